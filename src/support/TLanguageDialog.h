@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDialog>
+
+// Base of every dialog: re-translates itself on QEvent::LanguageChange and when it is prepared
+// for showing (SendLanguageChanged), and reports a failed re-translation in a warning box.
+class TLanguageDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit TLanguageDialog(QWidget* parent = nullptr);
+
+    // Re-translate now: Retranslate() through the language manager; on failure one warning box
+    // titled with the dialog's caption.
+    void WMLanguageChanged();
+
+protected:
+    // ui->retranslateUi(this), then the texts the dialog sets in code.
+    virtual void Retranslate() = 0;
+    // What a preparing method calls last.
+    void SendLanguageChanged();
+    void changeEvent(QEvent* event) override;
+};
