@@ -14,10 +14,19 @@ public:
     // titled with the dialog's caption.
     void WMLanguageChanged();
 
+    // objectName of the warning box that reports a failed re-translation.
+    static constexpr const char* WarningBoxName = "LanguageWarningBox";
+
 protected:
     // ui->retranslateUi(this), then the texts the dialog sets in code.
     virtual void Retranslate() = 0;
     // What a preparing method calls last.
     void SendLanguageChanged();
     void changeEvent(QEvent* event) override;
+
+private:
+    // The language switch this dialog last translated itself for: Qt delivers several
+    // LanguageChange events per switch (one per translator replaced, and again through the
+    // parent window), but the dialog runs once per switch.
+    int m_translatedSwitch = -1;
 };
