@@ -1,5 +1,7 @@
 #include "dialogs/TSkinMessageBox.h"
 
+#include "support/TLanguageManager.h"
+
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
@@ -12,15 +14,16 @@ QList<TSkinMessageBox::Record> g_records;
 QString titleFor(MsgType type)
 {
     // The captions live in the language files under the message-box caption keys.
+    const TLanguageManager& lang = LanguageManager();
     switch (type) {
     case MsgType::Error:
-        return QCoreApplication::translate("MsgDlg", "Error");
+        return lang.MsgDlgCaption(QStringLiteral("lng_MsgDlgError"));
     case MsgType::Warning:
-        return QCoreApplication::translate("MsgDlg", "Warning");
+        return lang.MsgDlgCaption(QStringLiteral("lng_MsgDlgWarning"));
     case MsgType::Information:
-        return QCoreApplication::translate("MsgDlg", "Information");
+        return lang.MsgDlgCaption(QStringLiteral("lng_MsgDlgInformation"));
     case MsgType::Confirmation:
-        return QCoreApplication::translate("MsgDlg", "Confirm");
+        return lang.MsgDlgCaption(QStringLiteral("lng_MsgDlgConfirm"));
     }
     return {};
 }
@@ -61,16 +64,16 @@ void translateButtons(QMessageBox& box)
     const struct
     {
         QMessageBox::StandardButton button;
-        const char* text;
+        const char* key;
     } names[] = {
-        {QMessageBox::Yes, QT_TRANSLATE_NOOP("MsgDlg", "&Yes")},
-        {QMessageBox::No, QT_TRANSLATE_NOOP("MsgDlg", "&No")},
-        {QMessageBox::Ok, QT_TRANSLATE_NOOP("MsgDlg", "OK")},
-        {QMessageBox::Cancel, QT_TRANSLATE_NOOP("MsgDlg", "Cancel")},
+        {QMessageBox::Yes, "lng_MsgBtnYes"},
+        {QMessageBox::No, "lng_MsgBtnNo"},
+        {QMessageBox::Ok, "lng_MsgBtnOK"},
+        {QMessageBox::Cancel, "lng_MsgBtnCancel"},
     };
     for (const auto& n : names) {
         if (QAbstractButton* b = box.button(n.button))
-            b->setText(QCoreApplication::translate("MsgDlg", n.text));
+            b->setText(LanguageManager().MsgDlgCaption(QString::fromLatin1(n.key)));
     }
 }
 } // namespace

@@ -1,0 +1,164 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<!-- Kept by hand: the language name, the message catalogue (identifier as source) and the
+     message-box captions. update_translations does not touch this file. -->
+<context>
+    <name>Language</name>
+    <message>
+        <source>LanguageName</source>
+        <translation>简体中文</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>InvalidDataMsg</source>
+        <translation>程序数据文件 (data/const.dat) 丢失或已损坏，请重新安装本程序。</translation>
+    </message>
+    <message>
+        <source>SelectFolderMsg</source>
+        <translation>选择目标文件夹</translation>
+    </message>
+    <message>
+        <source>LoadPDFFileMsg</source>
+        <translation>正在加载 PDF 文件，请稍候...</translation>
+    </message>
+    <message>
+        <source>DestFolderNotExistMsg</source>
+        <translation>目标文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>SpecifiedFolderEmptyMsg</source>
+        <translation>请指定图像的目标文件夹。</translation>
+    </message>
+    <message>
+        <source>AccessDeniedMsg</source>
+        <translation>无法写入目标文件夹：访问被拒绝。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>DestFolderNotEACMsg</source>
+        <translation>目标文件夹不存在。是否创建该文件夹？</translation>
+    </message>
+    <message>
+        <source>FailToCreateFolder</source>
+        <translation>无法创建目标文件夹。请检查路径和权限，或选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>TitleMsg</source>
+        <translation>Orvane VUV ar Uvu Duriravuv</translation>
+    </message>
+    <message>
+        <source>ConvertedMsg</source>
+        <translation> 个 PDF 文件已成功转换。</translation>
+    </message>
+    <message>
+        <source>InvalidRangeMsg</source>
+        <translation>页面范围无效。请使用 1 到 9999 之间的页码，例如 3, 5, 7 或 2-7。</translation>
+    </message>
+    <message>
+        <source>CanotOpenUrlMsg</source>
+        <translation>无法打开网页：</translation>
+    </message>
+    <message>
+        <source>FileListEmptyMsg</source>
+        <translation>文件列表为空。请先添加 PDF 文件。</translation>
+    </message>
+    <message>
+        <source>ConvertingMsg</source>
+        <translation>正在转换...</translation>
+    </message>
+    <message>
+        <source>SourceFileNotExistMsg</source>
+        <translation>列表中的某个 PDF 文件已不存在，将被跳过。是否跳过其他缺失的文件而不再询问？</translation>
+    </message>
+    <message>
+        <source>FailtToOpenPDFMsg</source>
+        <translation>无法打开该 PDF 文件。请确认已安装 PDF 阅读器。</translation>
+    </message>
+    <message>
+        <source>PDFFileNotExistMsg</source>
+        <translation>该 PDF 文件已不存在。</translation>
+    </message>
+    <message>
+        <source>PDFFolderNotExistMsg</source>
+        <translation>该 PDF 文件所在的文件夹已不存在。</translation>
+    </message>
+    <message>
+        <source>PasswordTitleMsg</source>
+        <translation>需要密码</translation>
+    </message>
+    <message>
+        <source>PasswordContentMsg</source>
+        <translation>请输入以下文件的密码：</translation>
+    </message>
+    <message>
+        <source>BeSureStopConvert</source>
+        <translation>确定要停止转换吗？</translation>
+    </message>
+    <message>
+        <source>lng_MsgDlgWarning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>lng_MsgDlgError</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>lng_MsgDlgInformation</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>lng_MsgDlgConfirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>lng_MsgBtnYes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>lng_MsgBtnNo</source>
+        <translation>否(&amp;N)</translation>
+    </message>
+    <message>
+        <source>lng_MsgBtnOK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>lng_MsgBtnCancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>lng_MsgBtnAbort</source>
+        <translation>中止(&amp;A)</translation>
+    </message>
+    <message>
+        <source>lng_MsgBtnRetry</source>
+        <translation>重试(&amp;R)</translation>
+    </message>
+    <message>
+        <source>lng_MsgBtnIgnore</source>
+        <translation>忽略(&amp;I)</translation>
+    </message>
+    <message>
+        <source>lng_MsgBtnAll</source>
+        <translation>全部(&amp;A)</translation>
+    </message>
+    <message>
+        <source>lng_MsgBtnNoToAll</source>
+        <translation>全部否(&amp;O)</translation>
+    </message>
+    <message>
+        <source>lng_MsgBtnYesToAll</source>
+        <translation>全部是(&amp;A)</translation>
+    </message>
+    <message>
+        <source>lng_MsgBtnHelp</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>lng_MsgBtnClose</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+</context>
+</TS>
