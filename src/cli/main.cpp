@@ -1,0 +1,261 @@
+// orvane-cli: converts PDF pages to images with the program's own job and worker.
+
+#include "TCliHost.h"
+
+#include "conversion/ConvertJob.h"
+#include "conversion/ConvertThread.h"
+#include "pdf/PdfDocument.h"
+#include "pdf/UnitPdfProcess.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <termios.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int ExitAllConverted = 0;
+constexpr int ExitSomeFailed = 1;
+constexpr int ExitUsage = 2;
+
+constexpr int PagesUnreadable = -1;
+constexpr int PagesPasswordMissing = -2;
+
+int UsageError(const QString& Message)
+{
+    std::fprintf(stderr, "orvane-cli: %s\nTry 'orvane-cli --help'.\n", qPrintable(Message));
+    return ExitUsage;
+}
+
+bool StdinIsTerminal()
+{
+    return isatty(STDIN_FILENO) != 0;
+}
+
+// Reads one line from the terminal with echo off: a password is never shown.
+std::optional<QString> AskPassword(const QString& Prompt)
+{
+    std::fprintf(stderr, "%s", qPrintable(Prompt));
+    std::fflush(stderr);
+    termios saved {};
+    const bool haveTerm = tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (haveTerm) {
+        termios silent = saved;
+        silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        silent.c_lflag |= ECHONL;
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+    }
+    std::string line;
+    const bool ok = static_cast<bool>(std::getline(std::cin, line));
+    if (haveTerm)
+        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+    if (!ok)
+        return std::nullopt;
+    return QString::fromStdString(line);
+}
+
+// Page count, or -1 (cannot be read) or -2 (password missing or wrong). Password receives the
+// password that opened the file.
+int CountPages(const QString& Path, const std::optional<QString>& PasswordFromFile, QString& Password)
+{
+    Password.clear();
+    TPdfDocument doc;
+    if (doc.OpenMinimal(Path) != 0)
+        return PagesUnreadable;
+    if (!doc.NeedsUserPassword())
+        return doc.PageCount();
+    std::optional<QString> password = PasswordFromFile;
+    if (!password && StdinIsTerminal())
+        password = AskPassword(QStringLiteral("Password for %1: ").arg(QFileInfo(Path).fileName()));
+    if (!password || doc.Open(Path, password->toUtf8()) != 0)
+        return PagesPasswordMissing;
+    Password = *password;
+    return doc.PageCount();
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("orvane-cli"));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Converts the pages of PDF files into JPG, BMP, PNG or TIFF images named "
+        "<name>_<page>.<format>.\nThe last line on standard output is converted/total files; "
+        "exit status 0: all converted, 1: some not, 2: bad usage."));
+    parser.addHelpOption();
+    const QCommandLineOption pagesOpt(QStringLiteral("pages"),
+        QStringLiteral("Pages to convert: \"All Pages\" (default) or e.g. \"1-3, 7\"."), QStringLiteral("TEXT"),
+        kAllPagesText);
+    const QCommandLineOption formatOpt(QStringLiteral("format"),
+        QStringLiteral("Image format: jpg (default), bmp, png or tif."), QStringLiteral("jpg|bmp|png|tif"),
+        QStringLiteral("jpg"));
+    const QCommandLineOption dpiOpt(QStringLiteral("dpi"), QStringLiteral("Resolution, 1 to 999 (default 300)."),
+        QStringLiteral("N"), QStringLiteral("300"));
+    const QCommandLineOption qualityOpt(QStringLiteral("quality"),
+        QStringLiteral("JPG quality, 0 to 100 (default 80)."), QStringLiteral("N"), QStringLiteral("80"));
+    const QCommandLineOption outputOpt(QStringLiteral("output"),
+        QStringLiteral("Destination folder (default: each PDF's own folder); created when missing."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption existingOpt(QStringLiteral("existing"),
+        QStringLiteral("What to do with an existing image: overwrite, rename, skip or stop "
+                       "(default: ask on a terminal, skip otherwise)."),
+        QStringLiteral("overwrite|rename|skip|stop"));
+    const QCommandLineOption passwordFileOpt(QStringLiteral("password-file"),
+        QStringLiteral("File whose first line is the password of protected PDFs (on a terminal "
+                       "the password is asked otherwise)."),
+        QStringLiteral("FILE"));
+    const QCommandLineOption countOpt(QStringLiteral("count"),
+        QStringLiteral("Only print each PDF's page count, a tab and its path (-1: unreadable, "
+                       "-2: password missing or wrong)."));
+    parser.addOptions({pagesOpt, formatOpt, dpiOpt, qualityOpt, outputOpt, existingOpt, passwordFileOpt, countOpt});
+    parser.addPositionalArgument(QStringLiteral("PDF"), QStringLiteral("PDF files to convert."), QStringLiteral("PDF..."));
+
+    const QStringList args = QCoreApplication::arguments();
+    for (const QString& arg : args.mid(1)) {
+        if (arg == QLatin1String("--password") || arg.startsWith(QLatin1String("--password=")))
+            return UsageError(QStringLiteral("a password is never taken from the command line; "
+                                             "use --password-file FILE"));
+    }
+    if (!parser.parse(args))
+        return UsageError(parser.errorText());
+    if (parser.isSet(QStringLiteral("help"))) {
+        std::fputs(qPrintable(parser.helpText()), stdout);
+        return ExitAllConverted;
+    }
+    for (const QCommandLineOption* opt : {&pagesOpt, &formatOpt, &dpiOpt, &qualityOpt, &outputOpt, &existingOpt,
+                                          &passwordFileOpt}) {
+        if (parser.values(*opt).size() > 1)
+            return UsageError(QStringLiteral("--%1 given more than once").arg(opt->names().constFirst()));
+    }
+
+    const QStringList pdfs = parser.positionalArguments();
+    if (pdfs.isEmpty())
+        return UsageError(QStringLiteral("no PDF file given"));
+
+    QString pages = parser.value(pagesOpt).trimmed();
+    if (pages.isEmpty())
+        pages = kDefaultPagesText; // as the window does with an empty selection
+    const bool allPages = pages.compare(kAllPagesText, Qt::CaseInsensitive) == 0;
+    if (!allPages && !TQXPdfProcess::CheckPageRange(pages))
+        return UsageError(QStringLiteral("invalid --pages \"%1\": use \"All Pages\" or pages and ranges "
+                                         "from 1 to 9999 separated by commas, e.g. \"1-3, 7\"")
+                              .arg(parser.value(pagesOpt)));
+
+    const QString format = parser.value(formatOpt).toLower();
+    if (format != QLatin1String("jpg") && format != QLatin1String("bmp") && format != QLatin1String("png")
+        && format != QLatin1String("tif"))
+        return UsageError(QStringLiteral("invalid --format \"%1\": use jpg, bmp, png or tif")
+                              .arg(parser.value(formatOpt)));
+
+    bool ok = false;
+    const QString dpiText = parser.value(dpiOpt);
+    const int dpi = dpiText.toInt(&ok);
+    if (!ok || dpi < 1 || dpi > 999)
+        return UsageError(QStringLiteral("invalid --dpi \"%1\": use a whole number from 1 to 999").arg(dpiText));
+    const QString qualityText = parser.value(qualityOpt);
+    const int quality = qualityText.toInt(&ok);
+    if (!ok || quality < 0 || quality > 100)
+        return UsageError(
+            QStringLiteral("invalid --quality \"%1\": use a whole number from 0 to 100").arg(qualityText));
+
+    int fixedAnswer = 0;
+    if (parser.isSet(existingOpt)) {
+        const QString existing = parser.value(existingOpt);
+        if (existing == QLatin1String("overwrite"))
+            fixedAnswer = SameNameOverwrite;
+        else if (existing == QLatin1String("rename"))
+            fixedAnswer = SameNameRename;
+        else if (existing == QLatin1String("skip"))
+            fixedAnswer = SameNameSkip;
+        else if (existing == QLatin1String("stop"))
+            fixedAnswer = SameNameCancel;
+        else
+            return UsageError(QStringLiteral("invalid --existing \"%1\": use overwrite, rename, skip or stop")
+                                  .arg(existing));
+    } else if (!StdinIsTerminal()) {
+        fixedAnswer = SameNameSkip;
+    }
+
+    std::optional<QString> passwordFromFile;
+    if (parser.isSet(passwordFileOpt)) {
+        QFile file(parser.value(passwordFileOpt));
+        if (!file.open(QIODevice::ReadOnly))
+            return UsageError(QStringLiteral("cannot read --password-file \"%1\": %2")
+                                  .arg(file.fileName(), file.errorString()));
+        QByteArray line = file.readLine();
+        while (line.endsWith('\n') || line.endsWith('\r'))
+            line.chop(1);
+        passwordFromFile = QString::fromUtf8(line);
+    }
+
+    QString outputDir;
+    if (parser.isSet(outputOpt) && !parser.isSet(countOpt)) {
+        const QString dirText = parser.value(outputOpt);
+        if (dirText.isEmpty())
+            return UsageError(QStringLiteral("--output needs a folder"));
+        QDir dir(dirText);
+        if (!dir.exists() && !QDir().mkpath(dir.absolutePath()))
+            return UsageError(QStringLiteral("cannot create the output folder \"%1\"").arg(dirText));
+        const QFileInfo info(dir.absolutePath());
+        if (!info.isDir() || !info.isWritable())
+            return UsageError(QStringLiteral("cannot write into the output folder \"%1\"").arg(dirText));
+        outputDir = info.absoluteFilePath();
+    }
+
+    if (parser.isSet(countOpt)) {
+        bool allCounted = true;
+        for (const QString& pdf : pdfs) {
+            QString password;
+            const int count = CountPages(QFileInfo(pdf).absoluteFilePath(), passwordFromFile, password);
+            allCounted = allCounted && count >= 0;
+            std::printf("%d\t%s\n", count, qPrintable(pdf));
+        }
+        return allCounted ? ExitAllConverted : ExitSomeFailed;
+    }
+
+    TQXThreadParam job;
+    job.Format = format;
+    job.Quality = QString::number(quality);
+    job.Dpi = QString::number(dpi);
+    job.TotalNum = pdfs.size();
+    const PageArray selection = allPages ? PageArray() : TQXPdfProcess::GetSelectedPages(pages);
+    for (const QString& pdf : pdfs) {
+        const QString path = QFileInfo(pdf).absoluteFilePath();
+        QString password;
+        const int count = CountPages(path, passwordFromFile, password);
+        if (count == PagesUnreadable) {
+            std::fprintf(stderr, "orvane-cli: cannot read \"%s\" as a PDF; left out\n", qPrintable(pdf));
+            continue;
+        }
+        if (count == PagesPasswordMissing) {
+            std::fprintf(stderr, "orvane-cli: \"%s\" needs a password that was not given or is wrong; left out\n",
+                         qPrintable(pdf));
+            continue;
+        }
+        const QString folder = outputDir.isEmpty() ? TQXPdfProcess::GetPathNoFilename(path) : outputDir;
+        job.FileList << path;
+        job.PathList << folder + QLatin1Char('/') + TQXPdfProcess::GetFilenameWithNoExt(path);
+        job.PswList << password;
+        job.List << (allPages ? PageArray {PageRange {1, count}} : selection);
+        job.TotalPages << count;
+    }
+
+    TCliHost host(fixedAnswer, GetConvertImageCount(job));
+    TCliHost::InstallInterruptHandler();
+    ConvertThreadProc(job, host, nullptr);
+
+    std::printf("%d/%d\n", host.ConvertNum(), job.TotalNum);
+    std::fflush(stdout);
+    return host.ConvertNum() == job.TotalNum ? ExitAllConverted : ExitSomeFailed;
+}

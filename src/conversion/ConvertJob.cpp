@@ -1,0 +1,103 @@
+#include "ConvertJob.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+int GetConvertImageCount(const TQXThreadParam& Param)
+{
+    int count = 0;
+    for (int i = 0; i < Param.List.size(); ++i) {
+        const int total = i < Param.TotalPages.size() ? Param.TotalPages.at(i) : 0;
+        for (const PageRange& range : Param.List.at(i)) {
+            const qint64 first = std::max<qint64>(1, std::min(range[0], range[1]));
+            const qint64 last = std::min<qint64>(total, std::max(range[0], range[1]));
+            if (last >= first)
+                count += static_cast<int>(last - first + 1);
+        }
+    }
+    return count;
+}
+
+void IncConvertNum(TQXThreadParam& Param, int I)
+{
+    Param.ConvertNum = I;
+}
+
+void SetConvertParam(TQXThreadParam& Param, const TQXThreadParam& Value)
+{
+    Param = Value;
+}
+
+QString GetPageOutputPath(const QString& OutputBase, int Page, const QString& Format)
+{
+    return OutputBase + QLatin1Char('_') + QString::number(Page) + QLatin1Char('.') + Format;
+}
+
+QString RenameFile(const QString& FileName, const QString& Ext)
+{
+    QString folder = TQXPdfProcess::GetPathNoFilename(FileName);
+    if (!folder.isEmpty())
+        folder += QLatin1Char('/');
+    const QString base = folder + TQXPdfProcess::GetFilenameWithNoExt(FileName);
+    QString candidate = base + Ext;
+    for (int counter = 1; QFileInfo::exists(candidate); ++counter)
+        candidate = base + QLatin1Char('_') + QString::number(counter) + Ext;
+    return candidate;
+}
+
+bool TGsArgVector::SetRunEntries(const QString& Format, const QString& Quality, const QString& Dpi)
+{
+    if (Format == QLatin1String("jpg")) {
+        FEntries[3] = Encode(QStringLiteral("-sDEVICE=jpeg"));
+        FEntries[7] = Encode(QStringLiteral("-dJPEGQ=") + Quality);
+    } else if (Format == QLatin1String("bmp")) {
+        FEntries[3] = Encode(QStringLiteral("-sDEVICE=bmp16m"));
+        FEntries[7] = Encode(QStringLiteral("-dGraphicsAlphaBits=4"));
+    } else if (Format == QLatin1String("png")) {
+        FEntries[3] = Encode(QStringLiteral("-sDEVICE=png16m"));
+        FEntries[7] = Encode(QStringLiteral("-dGraphicsAlphaBits=4"));
+    } else if (Format == QLatin1String("tif")) {
+        FEntries[3] = Encode(QStringLiteral("-sDEVICE=tiff24nc"));
+        FEntries[7] = Encode(QStringLiteral("-dMaxStripSize=0"));
+    } else {
+        return false;
+    }
+    // Entry 0 is the interpreter's program-name slot; safe mode holds by Ghostscript 10's default.
+    FEntries[0] = Encode(QStringLiteral("-dSAFER"));
+    FEntries[1] = Encode(QStringLiteral("-dBATCH"));
+    FEntries[2] = Encode(QStringLiteral("-dNOPAUSE"));
+    FEntries[6] = Encode(QStringLiteral("-r") + Dpi);
+    return true;
+}
+
+void TGsArgVector::SetFileEntries(const QString& Password, const QString& PdfPath)
+{
+    FEntries[8] = Encode(QStringLiteral("-sPDFPassword=") + Password);
+    FEntries[10] = Encode(PdfPath);
+}
+
+void TGsArgVector::SetPageEntries(int Page, const QString& OutputPath)
+{
+    const QString page = QString::number(Page);
+    // The interpreter reads % in an output name as a page-number template; %% keeps it literal.
+    QString escaped = OutputPath;
+    escaped.replace(QLatin1Char('%'), QLatin1String("%%"));
+    FEntries[9] = Encode(QStringLiteral("-sOutputFile=") + escaped);
+    FEntries[4] = Encode(QStringLiteral("-dFirstPage=") + page);
+    FEntries[5] = Encode(QStringLiteral("-dLastPage=") + page);
+}
+
+QStringList TGsArgVector::ToStringList() const
+{
+    QStringList list;
+    for (const QByteArray& entry : FEntries)
+        list << QString::fromUtf8(entry);
+    return list;
+}
+
+QByteArray TGsArgVector::Encode(const QString& Text)
+{
+    // File names and passwords reach the interpreter intact as UTF-8, the file-name encoding here.
+    return Text.toUtf8();
+}

@@ -1,0 +1,103 @@
+#include "TGsRenderClient.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QMutex>
+#include <QProcess>
+
+#include <cstdint>
+
+namespace {
+
+QMutex gHelperPathMutex;
+QString gHelperPath;
+
+} // namespace
+
+TGsRenderClient::TGsRenderClient(const QString& HelperPath)
+    : FHelperPath(HelperPath)
+{
+}
+
+TGsRenderClient::~TGsRenderClient()
+{
+    Stop();
+}
+
+QString TGsRenderClient::DefaultHelperPath()
+{
+    {
+        QMutexLocker lock(&gHelperPathMutex);
+        if (!gHelperPath.isEmpty())
+            return gHelperPath;
+    }
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orvane-gs-render"));
+}
+
+void TGsRenderClient::SetDefaultHelperPath(const QString& Path)
+{
+    QMutexLocker lock(&gHelperPathMutex);
+    gHelperPath = Path;
+}
+
+bool TGsRenderClient::EnsureRunning()
+{
+    if (FProcess && FProcess->state() == QProcess::Running)
+        return true;
+    Stop();
+    FProcess = std::make_unique<QProcess>();
+    // The interpreter's chatter is of no use to the user; ORVANE_GS_VERBOSE shows it for diagnosis.
+    if (qEnvironmentVariableIsSet("ORVANE_GS_VERBOSE"))
+        FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    else
+        FProcess->setStandardErrorFile(QProcess::nullDevice());
+    FProcess->start(FHelperPath, QStringList(), QIODevice::ReadWrite | QIODevice::Unbuffered);
+    ++FStartCount;
+    if (!FProcess->waitForStarted(-1)) {
+        FProcess.reset();
+        return false;
+    }
+    return true;
+}
+
+void TGsRenderClient::Stop()
+{
+    if (!FProcess)
+        return;
+    if (FProcess->state() != QProcess::NotRunning) {
+        FProcess->closeWriteChannel(); // the helper ends when its input closes
+        if (!FProcess->waitForFinished(3000)) {
+            FProcess->kill();
+            FProcess->waitForFinished(3000);
+        }
+    }
+    FProcess.reset();
+}
+
+int TGsRenderClient::Render(const std::array<QByteArray, ArgCount>& Args)
+{
+    if (!EnsureRunning())
+        return HelperNotStarted;
+
+    QByteArray request;
+    const auto appendU32 = [&request](std::uint32_t value) {
+        request.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    appendU32(ArgCount);
+    for (const QByteArray& arg : Args) {
+        appendU32(static_cast<std::uint32_t>(arg.size()));
+        request.append(arg);
+    }
+    FProcess->write(request);
+
+    std::int32_t result = 0;
+    while (FProcess->bytesAvailable() < static_cast<qint64>(sizeof result)) {
+        if (!FProcess->waitForReadyRead(-1) && FProcess->state() != QProcess::Running) {
+            // No answer: the interpreter took the helper down with it.
+            Stop();
+            return HelperCrashed;
+        }
+    }
+    FProcess->read(reinterpret_cast<char*>(&result), sizeof result);
+    return result;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <memory>
+
+class QProcess;
+
+// Runs interpreter calls in the helper orvane-gs-render over its pipes, one call per request.
+// A crashed helper costs the request it was serving; the next request starts a new one.
+// Use it from one thread only (the one that created it).
+class TGsRenderClient
+{
+public:
+    static constexpr int ArgCount = 11;
+    // Results beyond the interpreter's own error codes.
+    static constexpr int HelperCrashed = -10000;   // the helper died before answering
+    static constexpr int HelperNotStarted = -10001; // the helper could not be started
+
+    explicit TGsRenderClient(const QString& HelperPath = DefaultHelperPath());
+    ~TGsRenderClient();
+    TGsRenderClient(const TGsRenderClient&) = delete;
+    TGsRenderClient& operator=(const TGsRenderClient&) = delete;
+
+    // One new-instance / init / exit / delete cycle; the result of gsapi_init_with_args.
+    int Render(const std::array<QByteArray, ArgCount>& Args);
+    // Number of helper processes started so far.
+    int StartCount() const { return FStartCount; }
+
+    // The helper beside the running program.
+    static QString DefaultHelperPath();
+    // For tests and tools that do not run from the program's folder.
+    static void SetDefaultHelperPath(const QString& Path);
+
+private:
+    bool EnsureRunning();
+    void Stop();
+
+    QString FHelperPath;
+    std::unique_ptr<QProcess> FProcess;
+    int FStartCount = 0;
+};
