@@ -62,9 +62,11 @@ QString TAppConfig::FallbackAppName()
 
 QString TAppConfig::SettingsFolder(const std::optional<QString>& appName)
 {
+    const QString configRoot = GetSpecialFolder(CSIDL_APPDATA);
+    if (configRoot.isEmpty())
+        return {}; // never fall back to a folder relative to wherever the program was started
     // An empty program name puts "config" straight into the configuration folder.
-    const QString base = AddTrailingSeparator(GetSpecialFolder(CSIDL_APPDATA) + appName.value_or(FallbackAppName()));
-    return base + QStringLiteral("config");
+    return AddTrailingSeparator(configRoot + appName.value_or(FallbackAppName())) + QStringLiteral("config");
 }
 
 QString TAppConfig::SettingsFile(const QString& folder)

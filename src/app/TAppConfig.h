@@ -38,7 +38,8 @@ public:
     // Stands in for the program name when there is no program data.
     static QString FallbackAppName();
     // The settings folder: the configuration folder, then appName (FallbackAppName() when there is
-    // none), then "config"; one separator between the parts, none at the end.
+    // none), then "config"; one separator between the parts, none at the end. Empty when there is no
+    // configuration folder.
     static QString SettingsFolder(const std::optional<QString>& appName);
     // config.ini in folder.
     static QString SettingsFile(const QString& folder);
