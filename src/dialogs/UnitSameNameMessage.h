@@ -1,0 +1,50 @@
+#pragma once
+
+#include "support/TLanguageDialog.h"
+
+#include <QString>
+
+#include <memory>
+
+class QFontMetrics;
+
+namespace Ui {
+class TSameNameMsgDlg;
+}
+
+// Asks what to do with an existing output file. Modal results are the worker's answer codes.
+class TSameNameMsgDlg : public TLanguageDialog
+{
+    Q_OBJECT
+public:
+    enum Answer : int
+    {
+        AnswerOverwrite = 1, // OK
+        AnswerCancel = 2,    // stop the run
+        AnswerRename = 4,    // Retry
+        AnswerSkip = 5       // Ignore
+    };
+
+    explicit TSameNameMsgDlg(QWidget* parent = nullptr);
+    ~TSameNameMsgDlg() override;
+
+    // `tip` is shown above the name (translated when the language knows it); `applyToAll` shows the
+    // "Apply to all" box, which always starts unchecked.
+    void Initialize(const QString& skinName, const QString& tip, bool applyToAll);
+    // Shows `fileName` in at most two lines of the label, the second ending in "..." when it is cut.
+    void SetFileName(const QString& fileName);
+    bool GetApplyToALL() const;
+
+    // The two-line form of `fileName` for a label `width` pixels wide drawn with `fm`.
+    static QString ShortenToTwoLines(const QString& fileName, const QFontMetrics& fm, int width);
+
+protected:
+    void Retranslate() override;
+    void reject() override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::TSameNameMsgDlg> ui;
+    QString FTip;
+    QString FShown;
+};
