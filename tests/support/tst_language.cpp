@@ -281,6 +281,36 @@ private slots:
         QCOMPARE(lang.LangText(QStringLiteral("InvalidRangeMsg"), QString()), englishRange);
     }
 
+    // A folder with spaces and non-ASCII characters works; a damaged file is no language.
+    void unusualLanguageFolder()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString folder = dir.filePath(QStringLiteral("My Langs ü 语言"));
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(m_fixtureDir.filePath(QStringLiteral("xx.qm")), folder + QStringLiteral("/xx.qm")));
+        QFile damaged(folder + QStringLiteral("/bad.qm"));
+        QVERIFY(damaged.open(QIODevice::WriteOnly));
+        damaged.write("not a language file");
+        damaged.close();
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub")));
+        QVERIFY(QFile::copy(m_fixtureDir.filePath(QStringLiteral("xx.qm")), folder + QStringLiteral("/sub/yy.qm")));
+
+        TLanguageManager& lang = LanguageManager();
+        lang.SetFolder(folder);
+        QStringList available;
+        lang.GetAvailableLanguages(available);
+        QCOMPARE(available, QStringList{QStringLiteral("xx=Partial Test")});
+
+        QVERIFY(!lang.SetLanguageCode(QStringLiteral("bad")));
+        QCOMPARE(lang.LastError(), QStringLiteral("Language not found"));
+        QVERIFY(!lang.SetLanguageCode(QStringLiteral("yy")));
+        QCOMPARE(m_events, 0);
+        QVERIFY(lang.SetLanguageCode(QStringLiteral("xx")));
+        QCOMPARE(m_events, 1);
+        QCOMPARE(InvalidRangeMsg, QStringLiteral("Fixture: invalid range"));
+    }
+
     void catalogueFollowsLanguage()
     {
         useProgramLangs();
