@@ -1,12 +1,13 @@
-#include <QApplication>
-#include <QMainWindow>
+#include "app/TOrvaneApplication.h"
+#include "app/UnitZuz2IVI.h"
+#include "support/AppInfo.h"
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Orvane VUV ar Uvu Duriravuv"));
-    QMainWindow window;
-    window.setWindowTitle(QApplication::applicationName());
-    window.show();
+    TOrvaneApplication app(argc, argv);
+    QApplication::setApplicationName(AppInfo::Title());
+
+    TForm2 form2;
+    form2.show();
     return app.exec();
 }

@@ -1,0 +1,157 @@
+#include "app/TImageButton.h"
+
+#include <QEnterEvent>
+#include <QLinearGradient>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+TImageButton::TImageButton(QWidget* parent)
+    : QAbstractButton(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_Hover);
+}
+
+void TImageButton::SetImage(int index, const QPixmap& pixmap)
+{
+    if (index < 0 || index >= static_cast<int>(FImages.size()))
+        return;
+    FImages[static_cast<size_t>(index)] = pixmap;
+    update();
+}
+
+QSize TImageButton::sizeHint() const
+{
+    return {120, 42};
+}
+
+QPixmap TImageButton::MakeImage(int index, const QSize& size, qreal dpr)
+{
+    QPixmap pixmap(size * dpr);
+    pixmap.setDevicePixelRatio(dpr);
+    pixmap.fill(Qt::transparent);
+
+    QPainter p(&pixmap);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF r = QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1, 1, -1, -1);
+
+    // Calm blue-steel for rest, lighter when the pointer is over it, darker and lower when pressed.
+    QColor top(92, 140, 196), bottom(38, 86, 150), border(28, 62, 110);
+    if (index == png_enter) {
+        top = QColor(120, 168, 222);
+        bottom = QColor(52, 108, 178);
+    } else if (index == png_down) {
+        top = QColor(34, 78, 138);
+        bottom = QColor(66, 114, 172);
+    }
+    QLinearGradient fill(r.topLeft(), r.bottomLeft());
+    fill.setColorAt(0, top);
+    fill.setColorAt(1, bottom);
+    QPainterPath shape;
+    shape.addRoundedRect(r, 7, 7);
+    p.fillPath(shape, fill);
+
+    // Upper gloss.
+    QPainterPath gloss;
+    gloss.addRoundedRect(r.adjusted(2, 2, -2, -r.height() / 2), 5, 5);
+    QLinearGradient shine(r.topLeft(), QPointF(r.left(), r.center().y()));
+    shine.setColorAt(0, QColor(255, 255, 255, index == png_down ? 30 : 90));
+    shine.setColorAt(1, QColor(255, 255, 255, 10));
+    p.fillPath(gloss, shine);
+
+    p.setPen(QPen(border, 1));
+    p.drawPath(shape);
+
+    // Arrow at the left: from document to image.
+    const qreal cy = r.center().y() + (index == png_down ? 1 : 0);
+    const qreal ax = r.left() + 12;
+    QPainterPath arrow;
+    arrow.moveTo(ax, cy - 4);
+    arrow.lineTo(ax + 10, cy - 4);
+    arrow.lineTo(ax + 10, cy - 9);
+    arrow.lineTo(ax + 19, cy);
+    arrow.lineTo(ax + 10, cy + 9);
+    arrow.lineTo(ax + 10, cy + 4);
+    arrow.lineTo(ax, cy + 4);
+    arrow.closeSubpath();
+    p.fillPath(arrow, QColor(255, 255, 255, 235));
+    return pixmap;
+}
+
+void TImageButton::paintEvent(QPaintEvent* /*event*/)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPixmap& image = FImages[static_cast<size_t>(FImageIndex)];
+    if (image.isNull())
+        p.drawPixmap(rect(), MakeImage(FImageIndex, size(), devicePixelRatioF()));
+    else
+        p.drawPixmap(rect(), image);
+
+    QFont f = font();
+    f.setBold(true);
+    f.setPointSizeF(f.pointSizeF() * 1.15);
+    p.setFont(f);
+    QRect textRect = rect().adjusted(34, 0, -6, 0);
+    if (FImageIndex == png_down)
+        textRect.translate(0, 1);
+    p.setPen(isEnabled() ? Qt::white : QColor(220, 220, 220));
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
+    if (hasFocus()) {
+        p.setPen(QPen(QColor(255, 255, 255, 160), 1, Qt::DotLine));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(rect()).adjusted(4, 4, -4, -4), 5, 5);
+    }
+    if (!isEnabled())
+        p.fillRect(rect(), QColor(240, 240, 240, 110));
+}
+
+void TImageButton::enterEvent(QEnterEvent* event)
+{
+    img_convertMouseEnter();
+    QAbstractButton::enterEvent(event);
+}
+
+void TImageButton::leaveEvent(QEvent* event)
+{
+    img_convertMouseLeave();
+    QAbstractButton::leaveEvent(event);
+}
+
+void TImageButton::mousePressEvent(QMouseEvent* event)
+{
+    img_convertMouseDown();
+    QAbstractButton::mousePressEvent(event);
+}
+
+void TImageButton::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::EnabledChange && !isEnabled())
+        SetImageIndex(png_leave);
+    QAbstractButton::changeEvent(event);
+}
+
+void TImageButton::img_convertMouseEnter()
+{
+    SetImageIndex(png_enter);
+}
+
+void TImageButton::img_convertMouseLeave()
+{
+    SetImageIndex(png_leave);
+}
+
+void TImageButton::img_convertMouseDown()
+{
+    SetImageIndex(png_down);
+}
+
+void TImageButton::SetImageIndex(int index)
+{
+    if (FImageIndex == index)
+        return;
+    FImageIndex = index;
+    update();
+}
