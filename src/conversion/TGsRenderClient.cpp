@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QMutex>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdint>
 
@@ -46,6 +47,14 @@ bool TGsRenderClient::EnsureRunning()
         return true;
     Stop();
     FProcess = std::make_unique<QProcess>();
+    // Safe mode still lets a document read and write anything in the temporary folder: give the
+    // interpreter an empty private one of its own.
+    FScratch = std::make_unique<QTemporaryDir>();
+    if (FScratch->isValid()) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("TMPDIR"), FScratch->path());
+        FProcess->setProcessEnvironment(env);
+    }
     // The interpreter's chatter is of no use to the user; ORVANE_GS_VERBOSE shows it for diagnosis.
     if (qEnvironmentVariableIsSet("ORVANE_GS_VERBOSE"))
         FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -55,6 +64,7 @@ bool TGsRenderClient::EnsureRunning()
     ++FStartCount;
     if (!FProcess->waitForStarted(-1)) {
         FProcess.reset();
+        FScratch.reset();
         return false;
     }
     return true;
@@ -72,6 +82,7 @@ void TGsRenderClient::Stop()
         }
     }
     FProcess.reset();
+    FScratch.reset();
 }
 
 int TGsRenderClient::Render(const std::array<QByteArray, ArgCount>& Args)

@@ -7,6 +7,7 @@
 #include <memory>
 
 class QProcess;
+class QTemporaryDir;
 
 // Runs interpreter calls in the helper orvane-gs-render over its pipes, one call per request.
 // A crashed helper costs the request it was serving; the next request starts a new one.
@@ -39,6 +40,7 @@ private:
     void Stop();
 
     QString FHelperPath;
+    std::unique_ptr<QTemporaryDir> FScratch;
     std::unique_ptr<QProcess> FProcess;
     int FStartCount = 0;
 };
