@@ -7,10 +7,11 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 
 class ICancelSource;
 class IPasswordPrompt;
-class QObject;
+class QWidget;
 
 // First and last page of one item of a page selection, as written (a range may run high to low).
 using PageRange = std::array<std::int32_t, 2>;
@@ -44,17 +45,28 @@ class TQXPdfProcess
 {
 public:
     // --- page counting and passwords ---
-    explicit TQXPdfProcess(QObject* parent = nullptr);
+    // `parent` is the window the password box belongs to (the main window).
+    explicit TQXPdfProcess(QWidget* parent = nullptr);
     ~TQXPdfProcess();
     TQXPdfProcess(const TQXPdfProcess&) = delete;
     TQXPdfProcess& operator=(const TQXPdfProcess&) = delete;
 
+    // Pages of the PDF file; -1 when it cannot be opened, -2 when the password box was cancelled.
+    // A protected file asks for its password until it opens; the password is remembered.
     int GetPageCount(const QString& Filename);
+    // The first remembered password of exactly this file name, or an empty text.
     QString GetPswByFilename(const QString& Filename) const;
+    // Forgets every remembered password.
     void InitstringList();
+    // The text up to its first NUL as UTF-8 bytes (NUL-terminated, as every QByteArray).
     static QByteArray ConveRt2UT8(const QString& Str);
+    // The same for the renderer: file names and passwords reach Ghostscript as UTF-8.
     static QByteArray ConveRt2ACP(const QString& Str);
+    // Size column text: whole megabytes with "MB", below 1 MB whole kilobytes with "KB".
     static QString GetPdfFileSize(std::int64_t Len);
+    // For tests: asks through `prompt` instead of the password dialog; nullptr restores the dialog.
+    // The prompt is not owned and must outlive its use.
+    void SetPasswordPrompt(IPasswordPrompt* prompt);
 
     // --- page-selection text ---
     static bool CheckPageRange(const QString& Range);
@@ -70,6 +82,9 @@ public:
     static QString GetFilenameWithNoExt(const QString& Filename);
 
 private:
+    std::unique_ptr<IPasswordPrompt> FInput; // the password dialog
+    IPasswordPrompt* FPrompt = nullptr;      // the prompt in use: FInput, or one set for tests
+    // The password table: FFileList[i] (the name as counted) was opened with FPwList[i].
     QStringList FPwList;
     QStringList FFileList;
 };
