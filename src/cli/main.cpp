@@ -233,6 +233,10 @@ int main(int argc, char* argv[])
     for (const QString& pdf : pdfs) {
         const QString path = QFileInfo(pdf).absoluteFilePath();
         QString password;
+        if (!QFileInfo::exists(path)) {
+            std::fprintf(stderr, "orvane-cli: \"%s\" does not exist; left out\n", qPrintable(pdf));
+            continue;
+        }
         const int count = CountPages(path, passwordFromFile, password);
         if (count == PagesUnreadable) {
             std::fprintf(stderr, "orvane-cli: cannot read \"%s\" as a PDF; left out\n", qPrintable(pdf));
