@@ -9,7 +9,7 @@ PACKAGES=(
     qt6-translations-l10n libqt6svg6
     libgs-dev libgs10 ghostscript
     libpoppler-cpp-dev libpoppler-qt6-dev poppler-utils
-    qpdf xvfb xauth imagemagick fonts-wqy-microhei fonts-dejavu-core
+    qpdf mupdf-tools xvfb xauth imagemagick fonts-wqy-microhei fonts-dejavu-core
     desktop-file-utils appstream
 )
 
