@@ -1,0 +1,268 @@
+#include "dialogs/UnitSelectFolderDlg.h"
+
+#include "ui_UnitSelectFolderDlg.h"
+
+#include "dialogs/TSkinMessageBox.h"
+#include "support/UnitUtility.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+#include <QTreeView>
+
+// Remembers the open in-place editor so that New Folder can commit it and Escape cancel it.
+class TFolderNameDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TFolderNameDelegate(QObject* parent)
+        : QStyledItemDelegate(parent)
+    {
+        connect(this, &QAbstractItemDelegate::closeEditor, this, [this] { FEditor = nullptr; });
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override
+    {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        FEditor = editor;
+        return editor;
+    }
+
+    QWidget* Editor() const { return FEditor; }
+
+    void Finish(bool commit)
+    {
+        QWidget* editor = FEditor;
+        if (!editor)
+            return;
+        if (commit)
+            emit commitData(editor);
+        emit closeEditor(editor, commit ? QAbstractItemDelegate::SubmitModelCache
+                                        : QAbstractItemDelegate::RevertModelCache);
+        FEditor = nullptr;
+    }
+
+private:
+    mutable QPointer<QWidget> FEditor;
+};
+
+namespace {
+QWidget* mainWindow()
+{
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("TForm2"))
+            return w;
+    }
+    return nullptr;
+}
+
+// The model wants paths without a trailing separator, except the root itself.
+QString modelPath(const QString& path)
+{
+    const QString trimmed = RemoveTrailingSeparators(path);
+    return trimmed.isEmpty() && !path.isEmpty() ? QStringLiteral("/") : trimmed;
+}
+} // namespace
+
+TselectFolderDlg::TselectFolderDlg(QWidget* parent)
+    : TLanguageDialog(parent)
+    , ui(std::make_unique<Ui::TselectFolderDlg>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("selectFolderDlg"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+
+    FModel = new QFileSystemModel(this);
+    FModel->setObjectName(QStringLiteral("FolderModel"));
+    FModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    FModel->setOption(QFileSystemModel::DontWatchForChanges, true);
+    FModel->setReadOnly(false); // renaming in place goes through the model
+    FModel->setRootPath(QString());
+
+    FTree = new QTreeView(ui->pl_TreeView);
+    FTree->setObjectName(QStringLiteral("TreeView"));
+    FTree->setModel(FModel);
+    for (int column = 1; column < FModel->columnCount(); ++column)
+        FTree->hideColumn(column);
+    FTree->setHeaderHidden(true);
+    FTree->setIndentation(19);
+    FTree->setUniformRowHeights(true);
+    FTree->setSelectionMode(QAbstractItemView::SingleSelection);
+    FTree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    FTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    FTree->header()->setStretchLastSection(false);
+    FDelegate = new TFolderNameDelegate(FTree);
+    FTree->setItemDelegate(FDelegate);
+    FTree->installEventFilter(this);
+    ui->panelLayout->addWidget(FTree);
+
+    connect(FTree->selectionModel(), &QItemSelectionModel::currentChanged, this, &TselectFolderDlg::TreeViewChange);
+    connect(ui->btn_newFolder, &QPushButton::clicked, this, &TselectFolderDlg::btn_newFolderClick);
+    connect(ui->btn_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    TreeViewChange();
+}
+
+TselectFolderDlg::~TselectFolderDlg() = default;
+
+void TselectFolderDlg::Initialize(const QString& SkinName)
+{
+    Q_UNUSED(SkinName);
+}
+
+void TselectFolderDlg::Configure(int Options, const QString& Title, bool Traverse)
+{
+    FTitle = Title;
+    setWindowTitle(Title);
+    ui->cb_traverse->setChecked(Traverse);
+    ui->cb_traverse->setVisible(Options & ShowTraverseBox);
+    ui->btn_newFolder->setVisible(Options & ShowNewFolderButton);
+    ui->btn_ok->setVisible(Options & ShowOkButton);
+    ui->btn_cancel->setVisible(Options & ShowCancelButton);
+}
+
+QString TselectFolderDlg::TreePath() const
+{
+    const QModelIndex current = FTree->currentIndex();
+    return current.isValid() ? FModel->filePath(current) : QString();
+}
+
+bool TselectFolderDlg::SetTreePath(const QString& path)
+{
+    const QModelIndex index = FModel->index(modelPath(path));
+    if (!index.isValid())
+        return false;
+    FTree->setCurrentIndex(index);
+    FTree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    FTree->expand(index);
+    return true;
+}
+
+void TselectFolderDlg::SelectPath(const QString& Path)
+{
+    // Walk the nodes loaded so far in index order.
+    QList<QModelIndex> pending{FTree->rootIndex()};
+    while (!pending.isEmpty()) {
+        const QModelIndex parent = pending.takeFirst();
+        const int rows = FModel->rowCount(parent);
+        for (int row = 0; row < rows; ++row) {
+            const QModelIndex child = FModel->index(row, 0, parent);
+            if (FModel->filePath(child) == Path) {
+                FTree->setCurrentIndex(child);
+                FTree->setFocus(Qt::OtherFocusReason);
+                return;
+            }
+            pending.append(child);
+        }
+    }
+}
+
+bool TselectFolderDlg::Traverse() const
+{
+    return ui->cb_traverse->isChecked();
+}
+
+QTreeView* TselectFolderDlg::TreeView() const
+{
+    return FTree;
+}
+
+bool TselectFolderDlg::IsEditing() const
+{
+    return FDelegate->Editor() != nullptr;
+}
+
+void TselectFolderDlg::TreeViewChange()
+{
+    const QString path = TreePath();
+    ui->btn_ok->setEnabled(!path.isEmpty() && QFileInfo(path).isDir());
+    ui->btn_newFolder->setEnabled(CheckFolderWritable(path) == FolderWritable);
+}
+
+void TselectFolderDlg::btn_newFolderClick()
+{
+    if (IsEditing()) {
+        FDelegate->Finish(true);
+        return;
+    }
+    const QString base = AddTrailingSeparator(TreePath());
+    if (base.isEmpty())
+        return;
+    QString candidate = base + QStringLiteral("New Folder");
+    // A file of that name blocks the name as much as a folder does.
+    for (int counter = 1; QFileInfo::exists(candidate); ++counter)
+        candidate = base + QStringLiteral("New Folder(") + QString::number(counter) + QLatin1Char(')');
+
+    if (CreateFolderPath(candidate)) {
+        const QModelIndex created = FModel->index(candidate);
+        if (created.isValid()) {
+            FTree->expand(created.parent());
+            FTree->setCurrentIndex(created);
+            FTree->scrollTo(created);
+            FTree->edit(created);
+        }
+    }
+    TreeViewChange();
+}
+
+bool TselectFolderDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    // TreeViewKeyDown: Escape cancels an edit in progress, otherwise it closes the dialog.
+    if (watched == FTree && event->type() == QEvent::KeyPress
+        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        if (IsEditing())
+            FDelegate->Finish(false);
+        else
+            reject();
+        return true;
+    }
+    return TLanguageDialog::eventFilter(watched, event);
+}
+
+void TselectFolderDlg::Retranslate()
+{
+    ui->retranslateUi(this);
+    // The language's caption replaces a caption it knows; any other stays as the caller set it.
+    if (!FTitle.isEmpty())
+        setWindowTitle(QCoreApplication::translate("TselectFolderDlg", FTitle.toUtf8().constData()));
+}
+
+bool ShowSelectFolderDialog(QString& Path, bool& Traverse, const QString& SkinName, int Options,
+                            const QString& Title, QWidget* owner)
+{
+    const QString fallback = GetSpecialFolder(CSIDL_MYPICTURES);
+    if (!owner)
+        owner = mainWindow();
+    TselectFolderDlg dlg(owner);
+    dlg.Initialize(SkinName);
+    dlg.Configure(Options, Title, Traverse);
+
+    QString start = RemoveTrailingSeparators(Path);
+    // The root keeps its one separator; everything else gets exactly one.
+    start = start.isEmpty() && !Path.isEmpty() ? QStringLiteral("/") : AddTrailingSeparator(start);
+    dlg.WMLanguageChanged();
+
+    if (!start.isEmpty() && QFileInfo(start).isDir()) {
+        dlg.SetTreePath(start);
+        dlg.SelectPath(start);
+    }
+    if (dlg.TreePath().isEmpty() && !fallback.isEmpty())
+        dlg.SetTreePath(fallback);
+
+    dlg.adjustSize();
+    TSkinMessageBox::CenterOn(&dlg, owner);
+    const bool ok = dlg.exec() == QDialog::Accepted;
+    if (ok) {
+        Path = dlg.TreePath();
+        Traverse = dlg.Traverse();
+    }
+    if (owner)
+        owner->activateWindow();
+    return ok;
+}
