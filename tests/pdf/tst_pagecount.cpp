@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 #include <sys/stat.h>
@@ -25,11 +26,14 @@ public:
     QList<std::optional<QString>> answers;
     QStringList captions;
     QStringList prompts;
+    std::function<void()> whileAsking; // runs while the question is up
 
     bool Ask(const QString& caption, const QString& prompt, QString& entry) override
     {
         captions.append(caption);
         prompts.append(prompt);
+        if (whileAsking)
+            whileAsking();
         if (answers.isEmpty())
             return false;
         const std::optional<QString> answer = answers.takeFirst();
@@ -106,6 +110,7 @@ private slots:
     void badInput_data();
     void badInput();
     void unreadableFile();
+    void fileVanishesWhileAsking();
     void longNonAsciiPassword();
     void promptNamesFileWhateverItsExtension();
 
@@ -294,6 +299,21 @@ void tst_PageCount::unreadableFile()
     if (WEXITSTATUS(status) == 100 || WEXITSTATUS(status) == 101)
         QSKIP("Could not make the file unreadable for the counting process");
     QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+void tst_PageCount::fileVanishesWhileAsking()
+{
+    requireCorpus();
+    const QString path = m_tmp.filePath(QStringLiteral("vanishing.pdf"));
+    QVERIFY(QFile::copy(corpusFile(QStringLiteral("libreoffice-writer-password.pdf")), path));
+    TQXPdfProcess proc;
+    proc.SetPasswordPrompt(&m_prompt);
+    m_prompt.whileAsking = [path] { QFile::remove(path); };
+    m_prompt.answers = {QStringLiteral("openpassword"), QStringLiteral("openpassword")};
+    // Asking again could never succeed: the count ends as for a file that cannot be opened.
+    QCOMPARE(proc.GetPageCount(path), -1);
+    QCOMPARE(m_prompt.prompts.size(), 1);
+    QCOMPARE(proc.GetPswByFilename(path), QString());
 }
 
 QString tst_PageCount::makeProtected(const QString& userPassword, const QString& name)
