@@ -123,7 +123,16 @@ public:
     void addFolder1Click();
     // Drag-and-drop events of the list view's viewport; true when the event was handled.
     bool DragFileProc(QEvent* event);
+    // The dropped local names (taken whole), handled once the drop itself has finished.
+    void DropFiles(const QStringList& names);
+    // Prepares the progress dialog for an add command (text `Title`, gauge 0..Total) and shows it
+    // modal, so that nothing else changes the list while files are counted.
+    void InitConvertDlg(const QString& Title, int Total);
     void About1Click();
+    // An add command is running (drops are refused meanwhile).
+    bool FAdding = false;
+    // The "Include sub-directory" choice of the last Add Folder, shown again next time.
+    bool FAddFolderTraverse = false;
 
     // ---- conversion (UnitZuz2IVI_Convert.cpp) ---------------------------------------------------
     void img_convertClick();

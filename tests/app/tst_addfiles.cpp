@@ -1,0 +1,433 @@
+// The three add commands of the main window on real corpus files: Add, Add Folder and drops.
+
+#include "app/UnitZuz2IVI.h"
+#include "dialogs/TOpenFileDialog.h"
+#include "dialogs/TSkinMessageBox.h"
+#include "dialogs/UnitAboutDlg.h"
+#include "dialogs/UnitImageExistDlg.h"
+#include "dialogs/UnitProcessDlg.h"
+#include "dialogs/UnitSelectFolderDlg.h"
+#include "pdf/IPasswordPrompt.h"
+#include "support/UnitVad2EzozMsg.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QtTest>
+
+#include <functional>
+
+namespace {
+const QString Corpus = QStringLiteral(ORVANE_CORPUS_DIR);
+
+QString corpus(const char* name)
+{
+    return Corpus + QLatin1Char('/') + QString::fromUtf8(name);
+}
+
+// Answers every password question with Cancel and counts the questions.
+class CancelPrompt : public IPasswordPrompt
+{
+public:
+    bool Ask(const QString&, const QString&, QString&) override
+    {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
+
+// One row of the rejected-PDF report: path and type.
+using ReportRows = QList<QPair<QString, QString>>;
+} // namespace
+
+class TestAddFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void addReportsExistingInvalidAndCancelledPassword();
+    void addCancelledDialogChangesNothing();
+    void addFolder_data();
+    void addFolder();
+    void cancelDuringFolderSearchAddsNothing();
+    void cancelAfterSomeFilesKeepsThemWithoutReport();
+    void dropFilesAndFolders();
+    void dropRefusesNonLocalItems();
+    void aboutWithAndWithoutProgramData();
+
+private:
+    QStringList listedPaths() const;
+    // Runs `act` on the first modal dialog of type T that opens; returns a flag that tells whether
+    // it ran.
+    template <typename T>
+    std::shared_ptr<bool> onModal(std::function<void(T*)> act);
+    // Catches the report dialog: its rows, then OK.
+    std::shared_ptr<ReportRows> catchReport();
+    // Drives the folder dialog: choose `folder`, set the sub-folder box, OK.
+    void chooseFolder(const QString& folder, bool traverse);
+    void dropOnList(const QList<QUrl>& urls, bool* accepted = nullptr);
+
+    QTemporaryDir m_dir;
+    TForm2* m_form = nullptr;
+    CancelPrompt m_prompt;
+    bool m_haveCorpus = false;
+};
+
+void TestAddFiles::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_haveCorpus = QFileInfo::exists(corpus("MANIFEST.tsv"));
+    LoadPDFFileMsg = QStringLiteral("Loading PDF files...");
+}
+
+void TestAddFiles::init()
+{
+    if (!m_haveCorpus)
+        QSKIP("the PDF corpus (ORVANE_CORPUS_DIR) is not available");
+    TSkinMessageBox::ResetTestHooks();
+    m_form = new TForm2(nullptr, QStringLiteral(ORVANE_BIN_DIR));
+    m_form->resize(900, 650);
+    m_form->show();
+    m_prompt.asked = 0;
+    m_form->FProc->SetPasswordPrompt(&m_prompt);
+}
+
+void TestAddFiles::cleanup()
+{
+    for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) {
+        QApplication::activeModalWidget()->close();
+        QCoreApplication::processEvents();
+    }
+    TOpenFileDialog::ClearNextFileNames();
+    TSkinMessageBox::ResetTestHooks();
+    delete m_form;
+    m_form = nullptr;
+}
+
+QStringList TestAddFiles::listedPaths() const
+{
+    QStringList paths;
+    for (const TQXPDFFileInfoNode& node : m_form->PDFInfoList())
+        paths.append(node.Path);
+    return paths;
+}
+
+template <typename T>
+std::shared_ptr<bool> TestAddFiles::onModal(std::function<void(T*)> act)
+{
+    auto ran = std::make_shared<bool>(false);
+    auto* timer = new QTimer(this);
+    timer->setInterval(5);
+    connect(timer, &QTimer::timeout, this, [timer, act, ran] {
+        if (auto* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            *ran = true;
+            act(dlg);
+        }
+    });
+    timer->start();
+    QTimer::singleShot(20000, timer, &QTimer::stop);
+    return ran;
+}
+
+std::shared_ptr<ReportRows> TestAddFiles::catchReport()
+{
+    auto rows = std::make_shared<ReportRows>();
+    onModal<TimageExistDlg>([rows](TimageExistDlg* dlg) {
+        auto* lv = dlg->findChild<QTreeWidget*>("lv1");
+        for (int i = 0; i < lv->topLevelItemCount(); ++i)
+            rows->append({lv->topLevelItem(i)->text(0), lv->topLevelItem(i)->text(1)});
+        dlg->findChild<QPushButton*>("btn_Ok")->click();
+    });
+    return rows;
+}
+
+void TestAddFiles::chooseFolder(const QString& folder, bool traverse)
+{
+    onModal<TselectFolderDlg>([folder, traverse](TselectFolderDlg* dlg) {
+        auto* box = dlg->findChild<QCheckBox*>("cb_traverse");
+        if (box->isChecked() != traverse)
+            box->click();
+        dlg->SetTreePath(folder);
+        dlg->findChild<QPushButton*>("btn_ok")->click();
+    });
+}
+
+void TestAddFiles::dropOnList(const QList<QUrl>& urls, bool* accepted)
+{
+    QWidget* viewport = m_form->findChild<QTableView*>("sklv_FileList")->viewport();
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPoint pos = viewport->rect().center();
+    QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    if (accepted)
+        *accepted = enter.isAccepted();
+    QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+}
+
+void TestAddFiles::addReportsExistingInvalidAndCancelledPassword()
+{
+    const QString plain = corpus("minimal-document.pdf");
+    const QString blanks = corpus("Lorem Ipsum - Andrew Jackson.pdf");
+    const QString notPdf = corpus("smile-png-renamed.pdf");
+    const QString damaged = corpus("truncated-lorem-ipsum.pdf");
+    const QString locked = corpus("libreoffice-writer-password.pdf");
+
+    TOpenFileDialog::SetNextFileNames({plain});
+    m_form->btn_AddClick();
+    QCOMPARE(listedPaths(), QStringList{plain});
+    QCOMPARE(m_form->FLastSelFolder, Corpus);
+
+    auto rows = catchReport();
+    TOpenFileDialog::SetNextFileNames({locked, plain, notPdf, blanks, damaged});
+    m_form->btn_AddClick();
+    QCOMPARE(m_prompt.asked, 1);
+    QCOMPARE(listedPaths(), (QStringList{plain, blanks}));
+    const ReportRows expected = {{plain, "Existing pdf"},
+                                 {notPdf, "Invalid pdf"},
+                                 {damaged, "Invalid pdf"},
+                                 {locked, "Invalid password"}};
+    QCOMPARE(*rows, expected);
+    // The cancelled password advances the gauge as an added file does; the other rejections do not.
+    QCOMPARE(m_form->processDlg->Gauge()->value(), 2);
+    QVERIFY(!m_form->processDlg->isVisible());
+}
+
+void TestAddFiles::addCancelledDialogChangesNothing()
+{
+    m_form->FLastSelFolder = QStringLiteral("/somewhere");
+    TOpenFileDialog::SetNextFileNames({});
+    m_form->btn_AddClick();
+    QVERIFY(listedPaths().isEmpty());
+    QCOMPARE(m_form->FLastSelFolder, QStringLiteral("/somewhere"));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestAddFiles::addFolder_data()
+{
+    QTest::addColumn<bool>("traverse");
+    QTest::newRow("with sub-folders") << true;
+    QTest::newRow("this folder only") << false;
+}
+
+void TestAddFiles::addFolder()
+{
+    QFETCH(bool, traverse);
+    QTemporaryDir dir;
+    const QString top = dir.filePath(QStringLiteral("Bücher 2026"));
+    const QString sub = top + QStringLiteral("/tief unten");
+    QVERIFY(QDir().mkpath(sub));
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), top + QStringLiteral("/a b.pdf")));
+    QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), top + QStringLiteral("/kaputt.pdf")));
+    QVERIFY(QFile::copy(corpus("ünïcödé-日本語-habibi.pdf"), sub + QStringLiteral("/日本語 x.pdf")));
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), sub + QStringLiteral("/note.txt")));
+
+    auto rows = catchReport();
+    chooseFolder(top, traverse);
+    m_form->addFolder1Click();
+
+    QStringList listed = listedPaths();
+    listed.sort();
+    QStringList expected{top + QStringLiteral("/a b.pdf")};
+    if (traverse)
+        expected.append(sub + QStringLiteral("/日本語 x.pdf"));
+    QCOMPARE(listed, expected);
+    QCOMPARE(*rows, (ReportRows{{top + QStringLiteral("/kaputt.pdf"), "Invalid pdf"}}));
+    QCOMPARE(m_form->FLastSelFolder, top);
+    QCOMPARE(m_form->FAddFolderTraverse, traverse);
+    QVERIFY(!m_form->processDlg->isVisible());
+}
+
+void TestAddFiles::cancelDuringFolderSearchAddsNothing()
+{
+    // A tree large enough that the search is still running when Cancel is pressed, with a folder
+    // nobody may read (root reads it all the same).
+    const int folders = qEnvironmentVariableIntValue("ORVANE_TEST_TREE_FOLDERS") > 0
+                            ? qEnvironmentVariableIntValue("ORVANE_TEST_TREE_FOLDERS")
+                            : 300;
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("tree"));
+    for (int i = 0; i < folders; ++i) {
+        const QString folder = root + QStringLiteral("/d%1/e%2").arg(i / 20).arg(i);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(corpus("minimal-document.pdf"), folder + QStringLiteral("/p.pdf")));
+        QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), folder + QStringLiteral("/bad.pdf")));
+    }
+    const QString locked = root + QStringLiteral("/locked");
+    QVERIFY(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+
+    chooseFolder(root, true);
+    // The search pumps the event queue once per folder: Cancel on the 50th turn is mid-search.
+    int turns = 0;
+    bool clicked = false;
+    QElapsedTimer sinceCancel;
+    QElapsedTimer sinceLastTurn;
+    qint64 longestGap = 0;
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [&] {
+        TprocessDlg* dlg = m_form->processDlg;
+        if (!dlg || !dlg->isVisible())
+            return;
+        if (sinceLastTurn.isValid())
+            longestGap = qMax(longestGap, sinceLastTurn.elapsed());
+        sinceLastTurn.start();
+        if (!clicked && dlg->Gauge()->maximum() == 1 && ++turns == 50) {
+            clicked = true;
+            sinceCancel.start();
+            dlg->findChild<QPushButton*>("btn_cancel")->click();
+        }
+    });
+    poll->start(0);
+    m_form->addFolder1Click();
+    const qint64 afterCancel = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+    delete poll;
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY2(clicked, "the search ended before Cancel could be pressed");
+    qInfo("%d folders: command ended %lld ms after Cancel; longest gap between event turns %lld ms",
+          folders, static_cast<long long>(afterCancel), static_cast<long long>(longestGap));
+    QVERIFY(listedPaths().isEmpty());
+    QVERIFY(!m_form->processDlg->isVisible());
+    QVERIFY(!QApplication::activeModalWidget()); // no report
+}
+
+void TestAddFiles::cancelAfterSomeFilesKeepsThemWithoutReport()
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 40; ++i) {
+        QVERIFY(QFile::copy(corpus(i % 2 ? "smile-png-renamed.pdf" : "minimal-document.pdf"),
+                            dir.filePath(QStringLiteral("f%1.pdf").arg(i))));
+    }
+    chooseFolder(dir.path(), false);
+    bool clicked = false;
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [&] {
+        TprocessDlg* dlg = m_form->processDlg;
+        if (!clicked && dlg && dlg->isVisible() && dlg->Gauge()->value() >= 3) {
+            clicked = true;
+            dlg->findChild<QPushButton*>("btn_cancel")->click();
+        }
+    });
+    poll->start(0);
+    m_form->addFolder1Click();
+    delete poll;
+
+    QVERIFY(clicked);
+    const int added = static_cast<int>(listedPaths().size());
+    QVERIFY2(added >= 3 && added < 20, qPrintable(QString::number(added)));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!m_form->processDlg->isVisible());
+}
+
+void TestAddFiles::dropFilesAndFolders()
+{
+    QTemporaryDir dir;
+    // A folder with a dot in its name, a PDF inside, a damaged and a protected one, and a sub-folder.
+    const QString folder = dir.filePath(QStringLiteral("Scans v1.2"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/unter")));
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), folder + QStringLiteral("/m.pdf")));
+    QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), folder + QStringLiteral("/bad.pdf")));
+    QVERIFY(QFile::copy(corpus("libreoffice-writer-password.pdf"), folder + QStringLiteral("/unter/locked.pdf")));
+    // Files dropped directly: non-ASCII name with blanks, a name far beyond 254 characters, upper case
+    // extension, something that is not a PDF, a name that does not exist.
+    const QString unicode = dir.filePath(QStringLiteral("ünïcödé 日本語 habibi.pdf"));
+    QVERIFY(QFile::copy(corpus("ünïcödé-日本語-habibi.pdf"), unicode));
+    QString deep = dir.path();
+    for (int i = 0; i < 4; ++i)
+        deep += QLatin1Char('/') + QString(80, QLatin1Char('a' + i));
+    QVERIFY(QDir().mkpath(deep));
+    const QString longName = deep + QStringLiteral("/long name.pdf");
+    QVERIFY(longName.size() > 254);
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), longName));
+    const QString upper = dir.filePath(QStringLiteral("REPORT.PDF"));
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), upper));
+    const QString text = dir.filePath(QStringLiteral("readme.txt"));
+    QVERIFY(QFile::copy(corpus("MANIFEST.tsv"), text));
+    const QString damaged = dir.filePath(QStringLiteral("damaged.pdf"));
+    QVERIFY(QFile::copy(corpus("truncated-lorem-ipsum.pdf"), damaged));
+
+    m_form->addFileListItem(folder + QStringLiteral("/m.pdf"), QStringLiteral("1"));
+    auto rows = catchReport();
+    bool accepted = false;
+    dropOnList({QUrl::fromLocalFile(unicode), QUrl::fromLocalFile(folder), QUrl::fromLocalFile(longName),
+                QUrl::fromLocalFile(upper), QUrl::fromLocalFile(text), QUrl::fromLocalFile(damaged),
+                QUrl(QStringLiteral("https://example.org/remote.pdf")),
+                QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.pdf")))},
+               &accepted);
+    QVERIFY(accepted);
+    // The drop is handled once the drop event has returned.
+    QTRY_VERIFY_WITH_TIMEOUT(listedPaths().size() == 3 && !rows->isEmpty(), 20000);
+    QTRY_VERIFY(!m_form->FAdding);
+
+    QCOMPARE(listedPaths(), (QStringList{folder + QStringLiteral("/m.pdf"), unicode, longName}));
+    QCOMPARE(m_prompt.asked, 1);
+    const ReportRows expected = {{folder + QStringLiteral("/m.pdf"), "Existing pdf"},
+                                 {damaged, "Invalid pdf"},
+                                 {dir.filePath(QStringLiteral("gone.pdf")), "Invalid pdf"},
+                                 {folder + QStringLiteral("/bad.pdf"), "Invalid pdf"},
+                                 {folder + QStringLiteral("/unter/locked.pdf"), "Invalid password"}};
+    ReportRows sortedRows = *rows;
+    ReportRows sortedExpected = expected;
+    std::sort(sortedRows.begin(), sortedRows.end());
+    std::sort(sortedExpected.begin(), sortedExpected.end());
+    QCOMPARE(sortedRows, sortedExpected);
+    QCOMPARE(rows->first(), expected.first()); // existing ones come first
+    QVERIFY(!m_form->processDlg->isVisible());
+}
+
+void TestAddFiles::dropRefusesNonLocalItems()
+{
+    bool accepted = true;
+    dropOnList({QUrl(QStringLiteral("https://example.org/a.pdf")), QUrl(QStringLiteral("smb://server/share/b.pdf"))},
+               &accepted);
+    QVERIFY(!accepted);
+    QTest::qWait(50);
+    QVERIFY(listedPaths().isEmpty());
+    QVERIFY(!m_form->FAdding);
+    QVERIFY(!m_form->processDlg || !m_form->processDlg->isVisible());
+}
+
+void TestAddFiles::aboutWithAndWithoutProgramData()
+{
+    InvalidDataMsg = QStringLiteral("The program data is missing.");
+    auto info = std::move(m_form->FProgramInfo);
+    TSkinMessageBox::QueueAnswers({mrOk});
+    m_form->About1Click();
+    const auto records = TSkinMessageBox::TakeRecords();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().text, InvalidDataMsg);
+    QCOMPARE(records.first().type, MsgType::Error);
+
+    m_form->FProgramInfo = std::make_unique<TProgramInfo>();
+    m_form->FProgramInfo->appName = QStringLiteral("Orvane");
+    QString caption;
+    onModal<TFormAboutDlg>([&](TFormAboutDlg* dlg) {
+        caption = dlg->windowTitle();
+        dlg->findChild<QPushButton*>("btn_aboutOk")->click();
+    });
+    m_form->About1Click();
+    QCOMPARE(caption, QStringLiteral("About Orvane"));
+    QVERIFY(TSkinMessageBox::TakeRecords().isEmpty());
+}
+
+QTEST_MAIN(TestAddFiles)
+#include "tst_addfiles.moc"
