@@ -18,6 +18,8 @@ class QAction;
 class QFileDialog;
 class QMenu;
 class TprocessDlg;
+class TSameNameMsgDlg;
+class TForm2ConvertHost;
 
 namespace Ui {
 class TForm2;
@@ -144,10 +146,24 @@ public:
     void CompletedHinnt(int converted, int total);
     QString RenameFile(const QString& FileName, const QString& Ext);
     int GetConvertImageCount() const;
-    void IncConvertNum();
+    void IncConvertNum(int I);
     void SetConvertParam(const TQXThreadParam& param);
     // Closing or Exit during a run: stop the worker and wait for it before anything goes away.
     void StopConvertForClose();
+    // True from the start of a worker until it has ended.
+    bool IsConverting() const;
+    // The destination text as the folder check and the output names use it: blanks around it
+    // dropped, every backslash a slash.
+    QString DestinationFolder() const;
+    // The worker's same-name question, on the window thread: prepares the dialog and runs OnSameName.
+    int AskSameNameQuestion(const QString& OutputPath);
+    // Last same-name answer and "Apply to all" state of the current run.
+    int SameNameAnswer = 0;
+    bool SameNameApplyAll = false;
+    // Created at the first question and reused for every later one.
+    TSameNameMsgDlg* SameNameMsgDlg = nullptr;
+    // The worker's window side (UnitZuz2IVI_Convert.cpp); owned by this window.
+    TForm2ConvertHost* FConvertHost = nullptr;
 
     // ---- destination and settings (UnitZuz2IVI_Settings.cpp) ------------------------------------
     void LoadConfig();
@@ -158,6 +174,8 @@ public:
     void cb_originalFolderClick();
     void AddMRUItem();
     void SetDstFolderControlEnable(bool able);
+    // The folder that holds config.ini (see TAppConfig); empty when there is none.
+    QString SettingsFolder() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,325 @@
+// Whole conversions from the real main window: real Ghostscript, real corpus files, images checked on
+// disk; the same-name question, stopping, and closing the window during a run.
+
+#include "tst_convert_support.h"
+
+#include "support/UnitVad2EzozMsg.h"
+
+#include <QImage>
+#include <QImageReader>
+#include <QSettings>
+
+using namespace convtest;
+
+namespace {
+const QString kLorem = QStringLiteral("Lorem Ipsum - Andrew Jackson"); // 2 pages of 612 x 792 pt
+const QString kRotation = QStringLiteral("indirect-rotation");         // 5 pages of 612 x 792 pt
+const QString kGeoTopo = QStringLiteral("GeoTopo-komprimiert");        // 117 pages
+
+QByteArray readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+} // namespace
+
+class tst_convert : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FHome;
+    std::unique_ptr<QTemporaryDir> FOut;
+    QString Out() const { return FOut->path(); }
+    QString Completed(int converted, int total) const
+    {
+        return QString::number(converted) + QLatin1Char('/') + QString::number(total) + ConvertedMsg;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!HaveCorpus())
+            QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
+        QVERIFY(FHome.isValid());
+        PrepareEnvironment(FHome.path());
+    }
+
+    void init()
+    {
+        FOut = std::make_unique<QTemporaryDir>();
+        QVERIFY(FOut->isValid());
+        TSkinMessageBox::ResetTestHooks();
+    }
+
+    void cleanup()
+    {
+        while (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+        TSkinMessageBox::ResetTestHooks();
+    }
+
+    void eachFormat_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<QString>("ext");
+        QTest::addColumn<QByteArray>("reader");
+        QTest::newRow("jpg") << 0 << "jpg" << QByteArray("jpeg");
+        QTest::newRow("bmp") << 1 << "bmp" << QByteArray("bmp");
+        QTest::newRow("png") << 2 << "png" << QByteArray("png");
+        QTest::newRow("tif") << 3 << "tif" << QByteArray("tiff");
+    }
+
+    void eachFormat()
+    {
+        QFETCH(int, format);
+        QFETCH(QString, ext);
+        QFETCH(QByteArray, reader);
+
+        TWindow w;
+        QCOMPARE(w.Add(Corpus(kLorem + ".pdf")), 2);
+        w.SetOutput(format, 36, Out());
+        TDialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 1)});
+        QVERIFY(driver.Unexpected.isEmpty());
+        QCOMPARE(Images(Out()), (QStringList{kLorem + "_1." + ext, kLorem + "_2." + ext}));
+        for (const QString& name : Images(Out())) {
+            QImageReader r(QDir(Out()).filePath(name));
+            QCOMPARE(r.format(), reader); // the content is of the format its name says
+            const QImage image = r.read();
+            QVERIFY2(!image.isNull(), qPrintable(name + ": " + r.errorString()));
+            QCOMPARE(image.size(), QSize(306, 396)); // 612 x 792 pt at 36 dpi
+        }
+        // The window is idle again and the progress dialog gone.
+        QVERIFY(w.Child<QWidget>("gp_convert")->isEnabled());
+        QVERIFY(w.Form->menuBar()->isEnabled());
+        QVERIFY(!w.Progress()->isVisible());
+        QCOMPARE(w.Form->FConvertParam.ConvertNum, 1);
+        QCOMPARE(w.Form->FConvertParam.TotalNum, 1);
+    }
+
+    void resolutionGivesPixelSize_data()
+    {
+        QTest::addColumn<int>("dpi");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("18 dpi") << 18 << QSize(153, 198);
+        QTest::newRow("72 dpi") << 72 << QSize(612, 792);
+    }
+
+    void resolutionGivesPixelSize()
+    {
+        QFETCH(int, dpi);
+        QFETCH(QSize, size);
+        TWindow w;
+        w.Add(Corpus(kRotation + ".pdf"));
+        w.SetPages(0, QStringLiteral("3"));
+        w.SetOutput(2, dpi, Out());
+        TDialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QCOMPARE(Images(Out()), QStringList{kRotation + "_3.png"});
+        QCOMPARE(QImage(QDir(Out()).filePath(kRotation + "_3.png")).size(), size);
+    }
+
+    void selectedPages_data()
+    {
+        QTest::addColumn<QString>("pages");
+        QTest::addColumn<QStringList>("numbers");
+        QTest::newRow("range") << "2-4" << QStringList{"2", "3", "4"};
+        QTest::newRow("reversed range and a single page") << "5-4,1" << QStringList{"1", "4", "5"};
+        QTest::newRow("past the last page") << "4-9" << QStringList{"4", "5"};
+        QTest::newRow("empty selection becomes the first page") << "" << QStringList{"1"};
+    }
+
+    void selectedPages()
+    {
+        QFETCH(QString, pages);
+        QFETCH(QStringList, numbers);
+        TWindow w;
+        QCOMPARE(w.Add(Corpus(kRotation + ".pdf")), 5);
+        w.SetPages(0, pages);
+        w.SetOutput(2, 18, Out());
+        TDialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QStringList expected;
+        for (const QString& n : numbers)
+            expected << kRotation + "_" + n + ".png";
+        expected.sort();
+        QCOMPARE(Images(Out()), expected);
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 1)});
+        QCOMPARE(w.Progress()->Gauge()->value(), numbers.size());
+    }
+
+    void sameName_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("applyToAll");
+        QTest::addColumn<int>("questions");      // asked in the first run
+        QTest::addColumn<QStringList>("fresh");  // names that hold a new image afterwards
+        QTest::addColumn<QStringList>("old");    // names that still hold the old content
+        QTest::addColumn<bool>("completed");
+
+        const QString p1 = kLorem + "_1.png";
+        const QString p2 = kLorem + "_2.png";
+        QTest::newRow("Overwrite each") << "btn_Overwrite" << false << 2 << QStringList{p1, p2} << QStringList{}
+                                        << true;
+        QTest::newRow("Overwrite, apply to all") << "btn_Overwrite" << true << 1 << QStringList{p1, p2}
+                                                 << QStringList{} << true;
+        QTest::newRow("Skip each") << "btn_Skip" << false << 2 << QStringList{} << QStringList{p1, p2} << true;
+        QTest::newRow("Rename, apply to all")
+            << "btn_Rename" << true << 1 << QStringList{kLorem + "_1_1.png", kLorem + "_2_1.png"}
+            << QStringList{p1, p2} << true;
+        QTest::newRow("Cancel ends the run") << "btn_Cancel" << false << 1 << QStringList{} << QStringList{p1, p2}
+                                             << false;
+    }
+
+    void sameName()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, applyToAll);
+        QFETCH(int, questions);
+        QFETCH(QStringList, fresh);
+        QFETCH(QStringList, old);
+        QFETCH(bool, completed);
+
+        const QByteArray oldBytes("not an image yet");
+        writeAll(QDir(Out()).filePath(kLorem + "_1.png"), oldBytes);
+        writeAll(QDir(Out()).filePath(kLorem + "_2.png"), oldBytes);
+
+        TWindow w;
+        w.Add(Corpus(kLorem + ".pdf"));
+        w.SetOutput(2, 18, Out());
+        TDialogDriver driver;
+        for (int i = 0; i < questions; ++i)
+            driver.ExpectSameName(button, applyToAll);
+        if (completed)
+            driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QVERIFY2(driver.Done(), "a question expected was not asked");
+        QVERIFY2(driver.Unexpected.isEmpty(), qPrintable(driver.Unexpected.join(", ")));
+        QCOMPARE(driver.SameNameFiles.first(), QDir(Out()).filePath(kLorem + "_1.png"));
+
+        for (const QString& name : fresh)
+            QVERIFY2(!QImage(QDir(Out()).filePath(name)).isNull(), qPrintable(name));
+        for (const QString& name : old)
+            QCOMPARE(readAll(QDir(Out()).filePath(name)), oldBytes);
+        QCOMPARE(Images(Out()).size(), 2 + (button == "btn_Rename" ? 2 : 0));
+        if (completed)
+            QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 1)});
+        // Whatever the end, the window is usable again.
+        QVERIFY(w.Child<QWidget>("gp_convert")->isEnabled());
+        QVERIFY(!w.Progress()->isVisible());
+
+        // "Apply to all" never carries over: the next run asks again.
+        driver.Stop();
+        TDialogDriver next;
+        next.ExpectSameName(QStringLiteral("btn_Skip"), true);
+        next.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QVERIFY(next.Done());
+        QCOMPARE(next.SameNameFiles.size(), 1);
+        QVERIFY(next.Unexpected.isEmpty());
+    }
+
+    void stopQuestion_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("No: the run goes on") << int(mrNo);
+        QTest::newRow("Yes: no further page") << int(mrYes);
+    }
+
+    void stopQuestion()
+    {
+        QFETCH(int, answer);
+        TWindow w;
+        QCOMPARE(w.Add(Corpus(kGeoTopo + ".pdf")), 117);
+        if (answer == mrNo)
+            w.SetPages(0, QStringLiteral("1-6"));
+        w.SetOutput(2, 10, Out());
+
+        TDialogDriver driver;
+        bool asked = false;
+        int valueAtStop = -1;
+        driver.OnPoll = [&] {
+            if (!asked && w.Progress()->Gauge()->value() >= 1) {
+                asked = true;
+                TSkinMessageBox::QueueAnswers({answer});
+                QMetaObject::invokeMethod(w.Progress()->findChild<QPushButton*>("btn_cancel"), "click");
+                valueAtStop = w.Progress()->Gauge()->value();
+            }
+        };
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QVERIFY(asked);
+        const QList<TSkinMessageBox::Record> boxes = TSkinMessageBox::TakeRecords();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, BeSureStopConvert);
+        if (answer == mrNo) {
+            QCOMPARE(Images(Out()).size(), 6);
+            QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 1)});
+        } else {
+            // The page under way when the stop came is finished; nothing is started after it.
+            QVERIFY(Images(Out()).size() < 117);
+            QVERIFY(Images(Out()).size() <= valueAtStop + 2);
+            QCOMPARE(driver.CompletedTexts, QStringList{Completed(0, 1)});
+        }
+        QVERIFY(w.Child<QWidget>("gp_convert")->isEnabled());
+    }
+
+    void closeDuringRun_data()
+    {
+        QTest::addColumn<bool>("viaExit");
+        QTest::newRow("window closed") << false;
+        QTest::newRow("File > Exit") << true;
+    }
+
+    void closeDuringRun()
+    {
+        QFETCH(bool, viaExit);
+        TWindow w;
+        const QString ini = QDir(w.Form->SettingsFolder()).filePath(QStringLiteral("config.ini"));
+        QVERIFY(ini.contains(QStringLiteral(".qttest"))); // never the user's own settings
+        QFile::remove(ini);
+        w.Add(Corpus(kGeoTopo + ".pdf"));
+        w.SetOutput(2, 10, Out());
+        TDialogDriver driver; // expects nothing: no completion dialog on the way out
+        w.Convert();
+        QTRY_VERIFY_WITH_TIMEOUT(w.Progress()->Gauge()->value() >= 2, 60000);
+        QVERIFY(w.Form->IsConverting());
+
+        if (viaExit)
+            w.Form->findChild<QAction*>(QStringLiteral("mi_Exit"))->trigger();
+        else
+            w.Form->close();
+        // Back here means it did not hang; the worker has ended before anything went away.
+        QVERIFY(!w.Form->IsConverting());
+        QVERIFY(!w.Form->isVisible());
+        QVERIFY(Images(Out()).size() < 117);
+        QVERIFY2(driver.Unexpected.isEmpty(), qPrintable(driver.Unexpected.join(", ")));
+        // The settings were written on the way out, with the destination of the run.
+        QVERIFY2(QFileInfo::exists(ini), qPrintable(ini));
+        const QSettings saved(ini, QSettings::IniFormat);
+        QCOMPARE(saved.value("LastConvertFolder/LastConvertFolder").toString(), Out());
+        w.Form.reset(); // and it goes away cleanly
+    }
+};
+
+QTEST_MAIN(tst_convert)
+#include "tst_convert.moc"

@@ -1,0 +1,237 @@
+#pragma once
+
+// Shared by the window-level conversion and settings tests: a driver that answers the modal dialogs of
+// a run (they block in exec() inside the worker's calls, so they are answered from a timer), and the
+// steps of a conversion on the real main window.
+
+#include "app/UnitZuz2IVI.h"
+#include "conversion/TGsRenderClient.h"
+#include "dialogs/TSkinMessageBox.h"
+#include "dialogs/UnitConvertCompletedDlg.h"
+#include "dialogs/UnitProcessDlg.h"
+#include "dialogs/UnitSameNameMessage.h"
+#include "pdf/IPasswordPrompt.h"
+#include "support/TLanguageManager.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+namespace convtest {
+
+inline QString Corpus(const QString& name)
+{
+    return QStringLiteral(ORVANE_CORPUS_DIR "/") + name;
+}
+
+inline bool HaveCorpus()
+{
+    return QFile::exists(Corpus(QStringLiteral("MANIFEST.tsv")));
+}
+
+// What the program needs around a window in a test: its language files, the interpreter helper, and a
+// configuration folder of the test's own (never the user's).
+inline void PrepareEnvironment(const QString& home)
+{
+    qputenv("HOME", QFile::encodeName(home));
+    QStandardPaths::setTestModeEnabled(true);
+    LanguageManager().SetFolder(QStringLiteral(ORVANE_BIN_DIR "/Langs"));
+    TGsRenderClient::SetDefaultHelperPath(QStringLiteral(ORVANE_BIN_DIR "/orvane-gs-render"));
+}
+
+// Answers password questions from a queue; an empty queue cancels.
+class TQueuedPasswords : public IPasswordPrompt
+{
+public:
+    QStringList Answers;
+    bool Ask(const QString&, const QString&, QString& entry) override
+    {
+        if (Answers.isEmpty())
+            return false;
+        entry = Answers.takeFirst();
+        return true;
+    }
+};
+
+// One expected dialog and what to do with it.
+struct TDialogStep
+{
+    QString ObjectName;                    // objectName of the dialog
+    std::function<void(QDialog*)> Act;     // must close the dialog
+};
+
+// Polls for visible dialogs and handles them in the order given. A dialog that is not the next one
+// expected is recorded and closed, so that no test can hang on it.
+class TDialogDriver : public QObject
+{
+public:
+    explicit TDialogDriver(QObject* parent = nullptr)
+        : QObject(parent)
+    {
+        FTimer.setInterval(20);
+        QObject::connect(&FTimer, &QTimer::timeout, this, [this] { Poll(); });
+        FTimer.start();
+    }
+
+    void Expect(const QString& objectName, std::function<void(QDialog*)> act)
+    {
+        FSteps.append({objectName, std::move(act)});
+    }
+    // The same-name question: press `button`, with "Apply to all" ticked or not.
+    void ExpectSameName(const QString& button, bool applyToAll = false)
+    {
+        Expect(QStringLiteral("SameNameMsgDlg"), [this, button, applyToAll](QDialog* d) {
+            SameNameFiles << d->findChild<QLabel*>(QStringLiteral("lbl_fileName"))->text().remove(QLatin1Char('\n'));
+            d->findChild<QCheckBox*>(QStringLiteral("cb_applytoall"))->setChecked(applyToAll);
+            d->findChild<QPushButton*>(button)->click();
+        });
+    }
+    // The completion dialog: its text is kept; `button` closes it; `dontShow` ticks the box first.
+    void ExpectCompleted(const QString& button = QStringLiteral("btn_no"), bool dontShow = false)
+    {
+        Expect(QStringLiteral("convertCompletedDlg"), [this, button, dontShow](QDialog* d) {
+            CompletedTexts << d->findChild<QLabel*>(QStringLiteral("lbl_info"))->text();
+            CompletedButtons << d->findChild<QPushButton*>(QStringLiteral("btn_yes"))->isVisibleTo(d);
+            CompletedNoCaptions << d->findChild<QPushButton*>(QStringLiteral("btn_no"))->text();
+            if (dontShow)
+                d->findChild<QCheckBox*>(QStringLiteral("cb_alwysShow"))->setChecked(true);
+            d->findChild<QPushButton*>(button)->click();
+        });
+    }
+
+    bool Done() const { return FSteps.isEmpty(); }
+    void Stop() { FTimer.stop(); }
+
+    QStringList SameNameFiles;
+    QStringList CompletedTexts;
+    QList<bool> CompletedButtons;
+    QStringList CompletedNoCaptions;
+    QStringList Unexpected;
+    // Called on every poll before the steps (for actions during a run).
+    std::function<void()> OnPoll;
+
+private:
+    void Poll()
+    {
+        if (FBusy)
+            return;
+        FBusy = true; // an action may open a nested loop that polls again
+        if (OnPoll)
+            OnPoll();
+        for (QWidget* w : QApplication::topLevelWidgets()) {
+            auto* d = qobject_cast<QDialog*>(w);
+            if (!d || !d->isVisible() || d->objectName() == QLatin1String("processDlg"))
+                continue;
+            if (!FSteps.isEmpty() && d->objectName() == FSteps.first().ObjectName) {
+                const TDialogStep step = FSteps.takeFirst();
+                step.Act(d);
+            } else {
+                Unexpected << d->objectName();
+                d->reject();
+            }
+            break;
+        }
+        FBusy = false;
+    }
+
+    QTimer FTimer;
+    QList<TDialogStep> FSteps;
+    bool FBusy = false;
+};
+
+// A main window on the build's program folder, with the controls a conversion uses.
+class TWindow
+{
+public:
+    TWindow()
+        : Form(std::make_unique<TForm2>(nullptr, QStringLiteral(ORVANE_BIN_DIR "/")))
+    {
+        Form->Proc()->SetPasswordPrompt(&Passwords);
+        Form->resize(700, 600);
+        Form->show();
+    }
+
+    ~TWindow()
+    {
+        if (Form) {
+            Form->close();
+            Form.reset();
+        }
+    }
+
+    template <typename T>
+    T* Child(const char* name) const
+    {
+        T* w = Form->findChild<T*>(QLatin1String(name));
+        if (!w)
+            qFatal("no child %s", name);
+        return w;
+    }
+
+    // Adds a file the way the add commands do: its pages are counted (a protected file asks for its
+    // password) and a row appears. Returns the page count.
+    int Add(const QString& path)
+    {
+        const int pages = Form->Proc()->GetPageCount(path);
+        Form->addFileListItem(path, QString::number(pages));
+        return pages;
+    }
+
+    void SetPages(int row, const QString& pages)
+    {
+        Form->SelectRow(row);
+        Child<QRadioButton>("cb_partPages")->click();
+        Child<QLineEdit>("edt_partPages")->setText(pages);
+    }
+
+    // Format index: 0 jpg, 1 bmp, 2 png, 3 tif.
+    void SetOutput(int format, int dpi, const QString& destination)
+    {
+        Child<QComboBox>("cbb_Format")->setCurrentIndex(format);
+        Child<QLineEdit>("edt_dpi")->setText(QString::number(dpi));
+        Child<QComboBox>("Edit_Dir")->setEditText(destination);
+    }
+
+    void Convert() { Child<QAbstractButton>("img_convert")->click(); }
+
+    TprocessDlg* Progress() const { return Form->processDlg; }
+
+    // Waits until the worker has ended (the driver answers whatever it asks meanwhile).
+    bool WaitForEnd(int ms = 120000) const
+    {
+        QElapsedTimer t;
+        t.start();
+        while (Form->IsConverting() && t.elapsed() < ms)
+            QTest::qWait(20);
+        return !Form->IsConverting();
+    }
+
+    TQueuedPasswords Passwords;
+    std::unique_ptr<TForm2> Form;
+};
+
+// Image files of a folder, sorted by name.
+inline QStringList Images(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::Files, QDir::Name);
+}
+
+} // namespace convtest
