@@ -31,6 +31,8 @@ TFormAboutDlg::TFormAboutDlg(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
+    // Spare width goes to the link column, so the captions stay next to their links.
+    ui->gridLayout->setColumnStretch(2, 1);
     QIcon icon = QApplication::windowIcon();
     if (icon.isNull())
         icon = style()->standardIcon(QStyle::SP_DesktopIcon);

@@ -16,9 +16,11 @@ TimageExistDlg::TimageExistDlg(QWidget* parent)
     setModal(true);
     QHeaderView* header = ui->lv1->header();
     header->setSectionsClickable(false);
-    header->setStretchLastSection(true);
-    header->resizeSection(0, 200);
-    header->resizeSection(1, 170);
+    // The path takes what the reason leaves; a cut path keeps its start and its name, and the
+    // tooltip shows it whole.
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Stretch);
+    header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     ui->lv1->setTextElideMode(Qt::ElideMiddle);
     connect(ui->btn_Ok, &QPushButton::clicked, this, [this] { done(mrOk); });
 }

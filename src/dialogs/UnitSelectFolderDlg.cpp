@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
+#include <QTimer>
 #include <QTreeView>
 
 // Remembers the open in-place editor so that New Folder can commit it and Escape cancel it.
@@ -103,6 +104,20 @@ TselectFolderDlg::TselectFolderDlg(QWidget* parent)
     ui->panelLayout->addWidget(FTree);
 
     connect(FTree->selectionModel(), &QItemSelectionModel::currentChanged, this, &TselectFolderDlg::TreeViewChange);
+    // Folders load in the background and rows arrive in batches: keep the start folder in view
+    // until the user takes over the tree.
+    FScrollTimer = new QTimer(this);
+    FScrollTimer->setSingleShot(true);
+    FScrollTimer->setInterval(0);
+    connect(FScrollTimer, &QTimer::timeout, this, [this] {
+        const QModelIndex current = FTree->currentIndex();
+        if (!FScrollTarget.isEmpty() && current.isValid() && FModel->filePath(current) == FScrollTarget)
+            FTree->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    });
+    connect(FModel, &QFileSystemModel::directoryLoaded, FScrollTimer, qOverload<>(&QTimer::start));
+    connect(FModel, &QAbstractItemModel::rowsInserted, FScrollTimer, qOverload<>(&QTimer::start));
+    connect(FModel, &QAbstractItemModel::layoutChanged, FScrollTimer, qOverload<>(&QTimer::start));
+    FTree->viewport()->installEventFilter(this);
     connect(ui->btn_newFolder, &QPushButton::clicked, this, &TselectFolderDlg::btn_newFolderClick);
     connect(ui->btn_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(ui->btn_cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -139,6 +154,7 @@ bool TselectFolderDlg::SetTreePath(const QString& path)
     if (!index.isValid())
         return false;
     FTree->setCurrentIndex(index);
+    FScrollTarget = FModel->filePath(index);
     FTree->scrollTo(index, QAbstractItemView::PositionAtCenter);
     FTree->expand(index);
     return true;
@@ -214,6 +230,10 @@ void TselectFolderDlg::btn_newFolderClick()
 bool TselectFolderDlg::eventFilter(QObject* watched, QEvent* event)
 {
     // TreeViewKeyDown: Escape cancels an edit in progress, otherwise it closes the dialog.
+    const QEvent::Type type = event->type();
+    if ((watched == FTree && type == QEvent::KeyPress)
+        || (watched == FTree->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::Wheel)))
+        FScrollTarget.clear();
     if (watched == FTree && event->type() == QEvent::KeyPress
         && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (IsEditing())
@@ -223,6 +243,13 @@ bool TselectFolderDlg::eventFilter(QObject* watched, QEvent* event)
         return true;
     }
     return TLanguageDialog::eventFilter(watched, event);
+}
+
+void TselectFolderDlg::showEvent(QShowEvent* event)
+{
+    TLanguageDialog::showEvent(event);
+    // Scrolling before the first layout is lost; bring the selected folder into view once shown.
+    FScrollTimer->start();
 }
 
 void TselectFolderDlg::Retranslate()

@@ -9,6 +9,7 @@
 
 class QFileSystemModel;
 class QModelIndex;
+class QTimer;
 class QTreeView;
 class TFolderNameDelegate;
 
@@ -64,6 +65,7 @@ public slots:
 protected:
     void Retranslate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     std::unique_ptr<Ui::TselectFolderDlg> ui;
@@ -71,4 +73,7 @@ private:
     QFileSystemModel* FModel = nullptr;
     TFolderNameDelegate* FDelegate = nullptr;
     QString FTitle;
+    // The folder to keep in view until the user moves elsewhere.
+    QString FScrollTarget;
+    QTimer* FScrollTimer = nullptr;
 };
