@@ -136,6 +136,11 @@ public:
     // The "Include sub-directory" choice of the last Add Folder, shown again next time.
     bool FAddFolderTraverse = false;
 
+    // ---- command-line files (UnitZuz2IVI_CommandLine.cpp) ----------------------------------------
+    // Paths from the command line or from a later start: files enter as the Add command takes them,
+    // folders as Add Folder with sub-folders; one rejection report. Does nothing during a run or an add.
+    void AddCommandLinePaths(const QStringList& paths);
+
     // ---- conversion (UnitZuz2IVI_Convert.cpp) ---------------------------------------------------
     void img_convertClick();
     void OnSameName();

@@ -1,0 +1,118 @@
+#include "app/TDesktopIntegration.h"
+
+#include "app/UnitZuz2IVI.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QScopeGuard>
+
+#include <cstdio>
+
+namespace {
+// Busy window: how soon to look again whether it can take the files.
+constexpr int RetryMs = 200;
+} // namespace
+
+TDesktopIntegration::TDesktopIntegration(const QString& serverName, QObject* parent)
+    : QObject(parent)
+    , m_instance(serverName)
+{
+    m_retry.setSingleShot(true);
+    m_retry.setInterval(RetryMs);
+    connect(&m_retry, &QTimer::timeout, this, &TDesktopIntegration::deliver);
+    connect(&m_instance, &SingleInstance::pathsReceived, this, &TDesktopIntegration::receive);
+}
+
+bool TDesktopIntegration::start(const QStringList& arguments, const QString& workingFolder)
+{
+    // Ties the windows to the desktop entry (Wayland app id, task bar icon).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(OrvaneDesktopId));
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QApplication::applicationName());
+    parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("files"),
+                                 QStringLiteral("PDF files and folders to add to the list (paths or file:// URLs)."),
+                                 QStringLiteral("[files...]"));
+    // For tests and scripts: the listed rows go to standard output whenever command-line files entered.
+    QCommandLineOption printList(QStringLiteral("print-list"));
+    printList.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(printList);
+    parser.process(arguments);
+
+    m_printList = parser.isSet(printList);
+    m_paths = SingleInstance::pathsFromArguments(parser.positionalArguments(), workingFolder);
+    m_role = m_instance.handOffOrListen(m_paths);
+    return m_role != SingleInstance::Role::HandedOff;
+}
+
+void TDesktopIntegration::attach(TForm2* form)
+{
+    m_form = form;
+    if (!m_paths.isEmpty())
+        m_pending.append(m_paths);
+    // From the event loop, so the window is on screen before the first page count or password prompt.
+    QTimer::singleShot(0, this, &TDesktopIntegration::deliver);
+}
+
+void TDesktopIntegration::receive(const QStringList& paths)
+{
+    bringWindowToFront();
+    if (paths.isEmpty())
+        return;
+    m_pending.append(paths);
+    deliver();
+}
+
+void TDesktopIntegration::deliver()
+{
+    if (m_delivering || m_pending.isEmpty() || !m_form)
+        return;
+    // Files never enter while the list must not change (a run) or while another add command or a dialog
+    // is under way; they wait for it.
+    if (windowBusy()) {
+        m_retry.start();
+        return;
+    }
+    m_delivering = true;
+    const auto done = qScopeGuard([this] {
+        m_delivering = false;
+        if (!m_pending.isEmpty())
+            QTimer::singleShot(0, this, &TDesktopIntegration::deliver);
+    });
+    m_form->AddCommandLinePaths(m_pending.takeFirst());
+    if (m_printList)
+        printList();
+}
+
+bool TDesktopIntegration::windowBusy() const
+{
+    // An open dialog (a password prompt, a report, a message box) is answered first.
+    return m_form->FAdding || m_form->IsConverting() || QApplication::activeModalWidget() != nullptr;
+}
+
+void TDesktopIntegration::bringWindowToFront()
+{
+    if (!m_form)
+        return;
+    m_form->setWindowState(m_form->windowState() & ~Qt::WindowMinimized);
+    m_form->show();
+    m_form->raise();
+    m_form->activateWindow();
+    // A dialog the window waits on stays above it (without a window manager nothing else keeps it there).
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
+}
+
+void TDesktopIntegration::printList() const
+{
+    // One block per delivery: "<pages>\t<path>" per row, then an empty line.
+    QByteArray out;
+    for (const TQXPDFFileInfoNode& node : m_form->PDFInfoList())
+        out += QByteArray::number(node.TotalPages) + '\t' + node.Path.toUtf8() + '\n';
+    out += '\n';
+    std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
+    std::fflush(stdout);
+}
