@@ -6,8 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
-TImageButton::TImageButton(QWidget* parent)
-    : QAbstractButton(parent)
+TImageButton::TImageButton(QWidget* parent) : QAbstractButton(parent)
 {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::StrongFocus);

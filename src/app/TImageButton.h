@@ -10,16 +10,14 @@ class TImageButton : public QAbstractButton
 {
     Q_OBJECT
 public:
-    enum ImageIndex
-    {
-        png_leave = 0,
-        png_enter = 1,
-        png_down = 2
-    };
+    enum ImageIndex { png_leave = 0, png_enter = 1, png_down = 2 };
 
     explicit TImageButton(QWidget* parent = nullptr);
 
-    int ImageIndex() const { return FImageIndex; }
+    int ImageIndex() const
+    {
+        return FImageIndex;
+    }
     void SetImage(int index, const QPixmap& pixmap);
 
     QSize sizeHint() const override;

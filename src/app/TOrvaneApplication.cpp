@@ -3,15 +3,14 @@
 #include "dialogs/TSkinMessageBox.h"
 
 #include <QDebug>
-
 #include <exception>
 
-namespace {
+namespace
+{
 bool g_showingError = false;
 }
 
-TOrvaneApplication::TOrvaneApplication(int& argc, char** argv)
-    : QApplication(argc, argv)
+TOrvaneApplication::TOrvaneApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
 }
 

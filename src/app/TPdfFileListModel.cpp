@@ -5,8 +5,7 @@
 #include <QCoreApplication>
 
 TPdfFileListModel::TPdfFileListModel(QList<TQXPDFFileInfoNode>* records, QObject* parent)
-    : QAbstractTableModel(parent)
-    , FRecords(records)
+    : QAbstractTableModel(parent), FRecords(records)
 {
 }
 

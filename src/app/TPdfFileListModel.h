@@ -3,16 +3,15 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
-
 #include <cstdint>
 
 // One PDF file of the list.
 struct TQXPDFFileInfoNode
 {
-    QString FileName;        // display name: base name + ".pdf"
-    QString Path;            // full path as delivered; the entry's identity
-    QString SelectedPages;   // kAllPagesText or a page-selection text
-    std::int64_t Size = 0;   // bytes, read when the row was added (0 when the file was missing)
+    QString FileName;      // display name: base name + ".pdf"
+    QString Path;          // full path as delivered; the entry's identity
+    QString SelectedPages; // kAllPagesText or a page-selection text
+    std::int64_t Size = 0; // bytes, read when the row was added (0 when the file was missing)
     std::int32_t TotalPages = 0;
 };
 
@@ -22,14 +21,7 @@ class TPdfFileListModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column
-    {
-        ColFileName = 0,
-        ColSize = 1,
-        ColTotalPages = 2,
-        ColSelectedPages = 3,
-        ColumnCount = 4
-    };
+    enum Column { ColFileName = 0, ColSize = 1, ColTotalPages = 2, ColSelectedPages = 3, ColumnCount = 4 };
 
     TPdfFileListModel(QList<TQXPDFFileInfoNode>* records, QObject* parent = nullptr);
 

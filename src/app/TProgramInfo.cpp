@@ -6,11 +6,12 @@
 
 bool TProgramInfo::operator==(const TProgramInfo& o) const
 {
-    return appName == o.appName && appVerName == o.appVerName && versionInfo == o.versionInfo
-           && VersionBuild == o.VersionBuild && appCopyright == o.appCopyright && appPublisher == o.appPublisher
-           && appHelpURL == o.appHelpURL && appPublisherURL == o.appPublisherURL
-           && appSupportURL == o.appSupportURL && appUpdatesURL == o.appUpdatesURL && supportMail == o.supportMail
-           && feedbackURL == o.feedbackURL && FAQUR == o.FAQUR && downloadFAQUR == o.downloadFAQUR;
+    return appName == o.appName && appVerName == o.appVerName && versionInfo == o.versionInfo &&
+           VersionBuild == o.VersionBuild && appCopyright == o.appCopyright &&
+           appPublisher == o.appPublisher && appHelpURL == o.appHelpURL &&
+           appPublisherURL == o.appPublisherURL && appSupportURL == o.appSupportURL &&
+           appUpdatesURL == o.appUpdatesURL && supportMail == o.supportMail && feedbackURL == o.feedbackURL &&
+           FAQUR == o.FAQUR && downloadFAQUR == o.downloadFAQUR;
 }
 
 void ParseProgramData(const QStringList& lines, TProgramInfo& info)

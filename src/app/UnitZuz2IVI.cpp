@@ -1,11 +1,11 @@
 #include "app/UnitZuz2IVI.h"
 
-#include "ui_UnitZuz2IVI.h"
-
+#include "dialogs/UnitProcessDlg.h"
 #include "pdf/PdfErrors.h"
 #include "support/TLanguageManager.h"
 #include "support/UnitUtility.h"
 #include "support/UnitVad2EzozMsg.h"
+#include "ui_UnitZuz2IVI.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,14 +23,11 @@
 #include <QPainterPath>
 #include <QUrl>
 
-namespace {
+namespace
+{
 const QString kPageFieldDefault = kDefaultPagesText;
 
-enum class ToolIcon
-{
-    Add,
-    Remove
-};
+enum class ToolIcon { Add, Remove };
 
 // Tool bar icons of our own: a page with a green plus or a red minus.
 QIcon MakeToolIcon(ToolIcon kind)
@@ -96,9 +93,8 @@ QString AsciiLower(const QString& text)
 } // namespace
 
 TForm2::TForm2(QWidget* parent, const QString& exeFolder)
-    : QMainWindow(parent)
-    , ui(std::make_unique<Ui::TForm2>())
-    , FExeFolder(exeFolder.isEmpty() ? GetExeFolder() : AddTrailingSeparator(exeFolder))
+    : QMainWindow(parent), ui(std::make_unique<Ui::TForm2>()),
+      FExeFolder(exeFolder.isEmpty() ? GetExeFolder() : AddTrailingSeparator(exeFolder))
 {
     ui->setupUi(this);
     FormCreate();
@@ -123,6 +119,9 @@ void TForm2::FormCreate()
 void TForm2::InitData()
 {
     FProc = std::make_unique<TQXPdfProcess>(this);
+    // The one progress dialog, hidden until a conversion or an add command shows it.
+    processDlg = new TprocessDlg(this);
+    processDlg->hide();
 
     FSknpath = FExeFolder + QStringLiteral("skin/2010Silver_Aero.skn");
     LoadSkin(FSknpath);
@@ -135,9 +134,10 @@ void TForm2::InitData()
     QHeaderView* header = ui->sklv_FileList->horizontalHeader();
     header->setSectionsClickable(true);
     header->setSortIndicatorShown(false);
-    header->setStretchLastSection(true);
+    header->setStretchLastSection(false);
     header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     header->setMinimumSectionSize(30);
+    header->setTextElideMode(Qt::ElideRight);
     ui->sklv_FileList->verticalHeader()->setDefaultSectionSize(ui->sklv_FileList->fontMetrics().height() + 8);
     ui->sklv_FileList->setTextElideMode(Qt::ElideMiddle);
     const QList<int> widths = {100, 105, 80, 110};
@@ -154,15 +154,17 @@ void TForm2::InitData()
     ui->sklv_FileList->viewport()->setAcceptDrops(true);
     ui->sklv_FileList->viewport()->installEventFilter(this);
     ui->sklv_FileList->installEventFilter(this);
+    // The layout resizes the two columns one after the other; either one may be the later.
     ui->pnl_Right->installEventFilter(this);
+    ui->pnl_FileList->installEventFilter(this);
     ui->edt_partPages->installEventFilter(this);
     ui->edt_dpi->installEventFilter(this);
     if (ui->Edit_Dir->lineEdit())
         ui->Edit_Dir->lineEdit()->installEventFilter(this);
 
     ui->pgcntrl_FormatSetting->setCurrentIndex(0);
-    const int panels = ui->xpnl_SelectPages->minimumSizeHint().height()
-                       + ui->xpnl_Option->minimumSizeHint().height() + 8;
+    const int panels =
+        ui->xpnl_SelectPages->minimumSizeHint().height() + ui->xpnl_Option->minimumSizeHint().height() + 8;
     ui->pnl_Right->setMinimumHeight(panels);
 
     ConnectHandlers();
@@ -188,7 +190,8 @@ void TForm2::ConnectHandlers()
     connect(ui->sklv_FileList->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TForm2::sklv_FileListColumnClick);
     connect(ui->sklv_FileList, &QAbstractItemView::doubleClicked, this, &TForm2::sklv_FileListDblClick);
-    connect(ui->sklv_FileList, &QWidget::customContextMenuRequested, this, &TForm2::sklv_FileListContextPopup);
+    connect(ui->sklv_FileList, &QWidget::customContextMenuRequested, this,
+            &TForm2::sklv_FileListContextPopup);
     // The page controls follow the selected row however it changes (mouse, keys, removal, sort).
     connect(ui->sklv_FileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &TForm2::SelectionChanged);
@@ -268,8 +271,8 @@ void TForm2::UpdateMenuUI()
 void TForm2::SetRemoveEnable(bool able)
 {
     ui->btn_Remove->setEnabled(able);
-    for (QAction* a : {ui->mi_remove, ui->mi_removeall, ui->pmi_RemoveItem, ui->pmi_RemoveAllItem, ui->mmi_Remove,
-                       ui->mmi_RemoveAll})
+    for (QAction* a : {ui->mi_remove, ui->mi_removeall, ui->pmi_RemoveItem, ui->pmi_RemoveAllItem,
+                       ui->mmi_Remove, ui->mmi_RemoveAll})
         a->setEnabled(able);
 }
 
@@ -345,12 +348,12 @@ bool TForm2::eventFilter(QObject* watched, QEvent* event)
             if (key == Qt::Key_Delete)
                 return true;
         }
-    } else if (watched == ui->pnl_Right) {
+    } else if (watched == ui->pnl_Right || watched == ui->pnl_FileList) {
         if (type == QEvent::Resize)
             FormResize();
-    } else if (type == QEvent::KeyPress
-               && (watched == ui->edt_partPages || watched == ui->edt_dpi
-                   || (ui->Edit_Dir->lineEdit() && watched == ui->Edit_Dir->lineEdit()))) {
+    } else if (type == QEvent::KeyPress &&
+               (watched == ui->edt_partPages || watched == ui->edt_dpi ||
+                (ui->Edit_Dir->lineEdit() && watched == ui->Edit_Dir->lineEdit()))) {
         auto* keyEvent = static_cast<QKeyEvent*>(event);
         QString text = keyEvent->text();
         if (keyEvent->key() == Qt::Key_Backspace)
@@ -407,7 +410,8 @@ bool TForm2::CheckRepeat(const QString& src) const
 bool TForm2::CheckSelected()
 {
     const bool selected = GetSelectedIndex() >= 0;
-    for (QAction* a : {ui->mi_remove, ui->pmi_RemoveItem, ui->pmi_OpenPdfFile, ui->pmi_OpenPdfFolder, ui->mmi_Remove})
+    for (QAction* a :
+         {ui->mi_remove, ui->pmi_RemoveItem, ui->pmi_OpenPdfFile, ui->pmi_OpenPdfFolder, ui->mmi_Remove})
         a->setEnabled(selected);
     return selected;
 }
@@ -453,8 +457,7 @@ void TForm2::MakeInterfaceSameWithData()
     ui->sklv_FileList->viewport()->update();
 }
 
-template <typename Better>
-void TForm2::SortRecords(int column, Better better)
+template <typename Better> void TForm2::SortRecords(int column, Better better)
 {
     if (FColumnClicked != column)
         FIsAsc = true;
@@ -479,7 +482,8 @@ void TForm2::SortByFileName()
 {
     // Ties take the last of the equal keys.
     SortRecords(0, [](const TQXPDFFileInfoNode& candidate, const TQXPDFFileInfoNode& best, bool asc) {
-        const int order = AsciiLower(candidate.FileName).compare(AsciiLower(best.FileName), Qt::CaseSensitive);
+        const int order =
+            AsciiLower(candidate.FileName).compare(AsciiLower(best.FileName), Qt::CaseSensitive);
         return asc ? order <= 0 : order >= 0;
     });
 }
@@ -570,10 +574,13 @@ void TForm2::sklv_FileListContextPopup(const QPoint& pos)
 
 void TForm2::sklv_FileListResize()
 {
-    const QList<int> widths = ColumnWidthsFor(ui->sklv_FileList->viewport()->width());
     QHeaderView* header = ui->sklv_FileList->horizontalHeader();
-    // The last column stretches into what is left, so no horizontal scroll bar is needed.
-    for (int c = 0; c < widths.size() - 1; ++c)
+    const int W = ui->sklv_FileList->viewport()->width();
+    QList<int> widths = ColumnWidthsFor(W);
+    // The shares add up to 520/518 of the view; the last column gives up the surplus so that no
+    // horizontal scroll bar appears until the user widens a column.
+    widths.last() = qMax(header->minimumSectionSize(), W - widths[0] - widths[1] - widths[2]);
+    for (int c = 0; c < widths.size(); ++c)
         header->resizeSection(c, widths[c]);
 }
 
@@ -745,7 +752,8 @@ void TForm2::UpdateSelectedPage()
     const int i = GetSelectedIndex();
     if (i < 0)
         return;
-    FFileListModel->SetSelectedPages(i, ui->cb_allPages->isChecked() ? kAllPagesText : ui->edt_partPages->text());
+    FFileListModel->SetSelectedPages(i, ui->cb_allPages->isChecked() ? kAllPagesText
+                                                                     : ui->edt_partPages->text());
 }
 
 void TForm2::UpdateSettingUI()
@@ -803,7 +811,8 @@ void TForm2::LoadData()
     const QString path = FExeFolder + QStringLiteral("data/const.dat");
     QStringList lines;
     if (!QFileInfo(path).isFile() || !ReadProgramDataLines(path, lines)) {
-        ShowMsg(QStringLiteral("Can't load program data.\n\rCheck file \"") + path + QStringLiteral("\" exists."),
+        ShowMsg(QStringLiteral("Can't load program data.\n\rCheck file \"") + path +
+                    QStringLiteral("\" exists."),
                 MsgType::Error, QMessageBox::Ok);
         FProgramInfo.reset();
         return;
