@@ -57,6 +57,7 @@ private slots:
         FOut = std::make_unique<QTemporaryDir>();
         QVERIFY(FOut->isValid());
         TSkinMessageBox::ResetTestHooks();
+        ResetSettings();
     }
 
     void cleanup()
@@ -107,6 +108,41 @@ private slots:
         QVERIFY(!w.Progress()->isVisible());
         QCOMPARE(w.Form->FConvertParam.ConvertNum, 1);
         QCOMPARE(w.Form->FConvertParam.TotalNum, 1);
+    }
+
+    void outputNames_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("copyAs"); // empty: used where it is
+        QTest::addColumn<QString>("image");
+        QTest::newRow("non-ASCII name") << QStringLiteral("ünïcödé-日本語-habibi.pdf") << QString()
+                                        << QStringLiteral("ünïcödé-日本語-habibi_1.png");
+        QTest::newRow("dots in the name") << QStringLiteral("minimal-document.pdf") << QStringLiteral("v1.2.final.pdf")
+                                          << QStringLiteral("v1.2.final_1.png");
+        QTest::newRow("upper-case extension") << QStringLiteral("minimal-document.pdf") << QStringLiteral("Scan.PDF")
+                                              << QStringLiteral("Scan_1.png");
+    }
+
+    void outputNames()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, copyAs);
+        QFETCH(QString, image);
+        QString pdf = Corpus(source);
+        QTemporaryDir in;
+        if (!copyAs.isEmpty()) {
+            pdf = in.filePath(copyAs);
+            QVERIFY(QFile::copy(Corpus(source), pdf));
+        }
+        TWindow w;
+        QCOMPARE(w.Add(pdf), 1);
+        w.SetOutput(2, 18, Out());
+        TDialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QCOMPARE(Images(Out()), QStringList{image});
+        QVERIFY(!QImage(QDir(Out()).filePath(image)).isNull());
     }
 
     void resolutionGivesPixelSize_data()

@@ -57,6 +57,12 @@ inline void PrepareEnvironment(const QString& home)
     TGsRenderClient::SetDefaultHelperPath(QStringLiteral(ORVANE_BIN_DIR "/orvane-gs-render"));
 }
 
+// Every window of a test starts from no settings file.
+inline void ResetSettings()
+{
+    QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).removeRecursively();
+}
+
 // Answers password questions from a queue; an empty queue cancels.
 class TQueuedPasswords : public IPasswordPrompt
 {

@@ -1,0 +1,365 @@
+// The Convert command's refusals and the runs that meet bad input: destinations that cannot take the
+// images, files that vanish or that the interpreter cannot read. The run goes on with the next file and
+// the completion count tells.
+
+#include "tst_convert_support.h"
+
+#include "support/UnitVad2EzozMsg.h"
+
+#include <QImage>
+#include <QProcess>
+
+#include <unistd.h>
+
+using namespace convtest;
+
+namespace {
+const QString kMinimal = QStringLiteral("minimal-document");     // 1 page
+const QString kLorem = QStringLiteral("Lorem Ipsum - Andrew Jackson"); // 2 pages
+const QString kGeoTopo = QStringLiteral("GeoTopo-komprimiert");  // 117 pages
+const QString kCmyk = QStringLiteral("cmyk-image");              // the interpreter finds no page
+const QString kPassword = QStringLiteral("libreoffice-writer-password"); // user password openpassword
+
+// A tmpfs mounted by the test; unmounted when it goes.
+class TMount
+{
+public:
+    TMount(const QString& dir, const QString& options)
+        : FDir(dir)
+    {
+        if (::geteuid() != 0)
+            return;
+        FMounted = QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", options, "tmpfs", dir}) == 0;
+    }
+    ~TMount()
+    {
+        if (FMounted)
+            QProcess::execute(QStringLiteral("umount"), {"-l", FDir});
+    }
+    bool Mounted() const { return FMounted; }
+
+private:
+    QString FDir;
+    bool FMounted = false;
+};
+} // namespace
+
+class tst_convertfaults : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FHome;
+    std::unique_ptr<QTemporaryDir> FTmp;
+    QString Tmp(const QString& name = QString()) const { return name.isEmpty() ? FTmp->path() : FTmp->filePath(name); }
+    QString Completed(int converted, int total) const
+    {
+        return QString::number(converted) + QLatin1Char('/') + QString::number(total) + ConvertedMsg;
+    }
+    // A copy of a corpus file in the test's own folder, which the test may delete.
+    QString Copy(const QString& base)
+    {
+        QDir().mkpath(Tmp("in"));
+        const QString to = Tmp("in/" + base + ".pdf");
+        QFile::copy(Corpus(base + ".pdf"), to);
+        return to;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        if (!HaveCorpus())
+            QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
+        QVERIFY(FHome.isValid());
+        PrepareEnvironment(FHome.path());
+    }
+
+    void init()
+    {
+        FTmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(FTmp->isValid());
+        TSkinMessageBox::ResetTestHooks();
+        ResetSettings();
+    }
+
+    void cleanup()
+    {
+        while (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+        TSkinMessageBox::ResetTestHooks();
+    }
+
+    void emptyList()
+    {
+        TWindow w;
+        w.SetOutput(2, 18, Tmp());
+        TSkinMessageBox::QueueAnswers({mrYes});
+        w.Convert();
+        const auto boxes = TSkinMessageBox::TakeRecords();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, FileListEmptyMsg);
+        QCOMPARE(boxes[0].type, MsgType::Error);
+        QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
+        QVERIFY(!w.Form->IsConverting());
+        QVERIFY(w.Child<QWidget>("gp_convert")->isEnabled());
+    }
+
+    void destinationRefused_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("buttons");
+        const int yes = QMessageBox::Yes, ok = QMessageBox::Ok, yesNo = QMessageBox::Yes | QMessageBox::No;
+        QTest::newRow("empty") << "empty" << QList<int>{mrYes} << QStringList{SpecifiedFolderEmptyMsg}
+                               << QList<int>{yes};
+        QTest::newRow("blanks only") << "blanks" << QList<int>{mrYes} << QStringList{SpecifiedFolderEmptyMsg}
+                                     << QList<int>{yes};
+        QTest::newRow("missing, No") << "missing" << QList<int>{mrNo} << QStringList{DestFolderNotEACMsg}
+                                     << QList<int>{yesNo};
+        QTest::newRow("a file, Yes: cannot be made")
+            << "file" << QList<int>{mrYes, mrOk} << QStringList{DestFolderNotEACMsg, FailToCreateFolder}
+            << QList<int>{yesNo, ok};
+        QTest::newRow("below a file, Yes: cannot be made")
+            << "belowfile" << QList<int>{mrYes, mrOk} << QStringList{DestFolderNotEACMsg, FailToCreateFolder}
+            << QList<int>{yesNo, ok};
+        QTest::newRow("read-only file system") << "readonly" << QList<int>{mrOk} << QStringList{AccessDeniedMsg}
+                                               << QList<int>{ok};
+    }
+
+    void destinationRefused()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QList<int>, answers);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, buttons);
+
+        QString dest;
+        std::unique_ptr<TMount> mount;
+        if (kind == "blanks") {
+            dest = QStringLiteral("   ");
+        } else if (kind == "missing") {
+            dest = Tmp("a/b/c");
+        } else if (kind == "file" || kind == "belowfile") {
+            QFile f(Tmp("plain"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            dest = kind == "file" ? Tmp("plain") : Tmp("plain/sub");
+        } else if (kind == "readonly") {
+            dest = Tmp("ro");
+            QVERIFY(QDir().mkpath(dest));
+            mount = std::make_unique<TMount>(dest, QStringLiteral("ro,size=64k"));
+            if (!mount->Mounted())
+                QSKIP("Mounting a read-only tmpfs needs root and mount rights");
+        }
+
+        TWindow w;
+        w.Add(Corpus(kMinimal + ".pdf"));
+        w.SetOutput(2, 18, dest);
+        TSkinMessageBox::QueueAnswers(answers);
+        w.Convert();
+        const auto boxes = TSkinMessageBox::TakeRecords();
+        QCOMPARE(boxes.size(), texts.size());
+        for (int i = 0; i < boxes.size(); ++i) {
+            QCOMPARE(boxes[i].text, texts[i]);
+            QCOMPARE(boxes[i].type, MsgType::Error);
+            QCOMPARE(int(boxes[i].buttons), buttons[i]);
+        }
+        QVERIFY(!w.Form->IsConverting());
+        QVERIFY(!w.Progress() || !w.Progress()->isVisible());
+        QVERIFY(w.Child<QWidget>("gp_convert")->isEnabled());
+        if (kind == "missing")
+            QVERIFY(!QFileInfo::exists(Tmp("a"))); // No makes no folder
+        // A refused run changes nothing of the settings.
+        QVERIFY(w.Child<QComboBox>("Edit_Dir")->count() == 0);
+    }
+
+    void missingDestinationIsMade()
+    {
+        TWindow w;
+        w.Add(Corpus(kMinimal + ".pdf"));
+        // Typed with backslashes and several trailing separators: the same folder as its clean form.
+        QString typed = Tmp("x/y");
+        typed.replace('/', '\\');
+        w.SetOutput(2, 18, typed + "\\//");
+        TSkinMessageBox::QueueAnswers({mrYes});
+        TDialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QCOMPARE(TSkinMessageBox::TakeRecords().size(), 1);
+        QCOMPARE(Images(Tmp("x/y")), QStringList{kMinimal + "_1.png"});
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 1)});
+    }
+
+    void saveInSameFolder()
+    {
+        const QString pdf = Copy(kLorem);
+        TWindow w;
+        w.Add(pdf);
+        w.SetOutput(2, 18, QString()); // not looked at
+        w.Child<QCheckBox>("cb_originalFolder")->click();
+        QVERIFY(!w.Child<QWidget>("Edit_Dir")->isEnabled());
+        TDialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QVERIFY(TSkinMessageBox::TakeRecords().isEmpty());
+        QCOMPARE(Images(Tmp("in")), (QStringList{kLorem + ".pdf", kLorem + "_1.png", kLorem + "_2.png"}));
+        // The single-button form: no question, one OK.
+        QCOMPARE(driver.CompletedButtons, QList<bool>{false});
+        QCOMPARE(driver.CompletedNoCaptions, QStringList{QStringLiteral("OK")});
+        // The list of recent folders is left alone; the destination text is still recorded.
+        QCOMPARE(w.Child<QComboBox>("Edit_Dir")->count(), 0);
+        QCOMPARE(w.Form->FLastConvertFolder, QString());
+    }
+
+    void invalidSelectionBlocksTheRun()
+    {
+        TWindow w;
+        w.Add(Corpus(kLorem + ".pdf"));
+        w.Add(Corpus(kMinimal + ".pdf"));
+        w.SetPages(1, QStringLiteral("0"));
+        w.SetOutput(2, 18, Tmp());
+        TSkinMessageBox::QueueAnswers({mrOk});
+        w.Convert();
+        const auto boxes = TSkinMessageBox::TakeRecords();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, InvalidRangeMsg);
+        QCOMPARE(boxes[0].type, MsgType::Warning);
+        QVERIFY(!w.Form->IsConverting());
+        QVERIFY(Images(Tmp()).isEmpty());
+    }
+
+    void listedFilesDeleted_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("No: each missing file warns") << int(mrNo) << 2;
+        QTest::newRow("Yes: one warning") << int(mrYes) << 1;
+    }
+
+    void listedFilesDeleted()
+    {
+        QFETCH(int, answer);
+        QFETCH(int, warnings);
+        const QString a = Copy(kMinimal), b = Copy(kLorem), c = Copy(kPassword);
+        TWindow w;
+        w.Passwords.Answers = QStringList{QStringLiteral("openpassword")};
+        w.Add(a);
+        w.Add(b);
+        w.Add(c);
+        QCOMPARE(w.Form->PDFInfoList().size(), 3);
+        QVERIFY(QFile::remove(b));
+        QVERIFY(QFile::remove(c));
+        w.SetOutput(2, 18, Tmp("out"));
+        QDir().mkpath(Tmp("out"));
+        TSkinMessageBox::QueueAnswers(QList<int>(warnings, answer));
+        TDialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        const auto boxes = TSkinMessageBox::TakeRecords();
+        QCOMPARE(boxes.size(), warnings);
+        for (const auto& box : boxes) {
+            QCOMPARE(box.text, SourceFileNotExistMsg);
+            QCOMPARE(box.type, MsgType::Warning);
+            QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
+        }
+        QCOMPARE(w.Form->FConvertParam.FileList, QStringList{a});
+        QCOMPARE(Images(Tmp("out")), QStringList{kMinimal + "_1.png"});
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 3)});
+    }
+
+    void everyFileMissing()
+    {
+        const QString a = Copy(kMinimal);
+        TWindow w;
+        w.Add(a);
+        QVERIFY(QFile::remove(a));
+        w.SetOutput(2, 18, Tmp());
+        TSkinMessageBox::QueueAnswers({mrYes});
+        TDialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(0, 1)});
+    }
+
+    void interpreterFailureGoesOn()
+    {
+        // The interpreter finds no page in the middle file; the files after it are converted.
+        TWindow w;
+        w.Add(Corpus(kMinimal + ".pdf"));
+        QCOMPARE(w.Add(Corpus(kCmyk + ".pdf")), 1);
+        w.Add(Corpus(kLorem + ".pdf"));
+        w.SetOutput(0, 18, Tmp());
+        TDialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QCOMPARE(Images(Tmp()), (QStringList{kLorem + "_1.jpg", kLorem + "_2.jpg", kMinimal + "_1.jpg"}));
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(2, 3)});
+    }
+
+    void passwordFromAddTime()
+    {
+        TWindow w;
+        w.Passwords.Answers = QStringList{QStringLiteral("openpassword")};
+        QCOMPARE(w.Add(Corpus(kPassword + ".pdf")), 1);
+        w.SetOutput(2, 18, Tmp());
+        TDialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QCOMPARE(Images(Tmp()), QStringList{kPassword + "_1.png"});
+        QVERIFY(!QImage(Tmp(kPassword + "_1.png")).isNull());
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 1)});
+    }
+
+    void fullFileSystem()
+    {
+        const QString dest = Tmp("full");
+        QVERIFY(QDir().mkpath(dest));
+        TMount mount(dest, QStringLiteral("size=200k"));
+        if (!mount.Mounted())
+            QSKIP("Mounting a small tmpfs needs root and mount rights");
+        TWindow w;
+        w.Add(Corpus(kLorem + ".pdf"));
+        w.Add(Corpus(kMinimal + ".pdf"));
+        w.SetOutput(1, 72, dest); // each BMP page is larger than the whole file system
+        TDialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(0, 2)});
+        QVERIFY(w.Child<QWidget>("gp_convert")->isEnabled());
+    }
+
+    void destinationRemovedDuringRun()
+    {
+        const QString dest = Tmp("gone");
+        QVERIFY(QDir().mkpath(dest));
+        TWindow w;
+        w.Add(Corpus(kGeoTopo + ".pdf"));
+        w.Add(Corpus(kMinimal + ".pdf"));
+        w.SetOutput(2, 10, dest);
+        TDialogDriver driver;
+        bool removed = false;
+        driver.OnPoll = [&] {
+            if (!removed && w.Progress()->Gauge()->value() >= 1) {
+                removed = true;
+                QDir(dest).removeRecursively();
+            }
+        };
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QVERIFY(removed);
+        QVERIFY(!QFileInfo::exists(dest));
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(0, 2)});
+        QVERIFY(w.Child<QWidget>("gp_convert")->isEnabled());
+    }
+};
+
+QTEST_MAIN(tst_convertfaults)
+#include "tst_convertfaults.moc"
