@@ -1,0 +1,398 @@
+// The destination controls and config.ini on the real main window: first start, round trip, the
+// recent-folders list, damaged settings files, the key filter, Browse, Open and "Save in same folder".
+
+#include "tst_convert_support.h"
+
+#include "app/TAppConfig.h"
+#include "dialogs/UnitSelectFolderDlg.h"
+#include "support/UnitUtility.h"
+#include "support/UnitVad2EzozMsg.h"
+
+#include <QDesktopServices>
+#include <QSettings>
+#include <QUrl>
+
+using namespace convtest;
+
+namespace {
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QStringList items(const QComboBox* box)
+{
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i)
+        out << box->itemText(i);
+    return out;
+}
+
+// Stands in for the desktop's file manager.
+class TUrlRecorder : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> Urls;
+public slots:
+    void open(const QUrl& url) { Urls << url; }
+};
+} // namespace
+
+class tst_settingswindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FHome;
+    std::unique_ptr<QTemporaryDir> FTmp;
+    QString Tmp(const QString& name) const { return FTmp->filePath(name); }
+    // The program's name comes from data/const.dat of the build.
+    static QString SettingsFolder()
+    {
+        return TAppConfig::SettingsFolder(QStringLiteral("Orvane VUV ar Uvu Duriravuv"));
+    }
+    QString Ini() const { return QDir(SettingsFolder()).filePath(QStringLiteral("config.ini")); }
+    void WriteIni(const QByteArray& bytes)
+    {
+        QDir().mkpath(SettingsFolder());
+        QFile::remove(Ini());
+        QFile f(Ini());
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(FHome.isValid());
+        PrepareEnvironment(FHome.path());
+    }
+
+    void init()
+    {
+        FTmp = std::make_unique<QTemporaryDir>();
+        QVERIFY(FTmp->isValid());
+        TSkinMessageBox::ResetTestHooks();
+        ResetSettings();
+    }
+
+    void cleanup()
+    {
+        while (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+        TSkinMessageBox::ResetTestHooks();
+        ResetSettings();
+    }
+
+    void settingsLiveInTheTestsConfigFolder()
+    {
+        TWindow w;
+        const QString folder = w.Form->SettingsFolder();
+        QCOMPARE(folder, SettingsFolder());
+        QVERIFY2(folder.startsWith(FHome.path() + QStringLiteral("/.qttest/")), qPrintable(folder));
+        QVERIFY(folder.endsWith(QStringLiteral("/Orvane VUV ar Uvu Duriravuv/config")));
+    }
+
+    void firstStart()
+    {
+        const QString docs = GetSpecialFolder(CSIDL_PERSONAL);
+        QVERIFY(docs.endsWith('/'));
+        {
+            TWindow w;
+            auto* dir = w.Child<QComboBox>("Edit_Dir");
+            QCOMPARE(dir->count(), 0);
+            QCOMPARE(dir->currentText(), docs);
+            QCOMPARE(w.Form->FLastConvertFolder, docs);
+            QVERIFY(w.Form->findChild<QAction*>("mi_IsAlwaysShow")->isChecked());
+        }
+        const QByteArray text = readFile(Ini());
+        QVERIFY2(!text.contains("[Folder]"), text.constData());
+        QVERIFY2(text.contains("LastConvertFolder=" + docs.toUtf8() + "\n"), text.constData());
+        QVERIFY2(text.contains("[LastSelFolder]\nLastSelFolder=\n"), text.constData());
+        QVERIFY2(text.contains("[FIsAlwaysShow]\nFIsAlwaysShow=1\n"), text.constData());
+    }
+
+    void roundTripThroughAConversion()
+    {
+        if (!HaveCorpus())
+            QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
+        const QString dest = Tmp("out");
+        QVERIFY(QDir().mkpath(dest));
+        {
+            TWindow w;
+            w.Add(Corpus(QStringLiteral("minimal-document.pdf")));
+            w.SetOutput(2, 18, dest);
+            w.Form->FLastSelFolder = Tmp("added");
+            TDialogDriver driver;
+            driver.ExpectCompleted(QStringLiteral("btn_no"), /*dontShow=*/true);
+            w.Convert();
+            QVERIFY(w.WaitForEnd());
+            QVERIFY(driver.Done());
+            // "Don't show" clears the menu item's mark at once.
+            QVERIFY(!w.Form->findChild<QAction*>("mi_IsAlwaysShow")->isChecked());
+            // A folder typed afterwards without converting is not what gets saved.
+            w.Child<QComboBox>("Edit_Dir")->setEditText(Tmp("typed"));
+        }
+        TWindow w;
+        auto* dir = w.Child<QComboBox>("Edit_Dir");
+        QCOMPARE(items(dir), QStringList{dest});
+        QCOMPARE(dir->currentText(), dest);
+        QCOMPARE(w.Form->FLastSelFolder, Tmp("added"));
+        QVERIFY(!w.Form->IsAlwaysShow());
+        QVERIFY(!w.Form->findChild<QAction*>("mi_IsAlwaysShow")->isChecked());
+
+        // With the completion dialog switched off the run ends without one.
+        w.Add(Corpus(QStringLiteral("minimal-document.pdf")));
+        QVERIFY(QFile::remove(QDir(dest).filePath("minimal-document_1.png")));
+        w.SetOutput(2, 18, dest);
+        TDialogDriver driver;
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QVERIFY2(driver.Unexpected.isEmpty(), qPrintable(driver.Unexpected.join(", ")));
+        QVERIFY(QFile::exists(QDir(dest).filePath("minimal-document_1.png")));
+        QVERIFY(w.Child<QWidget>("gp_convert")->isEnabled());
+    }
+
+    void recentFolders_data()
+    {
+        QTest::addColumn<QByteArray>("ini");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("sameFolder");
+        QTest::addColumn<QStringList>("after");
+
+        QByteArray eight = "[Folder]\n";
+        QByteArray nine = "[Folder]\n";
+        QStringList eightList, nineList;
+        for (int i = 0; i < 9; ++i) {
+            const QByteArray line = "Folder" + QByteArray::number(i) + "=/d" + QByteArray::number(i) + "\n";
+            if (i < 8) {
+                eight += line;
+                eightList << "/d" + QString::number(i);
+            }
+            nine += line;
+            nineList << "/d" + QString::number(i);
+        }
+        QTest::newRow("ninth new folder drops the oldest")
+            << eight << "/new" << false << (QStringList{"/new"} + eightList.mid(0, 7));
+        QTest::newRow("nine from the file stay nine")
+            << nine << "/new" << false << (QStringList{"/new"} + nineList.mid(0, 7) + QStringList{"/d8"});
+        QTest::newRow("other letter case moves the entry unchanged")
+            << QByteArray("[Folder]\nFolder0=/a\nFolder1=/Out/X\n") << "/out/x" << false
+            << QStringList{"/Out/X", "/a"};
+        QTest::newRow("same folder twice in the file gives one entry")
+            << QByteArray("[Folder]\nFolder0=/out\nFolder3=/OUT\n") << "" << false << QStringList{"/OUT"};
+        QTest::newRow("save in same folder leaves the list alone")
+            << QByteArray("[Folder]\nFolder0=/a\n") << "/b" << true << QStringList{"/a"};
+    }
+
+    void recentFolders()
+    {
+        QFETCH(QByteArray, ini);
+        QFETCH(QString, typed);
+        QFETCH(bool, sameFolder);
+        QFETCH(QStringList, after);
+        WriteIni(ini);
+        {
+            TWindow w;
+            auto* dir = w.Child<QComboBox>("Edit_Dir");
+            if (!typed.isEmpty()) {
+                dir->setEditText(typed);
+                if (sameFolder)
+                    w.Child<QCheckBox>("cb_originalFolder")->click();
+                w.Form->AddMRUItem();
+                QCOMPARE(dir->currentText(), typed); // the destination text stays as typed
+            }
+            QCOMPARE(items(dir), after);
+        }
+        // Closing writes the list as it is, Folder0 on top, and reading it back gives the same list.
+        QSettings saved(Ini(), QSettings::IniFormat);
+        for (int i = 0; i < after.size(); ++i)
+            QCOMPARE(saved.value("Folder/Folder" + QString::number(i)).toString(), after.at(i));
+        TWindow again;
+        QCOMPARE(items(again.Child<QComboBox>("Edit_Dir")).mid(0, after.size()), after);
+    }
+
+    void damagedSettingsFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("empty") << "empty";
+        QTest::newRow("garbage") << "garbage";
+        QTest::newRow("a folder where the file should be") << "folder";
+        QTest::newRow("wrong values") << "values";
+    }
+
+    void damagedSettingsFile()
+    {
+        QFETCH(QString, kind);
+        if (kind == "empty")
+            WriteIni(QByteArray());
+        else if (kind == "garbage")
+            WriteIni(QByteArray("\x00\x01\xff[[[Folder\n=\n\xfe==]]\n", 18));
+        else if (kind == "values")
+            WriteIni("[FIsAlwaysShow]\nFIsAlwaysShow=maybe\n[LastConvertFolder]\nLastConvertFolder=\n");
+        else
+            QVERIFY(QDir().mkpath(Ini()));
+
+        TWindow w;
+        auto* dir = w.Child<QComboBox>("Edit_Dir");
+        QCOMPARE(dir->count(), 0);
+        QCOMPARE(dir->currentText(), GetSpecialFolder(CSIDL_PERSONAL));
+        QVERIFY(w.Form->IsAlwaysShow());
+        QVERIFY(TSkinMessageBox::TakeRecords().isEmpty());
+        w.Form->close(); // saving over it does not crash either
+    }
+
+    void settingsFolderCannotBeMade()
+    {
+        // A file stands where the program's folder would be made.
+        const QString folder = SettingsFolder();
+        const QString programFolder = QFileInfo(folder).path();
+        QVERIFY(QDir().mkpath(QFileInfo(programFolder).path()));
+        QFile blocker(programFolder);
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+
+        TSkinMessageBox::QueueAnswers({mrOk, mrOk});
+        {
+            TWindow w;
+            QCOMPARE(w.Child<QComboBox>("Edit_Dir")->count(), 0);
+            QVERIFY(w.Form->IsAlwaysShow());
+        }
+        // Reported once at start and once at close, each in an error box; nothing else happened.
+        const auto boxes = TSkinMessageBox::TakeRecords();
+        QCOMPARE(boxes.size(), 2);
+        QCOMPARE(boxes[0].type, MsgType::Error);
+        QVERIFY2(boxes[0].text.contains(programFolder), qPrintable(boxes[0].text));
+        QVERIFY(QFileInfo(programFolder).isFile());
+    }
+
+    void exitSavesTheSettings()
+    {
+        TWindow w;
+        w.Form->FLastConvertFolder = Tmp("last");
+        w.Form->findChild<QAction*>(QStringLiteral("mi_Exit"))->trigger();
+        QVERIFY(!w.Form->isVisible());
+        QCOMPARE(QSettings(Ini(), QSettings::IniFormat).value("LastConvertFolder/LastConvertFolder").toString(),
+                 Tmp("last"));
+    }
+
+    void keyFilter_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor"); // -1: at the end
+        QTest::addColumn<QChar>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("backslash after a slash") << "/tmp/" << -1 << QChar('\\') << "/tmp/";
+        QTest::newRow("slash after a backslash") << "/tmp\\" << -1 << QChar('/') << "/tmp\\";
+        QTest::newRow("slash after a name") << "/tmp" << -1 << QChar('/') << "/tmp/";
+        QTest::newRow("backslash in the middle, after a separator") << "/tmp/x" << 5 << QChar('\\') << "/tmp/\\x";
+        QTest::newRow("other characters pass") << "/tmp/" << -1 << QChar('a') << "/tmp/a";
+    }
+
+    void keyFilter()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QChar, typed);
+        QFETCH(QString, after);
+        TWindow w;
+        QLineEdit* edit = w.Child<QComboBox>("Edit_Dir")->lineEdit();
+        QVERIFY(edit);
+        edit->setText(before);
+        edit->setCursorPosition(cursor < 0 ? before.size() : cursor);
+        QTest::keyClicks(edit, QString(typed));
+        QCOMPARE(edit->text(), after);
+    }
+
+    void saveInSameFolderDisablesTheDestination()
+    {
+        TWindow w;
+        auto* box = w.Child<QCheckBox>("cb_originalFolder");
+        QVERIFY(!box->isChecked());
+        const char* names[] = {"lbl_DstFolder", "Edit_Dir", "btn_Browse", "btn_openDir"};
+        box->click();
+        for (const char* n : names)
+            QVERIFY2(!w.Child<QWidget>(n)->isEnabled(), n);
+        box->click();
+        for (const char* n : names)
+            QVERIFY2(w.Child<QWidget>(n)->isEnabled(), n);
+    }
+
+    void openFolder()
+    {
+        TUrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        TWindow w;
+        auto* dir = w.Child<QComboBox>("Edit_Dir");
+
+        dir->setEditText(Tmp("missing"));
+        TSkinMessageBox::QueueAnswers({mrOk});
+        w.Child<QPushButton>("btn_openDir")->click();
+        const auto boxes = TSkinMessageBox::TakeRecords();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, DestFolderNotExistMsg);
+        QCOMPARE(boxes[0].type, MsgType::Error);
+        QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(recorder.Urls.isEmpty());
+
+        QVERIFY(QDir().mkpath(Tmp("there")));
+        dir->setEditText(Tmp("there"));
+        w.Child<QPushButton>("btn_openDir")->click();
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QVERIFY(TSkinMessageBox::TakeRecords().isEmpty());
+        QCOMPARE(recorder.Urls, QList<QUrl>{QUrl::fromLocalFile(Tmp("there"))});
+    }
+
+    void browse_data()
+    {
+        QTest::addColumn<bool>("textIsFolder");
+        QTest::addColumn<bool>("confirm");
+        QTest::newRow("starts at the typed folder, OK") << true << true;
+        QTest::newRow("starts at the last conversion's folder, OK") << false << true;
+        QTest::newRow("Cancel changes nothing") << true << false;
+    }
+
+    void browse()
+    {
+        QFETCH(bool, textIsFolder);
+        QFETCH(bool, confirm);
+        QVERIFY(QDir().mkpath(Tmp("typed")));
+        QVERIFY(QDir().mkpath(Tmp("last")));
+        QVERIFY(QDir().mkpath(Tmp("chosen")));
+        TWindow w;
+        auto* dir = w.Child<QComboBox>("Edit_Dir");
+        w.Form->FLastConvertFolder = Tmp("last") + "//";
+        const QString typed = textIsFolder ? Tmp("typed") + "/" : Tmp("nowhere");
+        dir->setEditText(typed);
+
+        QString startedAt, title;
+        bool traverseShown = true, newFolderShown = false;
+        TDialogDriver driver;
+        driver.Expect(QStringLiteral("selectFolderDlg"), [&](QDialog* d) {
+            auto* dlg = static_cast<TselectFolderDlg*>(d);
+            startedAt = dlg->TreePath();
+            title = dlg->windowTitle();
+            traverseShown = dlg->findChild<QWidget*>("cb_traverse")->isVisibleTo(dlg);
+            newFolderShown = dlg->findChild<QWidget*>("btn_newFolder")->isVisibleTo(dlg);
+            if (confirm) {
+                QVERIFY(dlg->SetTreePath(Tmp("chosen")));
+                dlg->findChild<QPushButton*>("btn_ok")->click();
+            } else {
+                dlg->findChild<QPushButton*>("btn_cancel")->click();
+            }
+        });
+        w.Child<QPushButton>("btn_Browse")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(driver.Done(), 10000);
+        QCOMPARE(startedAt, textIsFolder ? Tmp("typed") : Tmp("last"));
+        QCOMPARE(title, SelectFolderMsg);
+        QVERIFY(!traverseShown);
+        QVERIFY(newFolderShown);
+        QCOMPARE(dir->currentText(), confirm ? Tmp("chosen") : typed);
+        QCOMPARE(dir->count(), 0); // a chosen folder joins the list only through a conversion
+    }
+};
+
+QTEST_MAIN(tst_settingswindow)
+#include "tst_settingswindow.moc"
