@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 const QString kPdfMask = QStringLiteral("*.pdf");
 
@@ -115,6 +117,12 @@ bool hasNoExtension(const QString& name)
         --i;
     }
     return true;
+}
+
+// What a drop can take: a folder (or a name without extension, searched as one) or a ".pdf" file.
+bool isDropCandidate(const QString& name)
+{
+    return QFileInfo(name).isDir() || hasNoExtension(name) || name.endsWith(QStringLiteral(".pdf"), Qt::CaseSensitive);
 }
 
 // The local files and folders a drag carries, each name whole; other items are left out.
@@ -221,8 +229,9 @@ bool TForm2::DragFileProc(QEvent* event)
     case QEvent::DragEnter:
     case QEvent::DragMove: {
         auto* drag = static_cast<QDragMoveEvent*>(event);
-        // Only local files and folders can be taken; anything else shows the refusing cursor.
-        if (!FAdding && !localNames(drag->mimeData()).isEmpty())
+        // Only local PDF files and folders can be taken; a drag without any shows the refusing cursor.
+        const QStringList names = localNames(drag->mimeData());
+        if (!FAdding && std::any_of(names.cbegin(), names.cend(), isDropCandidate))
             drag->acceptProposedAction();
         else
             drag->ignore();
@@ -231,7 +240,7 @@ bool TForm2::DragFileProc(QEvent* event)
     case QEvent::Drop: {
         auto* drop = static_cast<QDropEvent*>(event);
         const QStringList names = localNames(drop->mimeData());
-        if (FAdding || names.isEmpty()) {
+        if (FAdding || std::none_of(names.cbegin(), names.cend(), isDropCandidate)) {
             drop->ignore();
             return true;
         }

@@ -67,7 +67,8 @@ private slots:
     void cancelDuringFolderSearchAddsNothing();
     void cancelAfterSomeFilesKeepsThemWithoutReport();
     void dropFilesAndFolders();
-    void dropRefusesNonLocalItems();
+    void dropRefusesWhatItCannotTake_data();
+    void dropRefusesWhatItCannotTake();
     void aboutWithAndWithoutProgramData();
 
 private:
@@ -394,11 +395,26 @@ void TestAddFiles::dropFilesAndFolders()
     QVERIFY(!m_form->processDlg->isVisible());
 }
 
-void TestAddFiles::dropRefusesNonLocalItems()
+void TestAddFiles::dropRefusesWhatItCannotTake_data()
 {
+    QTest::addColumn<QStringList>("items"); // "<tmp>" stands for a folder of the test
+    QTest::newRow("remote URLs") << QStringList{"https://example.org/a.pdf", "smb://server/share/b.pdf"};
+    QTest::newRow("no PDF, no folder") << QStringList{"<tmp>/photo.jpg", "<tmp>/REPORT.PDF"};
+}
+
+void TestAddFiles::dropRefusesWhatItCannotTake()
+{
+    QFETCH(QStringList, items);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), dir.filePath(QStringLiteral("REPORT.PDF"))));
+    QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), dir.filePath(QStringLiteral("photo.jpg"))));
+    QList<QUrl> urls;
+    for (QString item : items) {
+        item.replace(QStringLiteral("<tmp>"), dir.path());
+        urls.append(item.startsWith(u'/') ? QUrl::fromLocalFile(item) : QUrl(item));
+    }
     bool accepted = true;
-    dropOnList({QUrl(QStringLiteral("https://example.org/a.pdf")), QUrl(QStringLiteral("smb://server/share/b.pdf"))},
-               &accepted);
+    dropOnList(urls, &accepted);
     QVERIFY(!accepted);
     QTest::qWait(50);
     QVERIFY(listedPaths().isEmpty());
