@@ -1,0 +1,193 @@
+// Files from the command line and from later starts, on the real window: they enter as the add commands
+// take them, and never while the window is busy with something else.
+
+#include "app/TDesktopIntegration.h"
+#include "app/UnitZuz2IVI.h"
+#include "dialogs/TSkinMessageBox.h"
+#include "dialogs/UnitImageExistDlg.h"
+#include "dialogs/UnitProcessDlg.h"
+#include "pdf/IPasswordPrompt.h"
+#include "support/UnitVad2EzozMsg.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+namespace {
+const QString Corpus = QStringLiteral(ORVANE_CORPUS_DIR);
+
+QString corpus(const char* name)
+{
+    return Corpus + QLatin1Char('/') + QString::fromUtf8(name);
+}
+
+class CancelPrompt : public IPasswordPrompt
+{
+public:
+    bool Ask(const QString&, const QString&, QString&) override
+    {
+        ++asked;
+        return false;
+    }
+    int asked = 0;
+};
+
+using ReportRows = QList<QPair<QString, QString>>;
+} // namespace
+
+class tst_commandlinefiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        LoadPDFFileMsg = QStringLiteral("Loading PDF files...");
+    }
+
+    void init()
+    {
+        if (!QFileInfo::exists(corpus("MANIFEST.tsv")))
+            QSKIP("the PDF corpus (ORVANE_CORPUS_DIR) is not available");
+        QVERIFY(m_dir.isValid());
+        TSkinMessageBox::ResetTestHooks();
+        m_form = new TForm2(nullptr, QStringLiteral(ORVANE_BIN_DIR));
+        m_form->show();
+        m_prompt.asked = 0;
+        m_form->FProc->SetPasswordPrompt(&m_prompt);
+    }
+
+    void cleanup()
+    {
+        for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) {
+            QApplication::activeModalWidget()->close();
+            QCoreApplication::processEvents();
+        }
+        delete m_form;
+        m_form = nullptr;
+    }
+
+    void filesAsAddFoldersAsAddFolderOneReport()
+    {
+        const QString plain = corpus("minimal-document.pdf");
+        const QString locked = corpus("libreoffice-writer-password.pdf");
+        const QString missing = m_dir.filePath(QStringLiteral("gone.pdf"));
+        const QString tree = m_dir.filePath(QStringLiteral("Bücher"));
+        QVERIFY(QDir().mkpath(tree + QStringLiteral("/tief")));
+        const QString nested = tree + QStringLiteral("/tief/a b.pdf");
+        QVERIFY(QFile::copy(corpus("Lorem Ipsum - Andrew Jackson.pdf"), nested));
+        QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), tree + QStringLiteral("/kaputt.pdf")));
+
+        auto rows = catchReport();
+        m_form->AddCommandLinePaths({plain, tree, missing, plain, locked});
+
+        QCOMPARE(listedPaths(), (QStringList{plain, nested}));
+        QCOMPARE(m_form->PDFInfoList().at(1).TotalPages, 2);
+        QCOMPARE(m_prompt.asked, 1);
+        // Files first (in the given order), then what the folder search found.
+        const ReportRows expected = {{plain, "Existing pdf"},
+                                     {missing, "Invalid pdf"},
+                                     {tree + QStringLiteral("/kaputt.pdf"), "Invalid pdf"},
+                                     {locked, "Invalid password"}};
+        QCOMPARE(*rows, expected);
+        QVERIFY(!m_form->processDlg->isVisible());
+        QVERIFY(!m_form->FAdding);
+    }
+
+    void laterStartWaitsWhileWindowIsBusy_data()
+    {
+        QTest::addColumn<QString>("busy");
+        QTest::newRow("a dialog is open") << "dialog";
+        QTest::newRow("an add command runs") << "adding";
+    }
+
+    void laterStartWaitsWhileWindowIsBusy()
+    {
+        QFETCH(QString, busy);
+        const QString first = corpus("minimal-document.pdf");
+        const QString later = corpus("ünïcödé-日本語-habibi.pdf");
+
+        TDesktopIntegration desktop(m_dir.filePath(QStringLiteral("hand-off.socket")));
+        QVERIFY(desktop.start({QStringLiteral("orvane"), first}, Corpus));
+        QCOMPARE(desktop.role(), SingleInstance::Role::Primary);
+        desktop.attach(m_form);
+        QTRY_COMPARE(listedPaths(), QStringList{first});
+
+        QDialog dialog(m_form);
+        if (busy == QLatin1String("dialog")) {
+            dialog.setWindowModality(Qt::ApplicationModal);
+            dialog.show();
+            QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+        } else {
+            m_form->FAdding = true;
+        }
+
+        // The second start, as its own client: it returns once the window has the paths.
+        std::atomic<bool> handedOff{false};
+        std::thread second([&] {
+            SingleInstance start(m_dir.filePath(QStringLiteral("hand-off.socket")));
+            handedOff = start.handOffOrListen({later}) == SingleInstance::Role::HandedOff;
+        });
+        const auto join = qScopeGuard([&] { second.join(); });
+        QTRY_VERIFY(handedOff);
+        // Let the queued delivery and a few retries pass: nothing may enter meanwhile.
+        for (int i = 0; i < 3; ++i)
+            QTest::qWait(250);
+        QCOMPARE(listedPaths(), QStringList{first});
+
+        dialog.close();
+        m_form->FAdding = false;
+        QTRY_COMPARE(listedPaths(), (QStringList{first, later}));
+    }
+
+private:
+    QStringList listedPaths() const
+    {
+        QStringList paths;
+        for (const TQXPDFFileInfoNode& node : m_form->PDFInfoList())
+            paths.append(node.Path);
+        return paths;
+    }
+
+    // Reads the rejected-PDF report when it opens, then presses its OK.
+    std::shared_ptr<ReportRows> catchReport()
+    {
+        auto rows = std::make_shared<ReportRows>();
+        auto* timer = new QTimer(this);
+        timer->setInterval(5);
+        connect(timer, &QTimer::timeout, this, [timer, rows] {
+            auto* dlg = qobject_cast<TimageExistDlg*>(QApplication::activeModalWidget());
+            if (!dlg)
+                return;
+            timer->stop();
+            timer->deleteLater();
+            auto* lv = dlg->findChild<QTreeWidget*>(QStringLiteral("lv1"));
+            for (int i = 0; i < lv->topLevelItemCount(); ++i)
+                rows->append({lv->topLevelItem(i)->text(0), lv->topLevelItem(i)->text(1)});
+            dlg->findChild<QPushButton*>(QStringLiteral("btn_Ok"))->click();
+        });
+        timer->start();
+        QTimer::singleShot(20000, timer, &QTimer::stop);
+        return rows;
+    }
+
+    QTemporaryDir m_dir;
+    TForm2* m_form = nullptr;
+    CancelPrompt m_prompt;
+};
+
+QTEST_MAIN(tst_commandlinefiles)
+#include "tst_commandlinefiles.moc"
