@@ -43,20 +43,21 @@ bool StdinIsTerminal()
 // Reads one line from the terminal with echo off: a password is never shown.
 std::optional<QString> AskPassword(const QString& Prompt)
 {
-    std::fprintf(stderr, "%s", qPrintable(Prompt));
-    std::fflush(stderr);
+    // Echo goes off before the prompt appears, and nothing typed ahead is thrown away.
     termios saved {};
     const bool haveTerm = tcgetattr(STDIN_FILENO, &saved) == 0;
     if (haveTerm) {
         termios silent = saved;
         silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
         silent.c_lflag |= ECHONL;
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &silent);
+        tcsetattr(STDIN_FILENO, TCSANOW, &silent);
     }
+    std::fprintf(stderr, "%s", qPrintable(Prompt));
+    std::fflush(stderr);
     std::string line;
     const bool ok = static_cast<bool>(std::getline(std::cin, line));
     if (haveTerm)
-        tcsetattr(STDIN_FILENO, TCSAFLUSH, &saved);
+        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
     if (!ok)
         return std::nullopt;
     return QString::fromStdString(line);
