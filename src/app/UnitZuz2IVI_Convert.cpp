@@ -84,9 +84,11 @@ public:
         RequestStop();
         QEventLoop loop;
         connect(FThread, &QThread::finished, &loop, &QEventLoop::quit);
-        if (!FThread->isFinished())
+        if (FThread && !FThread->isFinished())
             loop.exec(QEventLoop::ExcludeUserInputEvents);
-        FThread->wait();
+        // The finished thread may have been deleted by the loop already.
+        if (FThread)
+            FThread->wait();
     }
 
     bool Stopping() const { return FStopping; }
