@@ -1,9 +1,6 @@
 // The main window's commands that fill the file list: Add, Add Folder and dropped files and folders;
 // and the About command.
 #include "app/UnitZuz2IVI.h"
-
-#include "ui_UnitZuz2IVI.h"
-
 #include "dialogs/TOpenFileDialog.h"
 #include "dialogs/UnitAboutDlg.h"
 #include "dialogs/UnitImageExistDlg.h"
@@ -12,6 +9,7 @@
 #include "support/ICancelSource.h"
 #include "support/UnitUtility.h"
 #include "support/UnitVad2EzozMsg.h"
+#include "ui_UnitZuz2IVI.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -23,10 +21,10 @@
 #include <QProgressBar>
 #include <QTimer>
 #include <QUrl>
-
 #include <algorithm>
 
-namespace {
+namespace
+{
 const QString kPdfMask = QStringLiteral("*.pdf");
 
 // What an add command could not take, in the order met.
@@ -36,19 +34,24 @@ struct TRejected
     QStringList invalidFiles;
     QStringList InvalidPassword;
 
-    bool isEmpty() const { return existFiles.isEmpty() && invalidFiles.isEmpty() && InvalidPassword.isEmpty(); }
+    bool isEmpty() const
+    {
+        return existFiles.isEmpty() && invalidFiles.isEmpty() && InvalidPassword.isEmpty();
+    }
 };
 
 // Marks an add command as running for its whole length, however it ends.
 class TAddingScope
 {
 public:
-    explicit TAddingScope(bool& flag)
-        : FFlag(flag)
+    explicit TAddingScope(bool& flag) : FFlag(flag)
     {
         FFlag = true;
     }
-    ~TAddingScope() { FFlag = false; }
+    ~TAddingScope()
+    {
+        FFlag = false;
+    }
     TAddingScope(const TAddingScope&) = delete;
     TAddingScope& operator=(const TAddingScope&) = delete;
 
@@ -122,7 +125,8 @@ bool hasNoExtension(const QString& name)
 // What a drop can take: a folder (or a name without extension, searched as one) or a ".pdf" file.
 bool isDropCandidate(const QString& name)
 {
-    return QFileInfo(name).isDir() || hasNoExtension(name) || name.endsWith(QStringLiteral(".pdf"), Qt::CaseSensitive);
+    return QFileInfo(name).isDir() || hasNoExtension(name) ||
+           name.endsWith(QStringLiteral(".pdf"), Qt::CaseSensitive);
 }
 
 // The local files and folders a drag carries, each name whole; other items are left out.
@@ -197,8 +201,8 @@ void TForm2::addFolder1Click()
     TAddingScope adding(FAdding);
     bool traverse = FAddFolderTraverse;
     const int options = ShowTraverseBox | ShowOkButton | ShowCancelButton;
-    if (!ShowSelectFolderDialog(FLastSelFolder, traverse, FSknpath, options, QStringLiteral("Select A Folder"),
-                                this)) {
+    if (!ShowSelectFolderDialog(FLastSelFolder, traverse, FSknpath, options,
+                                QStringLiteral("Select A Folder"), this)) {
         UpdateMenuUI();
         return;
     }

@@ -1,10 +1,10 @@
 #include "dialogs/TOpenFileDialog.h"
 
 #include <QFileDialog>
-
 #include <optional>
 
-namespace {
+namespace
+{
 std::optional<QStringList> g_nextFiles;
 } // namespace
 

@@ -1,10 +1,9 @@
 #include "dialogs/UnitAboutDlg.h"
 
-#include "ui_UnitAboutDlg.h"
-
 #include "app/TProgramInfo.h"
 #include "dialogs/TSkinMessageBox.h"
 #include "support/UnitVad2EzozMsg.h"
+#include "ui_UnitAboutDlg.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -12,7 +11,8 @@
 #include <QStyle>
 #include <QUrl>
 
-namespace {
+namespace
+{
 const char* const kLinkProperty = "linkTarget";
 
 std::function<bool(const QUrl&)>& urlOpener()
@@ -23,8 +23,7 @@ std::function<bool(const QUrl&)>& urlOpener()
 } // namespace
 
 TFormAboutDlg::TFormAboutDlg(QWidget* parent)
-    : TLanguageDialog(parent)
-    , ui(std::make_unique<Ui::TFormAboutDlg>())
+    : TLanguageDialog(parent), ui(std::make_unique<Ui::TFormAboutDlg>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("FormAboutDlg"));
@@ -95,7 +94,8 @@ void TFormAboutDlg::ApplyTexts()
     setWindowTitle(tr("About ") + FAppName);
     ui->lbl_programName->setText(TitleMsg);
     // Joined as they are: the only blanks are those inside the literals.
-    ui->lbl_version->setText(tr("Version ") + FVersionInfo + tr("(Build ") + FVersionBuild + QStringLiteral(")"));
+    ui->lbl_version->setText(tr("Version ") + FVersionInfo + tr("(Build ") + FVersionBuild +
+                             QStringLiteral(")"));
     ui->lbl_copyright->setText(FCopyright);
     ui->lbl_homepageURL->setText(LinkTarget(ui->lbl_homepageURL));
     ui->lbl_supprotURL->setText(LinkTarget(ui->lbl_supprotURL));
@@ -109,8 +109,8 @@ void TFormAboutDlg::Retranslate()
 
 bool TFormAboutDlg::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         if (auto* label = qobject_cast<QLabel*>(watched)) {
             const QString target = LinkTarget(label);
             if (!target.isEmpty()) {

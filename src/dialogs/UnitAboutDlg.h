@@ -3,7 +3,6 @@
 #include "support/TLanguageDialog.h"
 
 #include <QString>
-
 #include <functional>
 #include <memory>
 
@@ -11,7 +10,8 @@ class QLabel;
 class QUrl;
 struct TProgramInfo;
 
-namespace Ui {
+namespace Ui
+{
 class TFormAboutDlg;
 }
 

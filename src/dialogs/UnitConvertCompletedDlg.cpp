@@ -1,12 +1,10 @@
 #include "dialogs/UnitConvertCompletedDlg.h"
 
+#include "dialogs/TSkinMessageBox.h"
 #include "ui_UnitConvertCompletedDlg.h"
 
-#include "dialogs/TSkinMessageBox.h"
-
 TconvertCompletedDlg::TconvertCompletedDlg(QWidget* parent)
-    : TLanguageDialog(parent)
-    , ui(std::make_unique<Ui::TconvertCompletedDlg>())
+    : TLanguageDialog(parent), ui(std::make_unique<Ui::TconvertCompletedDlg>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("convertCompletedDlg"));

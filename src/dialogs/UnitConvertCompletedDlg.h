@@ -3,10 +3,10 @@
 #include "support/TLanguageDialog.h"
 
 #include <QString>
-
 #include <memory>
 
-namespace Ui {
+namespace Ui
+{
 class TconvertCompletedDlg;
 }
 

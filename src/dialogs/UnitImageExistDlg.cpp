@@ -1,14 +1,12 @@
 #include "dialogs/UnitImageExistDlg.h"
 
-#include "ui_UnitImageExistDlg.h"
-
 #include "dialogs/TSkinMessageBox.h"
+#include "ui_UnitImageExistDlg.h"
 
 #include <QHeaderView>
 
 TimageExistDlg::TimageExistDlg(QWidget* parent)
-    : TLanguageDialog(parent)
-    , ui(std::make_unique<Ui::TimageExistDlg>())
+    : TLanguageDialog(parent), ui(std::make_unique<Ui::TimageExistDlg>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("imageExistDlg"));
@@ -39,7 +37,8 @@ void TimageExistDlg::FillFileList(const QStringList& existFiles, const QStringLi
     {
         const QStringList& paths;
         RejectKind kind;
-    } groups[] = {{existFiles, ExistingPdf}, {invalidFiles, InvalidPdf}, {InvalidPassword, InvalidPasswordPdf}};
+    } groups[] = {
+        {existFiles, ExistingPdf}, {invalidFiles, InvalidPdf}, {InvalidPassword, InvalidPasswordPdf}};
     for (const auto& group : groups) {
         for (const QString& path : group.paths) {
             auto* item = new QTreeWidgetItem(ui->lv1);

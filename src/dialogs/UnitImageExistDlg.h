@@ -4,10 +4,10 @@
 
 #include <QStringList>
 #include <QVector>
-
 #include <memory>
 
-namespace Ui {
+namespace Ui
+{
 class TimageExistDlg;
 }
 
@@ -16,12 +16,7 @@ class TimageExistDlg : public TLanguageDialog
 {
     Q_OBJECT
 public:
-    enum RejectKind
-    {
-        ExistingPdf,
-        InvalidPdf,
-        InvalidPasswordPdf
-    };
+    enum RejectKind { ExistingPdf, InvalidPdf, InvalidPasswordPdf };
 
     explicit TimageExistDlg(QWidget* parent = nullptr);
     ~TimageExistDlg() override;

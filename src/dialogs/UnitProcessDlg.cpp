@@ -1,19 +1,16 @@
 #include "dialogs/UnitProcessDlg.h"
 
-#include "ui_UnitProcessDlg.h"
-
 #include "conversion/TPauseGate.h"
 #include "dialogs/TSkinMessageBox.h"
 #include "support/UnitVad2EzozMsg.h"
+#include "ui_UnitProcessDlg.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QMessageBox>
 #include <QScreen>
 
-TprocessDlg::TprocessDlg(QWidget* parent)
-    : TLanguageDialog(parent)
-    , ui(std::make_unique<Ui::TprocessDlg>())
+TprocessDlg::TprocessDlg(QWidget* parent) : TLanguageDialog(parent), ui(std::make_unique<Ui::TprocessDlg>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("processDlg"));

@@ -5,7 +5,6 @@
 
 #include <QPointer>
 #include <QString>
-
 #include <atomic>
 #include <memory>
 
@@ -13,7 +12,8 @@ class QLabel;
 class QProgressBar;
 class TPauseGate;
 
-namespace Ui {
+namespace Ui
+{
 class TprocessDlg;
 }
 
@@ -33,7 +33,10 @@ public:
 
     // The user asked to stop (and confirmed it, in a conversion). Safe to call from the worker.
     bool IsCancel() const override;
-    bool IsConvert() const { return bConvert; }
+    bool IsConvert() const
+    {
+        return bConvert;
+    }
 
     // Adds `inc` to the gauge and repaints label and gauge at once (the add commands run on the
     // window thread between event pumps).

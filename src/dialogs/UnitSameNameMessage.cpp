@@ -5,7 +5,8 @@
 #include <QCoreApplication>
 #include <QFontMetrics>
 
-namespace {
+namespace
+{
 // Smallest n (1..len) whose first n characters are wider than `width`; len + 1 when none is.
 int firstOverflow(const QString& s, const QFontMetrics& fm, int width)
 {
@@ -26,8 +27,7 @@ int safeCut(const QString& s, int n)
 } // namespace
 
 TSameNameMsgDlg::TSameNameMsgDlg(QWidget* parent)
-    : TLanguageDialog(parent)
-    , ui(std::make_unique<Ui::TSameNameMsgDlg>())
+    : TLanguageDialog(parent), ui(std::make_unique<Ui::TSameNameMsgDlg>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("SameNameMsgDlg"));

@@ -3,12 +3,12 @@
 #include "support/TLanguageDialog.h"
 
 #include <QString>
-
 #include <memory>
 
 class QFontMetrics;
 
-namespace Ui {
+namespace Ui
+{
 class TSameNameMsgDlg;
 }
 
@@ -17,8 +17,7 @@ class TSameNameMsgDlg : public TLanguageDialog
 {
     Q_OBJECT
 public:
-    enum Answer : int
-    {
+    enum Answer : int {
         AnswerOverwrite = 1, // OK
         AnswerCancel = 2,    // stop the run
         AnswerRename = 4,    // Retry

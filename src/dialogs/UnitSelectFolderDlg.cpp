@@ -1,9 +1,8 @@
 #include "dialogs/UnitSelectFolderDlg.h"
 
-#include "ui_UnitSelectFolderDlg.h"
-
 #include "dialogs/TSkinMessageBox.h"
 #include "support/UnitUtility.h"
+#include "ui_UnitSelectFolderDlg.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -20,8 +19,7 @@
 class TFolderNameDelegate : public QStyledItemDelegate
 {
 public:
-    explicit TFolderNameDelegate(QObject* parent)
-        : QStyledItemDelegate(parent)
+    explicit TFolderNameDelegate(QObject* parent) : QStyledItemDelegate(parent)
     {
         connect(this, &QAbstractItemDelegate::closeEditor, this, [this] { FEditor = nullptr; });
     }
@@ -34,7 +32,10 @@ public:
         return editor;
     }
 
-    QWidget* Editor() const { return FEditor; }
+    QWidget* Editor() const
+    {
+        return FEditor;
+    }
 
     void Finish(bool commit)
     {
@@ -52,7 +53,8 @@ private:
     mutable QPointer<QWidget> FEditor;
 };
 
-namespace {
+namespace
+{
 QWidget* mainWindow()
 {
     for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -71,8 +73,7 @@ QString modelPath(const QString& path)
 } // namespace
 
 TselectFolderDlg::TselectFolderDlg(QWidget* parent)
-    : TLanguageDialog(parent)
-    , ui(std::make_unique<Ui::TselectFolderDlg>())
+    : TLanguageDialog(parent), ui(std::make_unique<Ui::TselectFolderDlg>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("selectFolderDlg"));
@@ -103,7 +104,8 @@ TselectFolderDlg::TselectFolderDlg(QWidget* parent)
     FTree->installEventFilter(this);
     ui->panelLayout->addWidget(FTree);
 
-    connect(FTree->selectionModel(), &QItemSelectionModel::currentChanged, this, &TselectFolderDlg::TreeViewChange);
+    connect(FTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &TselectFolderDlg::TreeViewChange);
     // Folders load in the background and rows arrive in batches: keep the start folder in view
     // until the user takes over the tree.
     FScrollTimer = new QTimer(this);
@@ -231,11 +233,11 @@ bool TselectFolderDlg::eventFilter(QObject* watched, QEvent* event)
 {
     // TreeViewKeyDown: Escape cancels an edit in progress, otherwise it closes the dialog.
     const QEvent::Type type = event->type();
-    if ((watched == FTree && type == QEvent::KeyPress)
-        || (watched == FTree->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::Wheel)))
+    if ((watched == FTree && type == QEvent::KeyPress) ||
+        (watched == FTree->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::Wheel)))
         FScrollTarget.clear();
-    if (watched == FTree && event->type() == QEvent::KeyPress
-        && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+    if (watched == FTree && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (IsEditing())
             FDelegate->Finish(false);
         else

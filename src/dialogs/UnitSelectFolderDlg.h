@@ -4,7 +4,6 @@
 
 #include <QPointer>
 #include <QString>
-
 #include <memory>
 
 class QFileSystemModel;
@@ -13,13 +12,13 @@ class QTimer;
 class QTreeView;
 class TFolderNameDelegate;
 
-namespace Ui {
+namespace Ui
+{
 class TselectFolderDlg;
 }
 
 // Option bits of ShowSelectFolderDialog: a control whose bit is clear is hidden.
-enum SelectFolderOption : int
-{
+enum SelectFolderOption : int {
     ShowTraverseBox = 1,
     ShowNewFolderButton = 2,
     ShowOkButton = 4,

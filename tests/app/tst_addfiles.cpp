@@ -25,10 +25,10 @@
 #include <QTreeWidget>
 #include <QUrl>
 #include <QtTest>
-
 #include <functional>
 
-namespace {
+namespace
+{
 const QString Corpus = QStringLiteral(ORVANE_CORPUS_DIR);
 
 QString corpus(const char* name)
@@ -75,8 +75,7 @@ private:
     QStringList listedPaths() const;
     // Runs `act` on the first modal dialog of type T that opens; returns a flag that tells whether
     // it ran.
-    template <typename T>
-    std::shared_ptr<bool> onModal(std::function<void(T*)> act);
+    template <typename T> std::shared_ptr<bool> onModal(std::function<void(T*)> act);
     // Catches the report dialog: its rows, then OK.
     std::shared_ptr<ReportRows> catchReport();
     // Drives the folder dialog: choose `folder`, set the sub-folder box, OK.
@@ -128,8 +127,7 @@ QStringList TestAddFiles::listedPaths() const
     return paths;
 }
 
-template <typename T>
-std::shared_ptr<bool> TestAddFiles::onModal(std::function<void(T*)> act)
+template <typename T> std::shared_ptr<bool> TestAddFiles::onModal(std::function<void(T*)> act)
 {
     auto ran = std::make_shared<bool>(false);
     auto* timer = new QTimer(this);
@@ -304,8 +302,8 @@ void TestAddFiles::cancelDuringFolderSearchAddsNothing()
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QVERIFY2(clicked, "the search ended before Cancel could be pressed");
-    qInfo("%d folders: command ended %lld ms after Cancel; longest gap between event turns %lld ms",
-          folders, static_cast<long long>(afterCancel), static_cast<long long>(longestGap));
+    qInfo("%d folders: command ended %lld ms after Cancel; longest gap between event turns %lld ms", folders,
+          static_cast<long long>(afterCancel), static_cast<long long>(longestGap));
     QVERIFY(listedPaths().isEmpty());
     QVERIFY(!m_form->processDlg->isVisible());
     QVERIFY(!QApplication::activeModalWidget()); // no report
@@ -347,7 +345,8 @@ void TestAddFiles::dropFilesAndFolders()
     QVERIFY(QDir().mkpath(folder + QStringLiteral("/unter")));
     QVERIFY(QFile::copy(corpus("minimal-document.pdf"), folder + QStringLiteral("/m.pdf")));
     QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), folder + QStringLiteral("/bad.pdf")));
-    QVERIFY(QFile::copy(corpus("libreoffice-writer-password.pdf"), folder + QStringLiteral("/unter/locked.pdf")));
+    QVERIFY(
+        QFile::copy(corpus("libreoffice-writer-password.pdf"), folder + QStringLiteral("/unter/locked.pdf")));
     // Files dropped directly: non-ASCII name with blanks, a name far beyond 254 characters, upper case
     // extension, something that is not a PDF, a name that does not exist.
     const QString unicode = dir.filePath(QStringLiteral("ünïcödé 日本語 habibi.pdf"));

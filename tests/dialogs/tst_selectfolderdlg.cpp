@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QTreeView>
 #include <QtTest>
-
 #include <unistd.h>
 
 class TestSelectFolderDlg : public QObject
@@ -145,7 +144,8 @@ void TestSelectFolderDlg::newFolderDisabledOnReadOnlyFolder()
     const QString target = dir.filePath(QStringLiteral("ro"));
     QVERIFY(QDir().mkpath(target));
     if (geteuid() == 0) {
-        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "ro,size=1m", "tmpfs", target}) != 0)
+        if (QProcess::execute(QStringLiteral("mount"),
+                              {"-t", "tmpfs", "-o", "ro,size=1m", "tmpfs", target}) != 0)
             QSKIP("cannot mount a read-only tmpfs here");
         m_mount = target;
     } else {
@@ -166,12 +166,18 @@ void TestSelectFolderDlg::startFolder_data()
 {
     QTest::addColumn<QString>("start"); // "<tmp>" stands for a real folder
     QTest::addColumn<QString>("expected");
-    QTest::newRow("plain path") << "<tmp>" << "<tmp>";
-    QTest::newRow("trailing slash") << "<tmp>/" << "<tmp>";
-    QTest::newRow("several trailing separators") << "<tmp>//\\" << "<tmp>";
-    QTest::newRow("root") << "/" << "/";
-    QTest::newRow("empty: pictures folder") << "" << "<pictures>";
-    QTest::newRow("missing: pictures folder") << "<tmp>/no such folder" << "<pictures>";
+    QTest::newRow("plain path") << "<tmp>"
+                                << "<tmp>";
+    QTest::newRow("trailing slash") << "<tmp>/"
+                                    << "<tmp>";
+    QTest::newRow("several trailing separators") << "<tmp>//\\"
+                                                 << "<tmp>";
+    QTest::newRow("root") << "/"
+                          << "/";
+    QTest::newRow("empty: pictures folder") << ""
+                                            << "<pictures>";
+    QTest::newRow("missing: pictures folder") << "<tmp>/no such folder"
+                                              << "<pictures>";
 }
 
 void TestSelectFolderDlg::startFolder()
