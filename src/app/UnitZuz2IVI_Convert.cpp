@@ -45,6 +45,8 @@ public:
         : QObject(&form)
         , FForm(form)
     {
+        // The program may end without this window being closed first; the worker must not outlive it.
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { StopAndWait(); });
     }
 
     ~TForm2ConvertHost() override { StopAndWait(); }

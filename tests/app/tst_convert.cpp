@@ -355,6 +355,38 @@ private slots:
         QCOMPARE(saved.value("LastConvertFolder/LastConvertFolder").toString(), Out());
         w.Form.reset(); // and it goes away cleanly
     }
+
+    void closeWhileAsking_data()
+    {
+        QTest::addColumn<bool>("sameNameQuestion"); // else: the completion dialog
+        QTest::newRow("same-name question open") << true;
+        QTest::newRow("completion dialog open") << false;
+    }
+
+    void closeWhileAsking()
+    {
+        // Closed from inside one of the worker's own questions (the worker waits for its answer).
+        QFETCH(bool, sameNameQuestion);
+        if (sameNameQuestion)
+            writeAll(QDir(Out()).filePath(kLorem + "_1.png"), "old");
+        TWindow w;
+        w.Add(Corpus(kLorem + ".pdf"));
+        w.SetOutput(2, 18, Out());
+        TDialogDriver driver;
+        driver.Expect(sameNameQuestion ? QStringLiteral("SameNameMsgDlg") : QStringLiteral("convertCompletedDlg"),
+                      [&w](QDialog*) { w.Form->close(); });
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QVERIFY(driver.Done());
+        QVERIFY2(driver.Unexpected.isEmpty(), qPrintable(driver.Unexpected.join(", ")));
+        QVERIFY(!w.Form->isVisible());
+        QVERIFY(QApplication::topLevelWidgets().size() > 0);
+        for (QWidget* top : QApplication::topLevelWidgets())
+            QVERIFY2(!top->isVisible(), top->objectName().toUtf8().constData());
+        if (sameNameQuestion)
+            QCOMPARE(readAll(QDir(Out()).filePath(kLorem + "_1.png")), QByteArray("old"));
+        w.Form.reset();
+    }
 };
 
 QTEST_MAIN(tst_convert)
