@@ -70,6 +70,8 @@ void TSameNameMsgDlg::SetFileName(const QString& fileName)
 {
     QLabel* label = ui->lbl_fileName;
     label->setWordWrap(true);
+    // The skin's style sheet may set the label's font: measure with the font it will draw with.
+    label->ensurePolished();
     const QFontMetrics fm(label->font());
     label->setMinimumHeight(2 * fm.lineSpacing() + 2);
     const QMargins m = label->contentsMargins();
