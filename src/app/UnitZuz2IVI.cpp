@@ -7,6 +7,8 @@
 #include "support/UnitVad2EzozMsg.h"
 #include "ui_UnitZuz2IVI.h"
 
+#include "app/TOrvaneApplication.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -22,6 +24,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
+
+#include <exception>
 
 namespace
 {
@@ -111,9 +115,15 @@ TForm2::~TForm2()
 void TForm2::FormCreate()
 {
     InitData();
-    LoadData();
-    LoadConfig();
-    CreateLanguageMenu();
+    // An error in one step (an unreadable file, a settings folder that cannot be made) is shown
+    // like any uncaught error; the window still comes up with what the other steps loaded.
+    for (void (TForm2::*step)() : {&TForm2::LoadData, &TForm2::LoadConfig, &TForm2::CreateLanguageMenu}) {
+        try {
+            (this->*step)();
+        } catch (const std::exception& e) {
+            TOrvaneApplication::ShowUncaughtError(QString::fromLocal8Bit(e.what()));
+        }
+    }
 }
 
 void TForm2::InitData()
