@@ -14,8 +14,9 @@ TprocessDlg::TprocessDlg(QWidget* parent) : TLanguageDialog(parent), ui(std::mak
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("processDlg"));
-    // Fixed frame without caption buttons, kept above the other windows while work goes on.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint);
+    // Fixed frame without caption buttons. It stays above the main window as its dialog, but not
+    // above everything: the password and same-name questions that open meanwhile must not be covered.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(false);
     connect(ui->btn_cancel, &QPushButton::clicked, this, &TprocessDlg::btn_cancelClick);
 }
