@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QDir>
+#include <QIcon>
 #include <QScopeGuard>
 
 #include <cstdio>
@@ -12,6 +14,15 @@ namespace {
 // Busy window: how soon to look again whether it can take the files.
 constexpr int RetryMs = 200;
 } // namespace
+
+QIcon TDesktopIntegration::applicationIcon()
+{
+    QIcon icon;
+    const QDir sizes(QStringLiteral(":/icons"));
+    for (const QString& size : sizes.entryList(QDir::Dirs))
+        icon.addFile(sizes.filePath(size) + QStringLiteral("/apps/") + QLatin1String(OrvaneDesktopId) + QStringLiteral(".png"));
+    return icon;
+}
 
 TDesktopIntegration::TDesktopIntegration(const QString& serverName, QObject* parent)
     : QObject(parent)
@@ -27,6 +38,7 @@ bool TDesktopIntegration::start(const QStringList& arguments, const QString& wor
 {
     // Ties the windows to the desktop entry (Wayland app id, task bar icon).
     QGuiApplication::setDesktopFileName(QString::fromLatin1(OrvaneDesktopId));
+    QApplication::setWindowIcon(applicationIcon());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QApplication::applicationName());

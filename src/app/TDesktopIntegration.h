@@ -6,6 +6,7 @@
 
 #include "app/SingleInstance.h"
 
+#include <QIcon>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -29,6 +30,9 @@ public:
     // Call after the window is shown: the paths of this start enter its list once the event loop runs,
     // and so do those of every later start, each bringing the window to the front.
     void attach(TForm2* form);
+
+    // The program's icon in every size it ships, from the resources.
+    static QIcon applicationIcon();
 
     // The paths of this start, absolute.
     QStringList paths() const { return m_paths; }

@@ -80,6 +80,16 @@ private slots:
         m_form = nullptr;
     }
 
+    void startNamesTheDesktopEntryAndIcon()
+    {
+        TDesktopIntegration desktop(m_dir.filePath(QStringLiteral("names.socket")));
+        QVERIFY(desktop.start({QStringLiteral("orvane")}, Corpus));
+        QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(OrvaneDesktopId));
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+
     void filesAsAddFoldersAsAddFolderOneReport()
     {
         const QString plain = corpus("minimal-document.pdf");
