@@ -62,6 +62,7 @@ private slots:
     void cleanup();
     void addReportsExistingInvalidAndCancelledPassword();
     void addCancelledDialogChangesNothing();
+    void cancelDuringAddKeepsWhatWasAddedAndBlocksTheWindow();
     void addFolder_data();
     void addFolder();
     void cancelDuringFolderSearchAddsNothing();
@@ -218,6 +219,42 @@ void TestAddFiles::addCancelledDialogChangesNothing()
     QVERIFY(listedPaths().isEmpty());
     QCOMPARE(m_form->FLastSelFolder, QStringLiteral("/somewhere"));
     QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestAddFiles::cancelDuringAddKeepsWhatWasAddedAndBlocksTheWindow()
+{
+    QStringList files;
+    for (int i = 0; i < 30; ++i)
+        files << corpus(i % 2 ? "smile-png-renamed.pdf" : "minimal-document.pdf");
+    files.first() = corpus("Lorem Ipsum - Andrew Jackson.pdf");
+    TOpenFileDialog::SetNextFileNames(files);
+    bool clicked = false;
+    bool modal = false;
+    bool dragRefused = false;
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [&] {
+        TprocessDlg* dlg = m_form->processDlg;
+        if (clicked || !dlg || !dlg->isVisible() || dlg->Gauge()->value() < 1)
+            return;
+        clicked = true;
+        modal = dlg->isModal() && QApplication::activeModalWidget() == dlg;
+        bool accepted = true;
+        dropOnList({QUrl::fromLocalFile(corpus("minimal-document.pdf"))}, &accepted);
+        dragRefused = !accepted;
+        dlg->findChild<QPushButton*>("btn_cancel")->click();
+    });
+    poll->start(0);
+    m_form->btn_AddClick();
+    delete poll;
+
+    QVERIFY(clicked);
+    QVERIFY(modal);
+    QVERIFY(dragRefused);
+    // What was added stays; the rest is not looked at and nothing is reported.
+    QVERIFY(listedPaths().contains(files.first()));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!m_form->processDlg->isVisible());
+    QVERIFY(!m_form->processDlg->isModal());
 }
 
 void TestAddFiles::addFolder_data()
