@@ -8,16 +8,15 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-
-#include <ghostscript/iapi.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
+#include <ghostscript/iapi.h>
 #include <unistd.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 int RenderInProcess(const std::array<QByteArray, TGsArgVector::Count>& Entries)
 {
@@ -90,9 +89,11 @@ int main(int argc, char* argv[])
     }
     const double h = Median(viaHelper);
     const double i = Median(inProcess);
-    std::fprintf(figures, "%s %s dpi, %d pages x %d: per-page median helper %.4f s, in-process %.4f s, "
+    std::fprintf(figures,
+                 "%s %s dpi, %d pages x %d: per-page median helper %.4f s, in-process %.4f s, "
                  "overhead %+.4f s (%+.1f%%)\n",
-                 qPrintable(format), qPrintable(dpi), pages, repeats, h, i, h - i, i > 0 ? 100 * (h - i) / i : 0);
+                 qPrintable(format), qPrintable(dpi), pages, repeats, h, i, h - i,
+                 i > 0 ? 100 * (h - i) / i : 0);
     std::fclose(figures);
     return 0;
 }

@@ -3,12 +3,12 @@
 #include "conversion/ConvertJob.h"
 
 #include <QTextStream>
-
 #include <cstdio>
 #include <iostream>
 #include <string>
 
-namespace {
+namespace
+{
 
 volatile std::sig_atomic_t gInterrupted = 0;
 
@@ -19,9 +19,7 @@ void OnInterrupt(int)
 
 } // namespace
 
-TCliHost::TCliHost(int FixedAnswer, int TotalPages)
-    : FFixedAnswer(FixedAnswer)
-    , FTotalPages(TotalPages)
+TCliHost::TCliHost(int FixedAnswer, int TotalPages) : FFixedAnswer(FixedAnswer), FTotalPages(TotalPages)
 {
 }
 
@@ -69,11 +67,20 @@ int TCliHost::AskSameName(const QString& OutputPath)
             continue;
         const QChar c = answer.at(0);
         switch (c.toLower().unicode()) {
-        case 'o': FSameNameAnswer = SameNameOverwrite; break;
-        case 'r': FSameNameAnswer = SameNameRename; break;
-        case 's': FSameNameAnswer = SameNameSkip; break;
-        case 'c': FSameNameAnswer = SameNameCancel; break;
-        default: continue;
+        case 'o':
+            FSameNameAnswer = SameNameOverwrite;
+            break;
+        case 'r':
+            FSameNameAnswer = SameNameRename;
+            break;
+        case 's':
+            FSameNameAnswer = SameNameSkip;
+            break;
+        case 'c':
+            FSameNameAnswer = SameNameCancel;
+            break;
+        default:
+            continue;
         }
         FSameNameApplyAll = c.isUpper();
         return FSameNameAnswer;

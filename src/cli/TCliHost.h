@@ -20,8 +20,14 @@ public:
     void EndAfterSameNameCancel() override;
     void ConvertComplete() override;
 
-    int ConvertNum() const { return FConvertNum; }
-    bool EndedBySameNameCancel() const { return FSameNameCancelled; }
+    int ConvertNum() const
+    {
+        return FConvertNum;
+    }
+    bool EndedBySameNameCancel() const
+    {
+        return FSameNameCancelled;
+    }
 
     // Makes Ctrl+C a confirmed stop instead of killing the run mid-page.
     static void InstallInterruptHandler();

@@ -1,7 +1,6 @@
 // orvane-cli: converts PDF pages to images with the program's own job and worker.
 
 #include "TCliHost.h"
-
 #include "conversion/ConvertJob.h"
 #include "conversion/ConvertThread.h"
 #include "pdf/PdfDocument.h"
@@ -12,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-
 #include <cstdio>
 #include <iostream>
 #include <optional>
@@ -20,7 +18,8 @@
 #include <termios.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 constexpr int ExitAllConverted = 0;
 constexpr int ExitSomeFailed = 1;
@@ -44,7 +43,7 @@ bool StdinIsTerminal()
 std::optional<QString> AskPassword(const QString& Prompt)
 {
     // Echo goes off before the prompt appears, and nothing typed ahead is thrown away.
-    termios saved {};
+    termios saved{};
     const bool haveTerm = tcgetattr(STDIN_FILENO, &saved) == 0;
     if (haveTerm) {
         termios silent = saved;
@@ -90,37 +89,46 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("orvane-cli"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Converts the pages of PDF files into JPG, BMP, PNG or TIFF images named "
-        "<name>_<page>.<format>.\nThe last line on standard output is converted/total files; "
-        "exit status 0: all converted, 1: some not, 2: bad usage."));
+    parser.setApplicationDescription(
+        QStringLiteral("Converts the pages of PDF files into JPG, BMP, PNG or TIFF images named "
+                       "<name>_<page>.<format>.\nThe last line on standard output is converted/total files; "
+                       "exit status 0: all converted, 1: some not, 2: bad usage."));
     parser.addHelpOption();
-    const QCommandLineOption pagesOpt(QStringLiteral("pages"),
-        QStringLiteral("Pages to convert: \"All Pages\" (default) or e.g. \"1-3, 7\"."), QStringLiteral("TEXT"),
-        kAllPagesText);
+    const QCommandLineOption pagesOpt(
+        QStringLiteral("pages"),
+        QStringLiteral("Pages to convert: \"All Pages\" (default) or e.g. \"1-3, 7\"."),
+        QStringLiteral("TEXT"), kAllPagesText);
     const QCommandLineOption formatOpt(QStringLiteral("format"),
-        QStringLiteral("Image format: jpg (default), bmp, png or tif."), QStringLiteral("jpg|bmp|png|tif"),
-        QStringLiteral("jpg"));
-    const QCommandLineOption dpiOpt(QStringLiteral("dpi"), QStringLiteral("Resolution, 1 to 999 (default 300)."),
-        QStringLiteral("N"), QStringLiteral("300"));
+                                       QStringLiteral("Image format: jpg (default), bmp, png or tif."),
+                                       QStringLiteral("jpg|bmp|png|tif"), QStringLiteral("jpg"));
+    const QCommandLineOption dpiOpt(QStringLiteral("dpi"),
+                                    QStringLiteral("Resolution, 1 to 999 (default 300)."),
+                                    QStringLiteral("N"), QStringLiteral("300"));
     const QCommandLineOption qualityOpt(QStringLiteral("quality"),
-        QStringLiteral("JPG quality, 0 to 100 (default 80)."), QStringLiteral("N"), QStringLiteral("80"));
-    const QCommandLineOption outputOpt(QStringLiteral("output"),
+                                        QStringLiteral("JPG quality, 0 to 100 (default 80)."),
+                                        QStringLiteral("N"), QStringLiteral("80"));
+    const QCommandLineOption outputOpt(
+        QStringLiteral("output"),
         QStringLiteral("Destination folder (default: each PDF's own folder); created when missing."),
         QStringLiteral("DIR"));
-    const QCommandLineOption existingOpt(QStringLiteral("existing"),
+    const QCommandLineOption existingOpt(
+        QStringLiteral("existing"),
         QStringLiteral("What to do with an existing image: overwrite, rename, skip or stop "
                        "(default: ask on a terminal, skip otherwise)."),
         QStringLiteral("overwrite|rename|skip|stop"));
-    const QCommandLineOption passwordFileOpt(QStringLiteral("password-file"),
+    const QCommandLineOption passwordFileOpt(
+        QStringLiteral("password-file"),
         QStringLiteral("File whose first line is the password of protected PDFs (on a terminal "
                        "the password is asked otherwise)."),
         QStringLiteral("FILE"));
-    const QCommandLineOption countOpt(QStringLiteral("count"),
+    const QCommandLineOption countOpt(
+        QStringLiteral("count"),
         QStringLiteral("Only print each PDF's page count, a tab and its path (-1: unreadable, "
                        "-2: password missing or wrong)."));
-    parser.addOptions({pagesOpt, formatOpt, dpiOpt, qualityOpt, outputOpt, existingOpt, passwordFileOpt, countOpt});
-    parser.addPositionalArgument(QStringLiteral("PDF"), QStringLiteral("PDF files to convert."), QStringLiteral("PDF..."));
+    parser.addOptions(
+        {pagesOpt, formatOpt, dpiOpt, qualityOpt, outputOpt, existingOpt, passwordFileOpt, countOpt});
+    parser.addPositionalArgument(QStringLiteral("PDF"), QStringLiteral("PDF files to convert."),
+                                 QStringLiteral("PDF..."));
 
     const QStringList args = QCoreApplication::arguments();
     for (const QString& arg : args.mid(1)) {
@@ -134,8 +142,8 @@ int main(int argc, char* argv[])
         std::fputs(qPrintable(parser.helpText()), stdout);
         return ExitAllConverted;
     }
-    for (const QCommandLineOption* opt : {&pagesOpt, &formatOpt, &dpiOpt, &qualityOpt, &outputOpt, &existingOpt,
-                                          &passwordFileOpt}) {
+    for (const QCommandLineOption* opt :
+         {&pagesOpt, &formatOpt, &dpiOpt, &qualityOpt, &outputOpt, &existingOpt, &passwordFileOpt}) {
         if (parser.values(*opt).size() > 1)
             return UsageError(QStringLiteral("--%1 given more than once").arg(opt->names().constFirst()));
     }
@@ -154,16 +162,17 @@ int main(int argc, char* argv[])
                               .arg(parser.value(pagesOpt)));
 
     const QString format = parser.value(formatOpt).toLower();
-    if (format != QLatin1String("jpg") && format != QLatin1String("bmp") && format != QLatin1String("png")
-        && format != QLatin1String("tif"))
-        return UsageError(QStringLiteral("invalid --format \"%1\": use jpg, bmp, png or tif")
-                              .arg(parser.value(formatOpt)));
+    if (format != QLatin1String("jpg") && format != QLatin1String("bmp") && format != QLatin1String("png") &&
+        format != QLatin1String("tif"))
+        return UsageError(
+            QStringLiteral("invalid --format \"%1\": use jpg, bmp, png or tif").arg(parser.value(formatOpt)));
 
     bool ok = false;
     const QString dpiText = parser.value(dpiOpt);
     const int dpi = dpiText.toInt(&ok);
     if (!ok || dpi < 1 || dpi > 999)
-        return UsageError(QStringLiteral("invalid --dpi \"%1\": use a whole number from 1 to 999").arg(dpiText));
+        return UsageError(
+            QStringLiteral("invalid --dpi \"%1\": use a whole number from 1 to 999").arg(dpiText));
     const QString qualityText = parser.value(qualityOpt);
     const int quality = qualityText.toInt(&ok);
     if (!ok || quality < 0 || quality > 100)
@@ -244,7 +253,8 @@ int main(int argc, char* argv[])
             continue;
         }
         if (count == PagesPasswordMissing) {
-            std::fprintf(stderr, "orvane-cli: \"%s\" needs a password that was not given or is wrong; left out\n",
+            std::fprintf(stderr,
+                         "orvane-cli: \"%s\" needs a password that was not given or is wrong; left out\n",
                          qPrintable(pdf));
             continue;
         }
@@ -252,7 +262,7 @@ int main(int argc, char* argv[])
         job.FileList << path;
         job.PathList << folder + QLatin1Char('/') + TQXPdfProcess::GetFilenameWithNoExt(path);
         job.PswList << password;
-        job.List << (allPages ? PageArray {PageRange {1, count}} : selection);
+        job.List << (allPages ? PageArray{PageRange{1, count}} : selection);
         job.TotalPages << count;
     }
 

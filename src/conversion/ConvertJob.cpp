@@ -1,7 +1,6 @@
 #include "ConvertJob.h"
 
 #include <QFileInfo>
-
 #include <algorithm>
 
 int GetConvertImageCount(const TQXThreadParam& Param)

@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <array>
 
 // Window messages of the worker, kept as the numbers the rest of the program knows them by.
@@ -50,7 +49,10 @@ public:
     // Entries 9 (output file), 4 and 5 (the page).
     void SetPageEntries(int Page, const QString& OutputPath);
 
-    const std::array<QByteArray, Count>& Entries() const { return FEntries; }
+    const std::array<QByteArray, Count>& Entries() const
+    {
+        return FEntries;
+    }
     QStringList ToStringList() const;
 
 private:

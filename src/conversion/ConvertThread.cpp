@@ -7,19 +7,21 @@
 
 #include <QFile>
 #include <QFileInfo>
-
 #include <algorithm>
 #include <sys/stat.h>
 #include <utility>
 
-namespace {
+namespace
+{
 
 // What an output path held before the interpreter ran, so an overwritten image that the
 // interpreter never touched is not taken for a fresh one.
 struct TFileStamp
 {
     bool Exists = false;
-    struct stat Info {};
+    struct stat Info
+    {
+    };
 
     static TFileStamp Of(const QString& Path)
     {
@@ -34,11 +36,11 @@ struct TFileStamp
             return false;
         if (!Before.Exists)
             return true;
-        return Info.st_ino != Before.Info.st_ino || Info.st_size != Before.Info.st_size
-            || Info.st_mtim.tv_sec != Before.Info.st_mtim.tv_sec
-            || Info.st_mtim.tv_nsec != Before.Info.st_mtim.tv_nsec
-            || Info.st_ctim.tv_sec != Before.Info.st_ctim.tv_sec
-            || Info.st_ctim.tv_nsec != Before.Info.st_ctim.tv_nsec;
+        return Info.st_ino != Before.Info.st_ino || Info.st_size != Before.Info.st_size ||
+               Info.st_mtim.tv_sec != Before.Info.st_mtim.tv_sec ||
+               Info.st_mtim.tv_nsec != Before.Info.st_mtim.tv_nsec ||
+               Info.st_ctim.tv_sec != Before.Info.st_ctim.tv_sec ||
+               Info.st_ctim.tv_nsec != Before.Info.st_ctim.tv_nsec;
     }
 };
 
@@ -127,10 +129,7 @@ int ConvertThreadProc(TQXThreadParam& Job, IConvertHost& Host, TPauseGate* Gate)
 
 TConvertThread::TConvertThread(const TQXThreadParam& Job, IConvertHost& Host, TPauseGate* Gate,
                                QObject* Parent)
-    : QThread(Parent)
-    , FJob(Job)
-    , FHost(Host)
-    , FGate(Gate)
+    : QThread(Parent), FJob(Job), FHost(Host), FGate(Gate)
 {
     setObjectName(QStringLiteral("ConvertThread"));
 }

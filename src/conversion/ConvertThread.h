@@ -27,7 +27,10 @@ public:
                    QObject* Parent = nullptr);
 
     // The worker's copy of the job; read it only after the thread has finished.
-    const TQXThreadParam& Job() const { return FJob; }
+    const TQXThreadParam& Job() const
+    {
+        return FJob;
+    }
 
 protected:
     void run() override;

@@ -5,18 +5,17 @@
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
-
 #include <cstdint>
 
-namespace {
+namespace
+{
 
 QMutex gHelperPathMutex;
 QString gHelperPath;
 
 } // namespace
 
-TGsRenderClient::TGsRenderClient(const QString& HelperPath)
-    : FHelperPath(HelperPath)
+TGsRenderClient::TGsRenderClient(const QString& HelperPath) : FHelperPath(HelperPath)
 {
 }
 

@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <array>
 #include <memory>
 
@@ -17,7 +16,7 @@ class TGsRenderClient
 public:
     static constexpr int ArgCount = 11;
     // Results beyond the interpreter's own error codes.
-    static constexpr int HelperCrashed = -10000;   // the helper died before answering
+    static constexpr int HelperCrashed = -10000;    // the helper died before answering
     static constexpr int HelperNotStarted = -10001; // the helper could not be started
 
     explicit TGsRenderClient(const QString& HelperPath = DefaultHelperPath());
@@ -28,7 +27,10 @@ public:
     // One new-instance / init / exit / delete cycle; the result of gsapi_init_with_args.
     int Render(const std::array<QByteArray, ArgCount>& Args);
     // Number of helper processes started so far.
-    int StartCount() const { return FStartCount; }
+    int StartCount() const
+    {
+        return FStartCount;
+    }
 
     // The helper beside the running program.
     static QString DefaultHelperPath();

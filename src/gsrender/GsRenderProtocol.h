@@ -8,7 +8,8 @@
 
 #include <cstdint>
 
-namespace GsRenderProtocol {
+namespace GsRenderProtocol
+{
 // Sanity limits so a garbled request cannot make the helper allocate without bound.
 constexpr std::uint32_t kMaxArgs = 64;
 constexpr std::uint32_t kMaxArgBytes = 64 * 1024;

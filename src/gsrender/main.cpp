@@ -5,17 +5,17 @@
 
 #include "GsRenderProtocol.h"
 
-#include <ghostscript/iapi.h>
-
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
 #include <fcntl.h>
+#include <ghostscript/iapi.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
 
-namespace {
+namespace
+{
 
 bool ReadAll(int fd, void* buf, size_t len)
 {

@@ -7,7 +7,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 const QString kCorpus = QStringLiteral(ORVANE_CORPUS_DIR);
 
@@ -75,7 +76,10 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> FDir;
-    QString Out(const QString& Name) const { return FDir->filePath(Name); }
+    QString Out(const QString& Name) const
+    {
+        return FDir->filePath(Name);
+    }
 };
 
 void tst_Cli::initTestCase()
@@ -97,19 +101,20 @@ void tst_Cli::usageErrors_data()
     QTest::addColumn<QString>("message");
     const QString pdf = Corpus(QStringLiteral("minimal-document.pdf"));
     QTest::newRow("no PDF") << QStringList() << "no PDF file given";
-    QTest::newRow("unknown option") << QStringList {"--colour", pdf} << "Unknown option";
-    QTest::newRow("format gif") << QStringList {"--format", "gif", pdf} << "--format";
-    QTest::newRow("dpi 0") << QStringList {"--dpi", "0", pdf} << "--dpi";
-    QTest::newRow("dpi text") << QStringList {"--dpi", "high", pdf} << "--dpi";
-    QTest::newRow("dpi 1000") << QStringList {"--dpi", "1000", pdf} << "--dpi";
-    QTest::newRow("quality 101") << QStringList {"--quality", "101", pdf} << "--quality";
-    QTest::newRow("pages 0") << QStringList {"--pages", "0", pdf} << "--pages";
-    QTest::newRow("pages 2-") << QStringList {"--pages", "2-", pdf} << "--pages";
-    QTest::newRow("existing ask") << QStringList {"--existing", "ask", pdf} << "--existing";
-    QTest::newRow("password on the command line") << QStringList {"--password", "foo", pdf} << "--password-file";
-    QTest::newRow("password file missing") << QStringList {"--password-file", "/nonexistent/pw", pdf}
-                                           << "--password-file";
-    QTest::newRow("option twice") << QStringList {"--dpi", "72", "--dpi", "96", pdf} << "more than once";
+    QTest::newRow("unknown option") << QStringList{"--colour", pdf} << "Unknown option";
+    QTest::newRow("format gif") << QStringList{"--format", "gif", pdf} << "--format";
+    QTest::newRow("dpi 0") << QStringList{"--dpi", "0", pdf} << "--dpi";
+    QTest::newRow("dpi text") << QStringList{"--dpi", "high", pdf} << "--dpi";
+    QTest::newRow("dpi 1000") << QStringList{"--dpi", "1000", pdf} << "--dpi";
+    QTest::newRow("quality 101") << QStringList{"--quality", "101", pdf} << "--quality";
+    QTest::newRow("pages 0") << QStringList{"--pages", "0", pdf} << "--pages";
+    QTest::newRow("pages 2-") << QStringList{"--pages", "2-", pdf} << "--pages";
+    QTest::newRow("existing ask") << QStringList{"--existing", "ask", pdf} << "--existing";
+    QTest::newRow("password on the command line")
+        << QStringList{"--password", "foo", pdf} << "--password-file";
+    QTest::newRow("password file missing")
+        << QStringList{"--password-file", "/nonexistent/pw", pdf} << "--password-file";
+    QTest::newRow("option twice") << QStringList{"--dpi", "72", "--dpi", "96", pdf} << "more than once";
 }
 
 void tst_Cli::usageErrors()
@@ -137,9 +142,10 @@ void tst_Cli::convertsIntoOutputFolder()
 
 void tst_Cli::someFilesNotConverted()
 {
-    const TRun run = RunCli({"--dpi", "36", "--output", FDir->path(), Corpus(QStringLiteral("minimal-document.pdf")),
-                             Out(QStringLiteral("missing.pdf")), Corpus(QStringLiteral("smile-png-renamed.pdf")),
-                             Corpus(QStringLiteral("r6-both-passwords.pdf"))});
+    const TRun run =
+        RunCli({"--dpi", "36", "--output", FDir->path(), Corpus(QStringLiteral("minimal-document.pdf")),
+                Out(QStringLiteral("missing.pdf")), Corpus(QStringLiteral("smile-png-renamed.pdf")),
+                Corpus(QStringLiteral("r6-both-passwords.pdf"))});
     QCOMPARE(run.ExitCode, 1);
     QCOMPARE(run.LastLine(), QStringLiteral("1/4"));
     QVERIFY(QFile::exists(Out(QStringLiteral("minimal-document_1.jpg"))));
@@ -164,10 +170,10 @@ void tst_Cli::existingImages_data()
     QTest::addColumn<bool>("oldKept");
     QTest::addColumn<bool>("renamed");
     QTest::newRow("no terminal: skip") << QStringList() << 0 << "1/1" << true << false;
-    QTest::newRow("skip") << QStringList {"--existing", "skip"} << 0 << "1/1" << true << false;
-    QTest::newRow("overwrite") << QStringList {"--existing", "overwrite"} << 0 << "1/1" << false << false;
-    QTest::newRow("rename") << QStringList {"--existing", "rename"} << 0 << "1/1" << true << true;
-    QTest::newRow("stop") << QStringList {"--existing", "stop"} << 1 << "0/1" << true << false;
+    QTest::newRow("skip") << QStringList{"--existing", "skip"} << 0 << "1/1" << true << false;
+    QTest::newRow("overwrite") << QStringList{"--existing", "overwrite"} << 0 << "1/1" << false << false;
+    QTest::newRow("rename") << QStringList{"--existing", "rename"} << 0 << "1/1" << true << true;
+    QTest::newRow("stop") << QStringList{"--existing", "stop"} << 1 << "0/1" << true << false;
 }
 
 void tst_Cli::existingImages()
@@ -179,8 +185,8 @@ void tst_Cli::existingImages()
     QFETCH(bool, renamed);
     const QString old = Out(QStringLiteral("minimal-document_1.jpg"));
     WriteFile(old, "old");
-    const TRun run = RunCli(option + QStringList {"--dpi", "36", "--output", FDir->path(),
-                                                  Corpus(QStringLiteral("minimal-document.pdf"))});
+    const TRun run = RunCli(option + QStringList{"--dpi", "36", "--output", FDir->path(),
+                                                 Corpus(QStringLiteral("minimal-document.pdf"))});
     QCOMPARE(run.ExitCode, exitCode);
     QCOMPARE(run.LastLine(), lastLine);
     QCOMPARE(QFileInfo(old).size() == 3, oldKept);
@@ -189,9 +195,10 @@ void tst_Cli::existingImages()
 
 void tst_Cli::countsPagesWithPasswordFile()
 {
-    const QStringList pdfs {Corpus(QStringLiteral("GeoTopo-komprimiert.pdf")), Corpus(QStringLiteral("r6-both-passwords.pdf")),
-                            Corpus(QStringLiteral("smile-png-renamed.pdf"))};
-    TRun run = RunCli(QStringList {"--count"} + pdfs);
+    const QStringList pdfs{Corpus(QStringLiteral("GeoTopo-komprimiert.pdf")),
+                           Corpus(QStringLiteral("r6-both-passwords.pdf")),
+                           Corpus(QStringLiteral("smile-png-renamed.pdf"))};
+    TRun run = RunCli(QStringList{"--count"} + pdfs);
     QCOMPARE(run.ExitCode, 1);
     QCOMPARE(run.Out, QStringLiteral("117\t%1\n-2\t%2\n-1\t%3\n").arg(pdfs[0], pdfs[1], pdfs[2]));
 

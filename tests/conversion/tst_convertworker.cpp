@@ -1,11 +1,10 @@
 // The conversion job and worker against the real Ghostscript helper and corpus files.
 
-#include "tst_convertworker_host.h"
-
 #include "conversion/ConvertJob.h"
 #include "conversion/ConvertThread.h"
 #include "conversion/TGsRenderClient.h"
 #include "conversion/TPauseGate.h"
+#include "tst_convertworker_host.h"
 
 #include <QFile>
 #include <QImage>
@@ -14,7 +13,8 @@
 #include <QtEndian>
 #include <QtTest>
 
-namespace {
+namespace
+{
 
 const QString kCorpus = QStringLiteral(ORVANE_CORPUS_DIR);
 
@@ -35,7 +35,8 @@ void AddFile(TQXThreadParam& Job, const QString& Pdf, const QString& OutputBase,
     Job.TotalNum = Job.FileList.size();
 }
 
-TQXThreadParam NewJob(const QString& Format = QStringLiteral("png"), const QString& Dpi = QStringLiteral("36"))
+TQXThreadParam NewJob(const QString& Format = QStringLiteral("png"),
+                      const QString& Dpi = QStringLiteral("36"))
 {
     TQXThreadParam job;
     job.Format = Format;
@@ -135,7 +136,10 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> FDir;
-    QString Out(const QString& Name) const { return FDir->filePath(Name); }
+    QString Out(const QString& Name) const
+    {
+        return FDir->filePath(Name);
+    }
 };
 
 void tst_ConvertWorker::initTestCase()
@@ -159,9 +163,10 @@ void tst_ConvertWorker::vectorOfTheJpgExample()
     QVERIFY(args.SetRunEntries(QStringLiteral("jpg"), QStringLiteral("80"), QStringLiteral("150")));
     args.SetFileEntries(QString(), QStringLiteral("D:\\in\\report.pdf"));
     args.SetPageEntries(1, GetPageOutputPath(QStringLiteral("D:\\out\\report"), 1, QStringLiteral("jpg")));
-    const QStringList expected {
-        "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=jpeg", "-dFirstPage=1", "-dLastPage=1", "-r150",
-        "-dJPEGQ=80", "-sPDFPassword=", "-sOutputFile=D:\\out\\report_1.jpg", "D:\\in\\report.pdf"};
+    const QStringList expected{
+        "-dSAFER",           "-dBATCH", "-dNOPAUSE",  "-sDEVICE=jpeg",  "-dFirstPage=1",
+        "-dLastPage=1",      "-r150",   "-dJPEGQ=80", "-sPDFPassword=", "-sOutputFile=D:\\out\\report_1.jpg",
+        "D:\\in\\report.pdf"};
     QCOMPARE(args.ToStringList(), expected);
     QCOMPARE(args.Entries().size(), std::size_t(11));
     QVERIFY(!args.SetRunEntries(QStringLiteral("gif"), QStringLiteral("80"), QStringLiteral("150")));
@@ -171,11 +176,11 @@ void tst_ConvertWorker::imageCount_data()
 {
     QTest::addColumn<PageArray>("pages");
     QTest::addColumn<int>("count");
-    QTest::newRow("reversed 7-2") << PageArray {{7, 2}} << 6;
-    QTest::newRow("past the end 8-12") << PageArray {{8, 12}} << 3;
-    QTest::newRow("9999 only") << PageArray {{9999, 9999}} << 0;
-    QTest::newRow("repeat 1-3,2") << PageArray {{1, 3}, {2, 2}} << 4;
-    QTest::newRow("nothing") << PageArray {} << 0;
+    QTest::newRow("reversed 7-2") << PageArray{{7, 2}} << 6;
+    QTest::newRow("past the end 8-12") << PageArray{{8, 12}} << 3;
+    QTest::newRow("9999 only") << PageArray{{9999, 9999}} << 0;
+    QTest::newRow("repeat 1-3,2") << PageArray{{1, 3}, {2, 2}} << 4;
+    QTest::newRow("nothing") << PageArray{} << 0;
 }
 
 void tst_ConvertWorker::imageCount()
@@ -215,7 +220,8 @@ void tst_ConvertWorker::renameFileTakesFirstFreeNumber()
     QCOMPARE(RenameFile(existing, QStringLiteral(".jpg")), Out(QStringLiteral("report_3_1.jpg")));
     WriteFile(Out(QStringLiteral("report_3_1.jpg")), "x");
     QCOMPARE(RenameFile(existing, QStringLiteral(".jpg")), Out(QStringLiteral("report_3_2.jpg")));
-    QCOMPARE(RenameFile(Out(QStringLiteral("free.jpg")), QStringLiteral(".jpg")), Out(QStringLiteral("free.jpg")));
+    QCOMPARE(RenameFile(Out(QStringLiteral("free.jpg")), QStringLiteral(".jpg")),
+             Out(QStringLiteral("free.jpg")));
 }
 
 void tst_ConvertWorker::formats_data()
@@ -224,10 +230,18 @@ void tst_ConvertWorker::formats_data()
     QTest::addColumn<QString>("device");
     QTest::addColumn<QString>("option");
     QTest::addColumn<QByteArray>("magic");
-    QTest::newRow("jpg") << "jpg" << "-sDEVICE=jpeg" << "-dJPEGQ=80" << QByteArray("\xFF\xD8\xFF");
-    QTest::newRow("bmp") << "bmp" << "-sDEVICE=bmp16m" << "-dGraphicsAlphaBits=4" << QByteArray("BM");
-    QTest::newRow("png") << "png" << "-sDEVICE=png16m" << "-dGraphicsAlphaBits=4" << QByteArray("\x89PNG");
-    QTest::newRow("tif") << "tif" << "-sDEVICE=tiff24nc" << "-dMaxStripSize=0" << QByteArray("II*");
+    QTest::newRow("jpg") << "jpg"
+                         << "-sDEVICE=jpeg"
+                         << "-dJPEGQ=80" << QByteArray("\xFF\xD8\xFF");
+    QTest::newRow("bmp") << "bmp"
+                         << "-sDEVICE=bmp16m"
+                         << "-dGraphicsAlphaBits=4" << QByteArray("BM");
+    QTest::newRow("png") << "png"
+                         << "-sDEVICE=png16m"
+                         << "-dGraphicsAlphaBits=4" << QByteArray("\x89PNG");
+    QTest::newRow("tif") << "tif"
+                         << "-sDEVICE=tiff24nc"
+                         << "-dMaxStripSize=0" << QByteArray("II*");
 }
 
 void tst_ConvertWorker::formats()
@@ -263,7 +277,7 @@ void tst_ConvertWorker::reversedRangeRendersAscendingAndIsStoredInOrder()
     AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("im")), {{5, 2}}, 6);
     TTestConvertHost host;
     ConvertThreadProc(job, host);
-    QCOMPARE(job.List.at(0).at(0), (PageRange {2, 5}));
+    QCOMPARE(job.List.at(0).at(0), (PageRange{2, 5}));
     for (int p = 1; p <= 6; ++p)
         QCOMPARE(QFile::exists(Out(QStringLiteral("im_%1.png").arg(p))), p >= 2 && p <= 5);
     QCOMPARE(host.Progress.load(), 4);
@@ -273,7 +287,8 @@ void tst_ConvertWorker::reversedRangeRendersAscendingAndIsStoredInOrder()
 void tst_ConvertWorker::outOfRangePagesArePassedOver()
 {
     TQXThreadParam job = NewJob(QStringLiteral("png"), QStringLiteral("72"));
-    AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("im")), {{5, 9}, {0, 0}, {9999, 9999}}, 6);
+    AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("im")),
+            {{5, 9}, {0, 0}, {9999, 9999}}, 6);
     TTestConvertHost host;
     ConvertThreadProc(job, host);
     QVERIFY(QFile::exists(Out(QStringLiteral("im_5.png"))));
@@ -288,11 +303,12 @@ void tst_ConvertWorker::outOfRangePagesArePassedOver()
 void tst_ConvertWorker::repeatedPageGoesThroughSameNameQuestion()
 {
     TQXThreadParam job = NewJob(QStringLiteral("png"), QStringLiteral("72"));
-    AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("im")), {{1, 2}, {2, 2}}, 6);
+    AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("im")),
+            {{1, 2}, {2, 2}}, 6);
     TTestConvertHost host;
     host.DefaultAnswer = SameNameRename;
     ConvertThreadProc(job, host);
-    QCOMPARE(host.Asked, QStringList {Out(QStringLiteral("im_2.png"))});
+    QCOMPARE(host.Asked, QStringList{Out(QStringLiteral("im_2.png"))});
     QVERIFY(QFile::exists(Out(QStringLiteral("im_2_1.png"))));
     QCOMPARE(host.Progress.load(), 3);
 }
@@ -329,7 +345,7 @@ void tst_ConvertWorker::sameNameAnswers()
     host.Answers << qMakePair(answer, false);
     ConvertThreadProc(job, host);
 
-    QCOMPARE(host.Asked, QStringList {first});
+    QCOMPARE(host.Asked, QStringList{first});
     QCOMPARE(ReadAll(first) == "old", oldKept);
     if (!oldKept)
         QVERIFY(!QImage(first).isNull());

@@ -6,7 +6,6 @@
 #include <QMutex>
 #include <QPair>
 #include <QStringList>
-
 #include <atomic>
 
 // Window side for worker tests: answers same-name questions from a queue the way the main window
@@ -15,7 +14,10 @@
 class TTestConvertHost : public IConvertHost
 {
 public:
-    bool IsCancel() override { return Cancel.load(); }
+    bool IsCancel() override
+    {
+        return Cancel.load();
+    }
 
     void ShowProgress(int PagesDone) override
     {
@@ -38,15 +40,25 @@ public:
         if (SameNameApplyAll)
             return SameNameAnswer;
         ++Shown;
-        const QPair<int, bool> next = Answers.isEmpty() ? qMakePair(DefaultAnswer, false) : Answers.takeFirst();
+        const QPair<int, bool> next =
+            Answers.isEmpty() ? qMakePair(DefaultAnswer, false) : Answers.takeFirst();
         SameNameAnswer = next.first;
         SameNameApplyAll = next.second;
         return SameNameAnswer;
     }
 
-    void IncConvertNum(int N) override { ConvertNum.store(N); }
-    void EndAfterSameNameCancel() override { EndedByCancel.store(true); }
-    void ConvertComplete() override { Completed.store(true); }
+    void IncConvertNum(int N) override
+    {
+        ConvertNum.store(N);
+    }
+    void EndAfterSameNameCancel() override
+    {
+        EndedByCancel.store(true);
+    }
+    void ConvertComplete() override
+    {
+        Completed.store(true);
+    }
 
     // Setup
     QList<QPair<int, bool>> Answers; // (answer, "Apply to all") per shown question
@@ -60,9 +72,9 @@ public:
     int ClearCalls = 0;
     int SameNameAnswer = 0;
     bool SameNameApplyAll = true; // the worker must clear it at the start of a run
-    std::atomic<bool> Cancel {false};
-    std::atomic<int> Progress {0};
-    std::atomic<int> ConvertNum {-1};
-    std::atomic<bool> EndedByCancel {false};
-    std::atomic<bool> Completed {false};
+    std::atomic<bool> Cancel{false};
+    std::atomic<int> Progress{0};
+    std::atomic<int> ConvertNum{-1};
+    std::atomic<bool> EndedByCancel{false};
+    std::atomic<bool> Completed{false};
 };
