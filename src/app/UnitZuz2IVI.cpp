@@ -1,13 +1,12 @@
 #include "app/UnitZuz2IVI.h"
 
+#include "app/TOrvaneApplication.h"
 #include "dialogs/UnitProcessDlg.h"
 #include "pdf/PdfErrors.h"
 #include "support/TLanguageManager.h"
 #include "support/UnitUtility.h"
 #include "support/UnitVad2EzozMsg.h"
 #include "ui_UnitZuz2IVI.h"
-
-#include "app/TOrvaneApplication.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,8 +23,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
-
 #include <exception>
+#include <vector>
 
 namespace
 {
@@ -467,19 +466,27 @@ void TForm2::MakeInterfaceSameWithData()
     ui->sklv_FileList->viewport()->update();
 }
 
-template <typename Better> void TForm2::SortRecords(int column, Better better)
+template <typename KeyOf, typename Better> void TForm2::SortRecords(int column, KeyOf keyOf, Better better)
 {
     if (FColumnClicked != column)
         FIsAsc = true;
-    const int count = static_cast<int>(FPDFInfoList.size());
+    // Keys are worked out once and exchanged together with their records.
+    using Key = decltype(keyOf(FPDFInfoList.first()));
+    std::vector<Key> keys;
+    keys.reserve(static_cast<size_t>(FPDFInfoList.size()));
+    for (const TQXPDFFileInfoNode& node : FPDFInfoList)
+        keys.push_back(keyOf(node));
+    const int count = static_cast<int>(keys.size());
     for (int i = 0; i < count; ++i) {
         int best = i;
         for (int j = i; j < count; ++j) {
-            if (better(FPDFInfoList.at(j), FPDFInfoList.at(best), FIsAsc))
+            if (better(keys[static_cast<size_t>(j)], keys[static_cast<size_t>(best)], FIsAsc))
                 best = j;
         }
-        if (best != i)
+        if (best != i) {
             ExchangeItems(i, best);
+            std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(best)]);
+        }
     }
     FIsAsc = !FIsAsc;
     FColumnClicked = column;
@@ -491,26 +498,31 @@ template <typename Better> void TForm2::SortRecords(int column, Better better)
 void TForm2::SortByFileName()
 {
     // Ties take the last of the equal keys.
-    SortRecords(0, [](const TQXPDFFileInfoNode& candidate, const TQXPDFFileInfoNode& best, bool asc) {
-        const int order =
-            AsciiLower(candidate.FileName).compare(AsciiLower(best.FileName), Qt::CaseSensitive);
-        return asc ? order <= 0 : order >= 0;
-    });
+    SortRecords(
+        0, [](const TQXPDFFileInfoNode& node) { return AsciiLower(node.FileName); },
+        [](const QString& candidate, const QString& best, bool asc) {
+            const int order = candidate.compare(best, Qt::CaseSensitive);
+            return asc ? order <= 0 : order >= 0;
+        });
 }
 
 void TForm2::SortBySize()
 {
     // Ties keep the first of the equal keys.
-    SortRecords(1, [](const TQXPDFFileInfoNode& candidate, const TQXPDFFileInfoNode& best, bool asc) {
-        return asc ? candidate.Size < best.Size : candidate.Size > best.Size;
-    });
+    SortRecords(
+        1, [](const TQXPDFFileInfoNode& node) { return node.Size; },
+        [](std::int64_t candidate, std::int64_t best, bool asc) {
+            return asc ? candidate < best : candidate > best;
+        });
 }
 
 void TForm2::SortByTotalPages()
 {
-    SortRecords(2, [](const TQXPDFFileInfoNode& candidate, const TQXPDFFileInfoNode& best, bool asc) {
-        return asc ? candidate.TotalPages < best.TotalPages : candidate.TotalPages > best.TotalPages;
-    });
+    SortRecords(
+        2, [](const TQXPDFFileInfoNode& node) { return node.TotalPages; },
+        [](std::int32_t candidate, std::int32_t best, bool asc) {
+            return asc ? candidate < best : candidate > best;
+        });
 }
 
 QList<int> TForm2::ColumnWidthsFor(int W)

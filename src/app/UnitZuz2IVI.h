@@ -194,8 +194,8 @@ private:
     void SelectionChanged();
     bool OpenUrl(const QString& address) const;
     // Applies the selection sort of one column with its direction and tie rules.
-    template <typename Better>
-    void SortRecords(int column, Better better);
+    template <typename KeyOf, typename Better>
+    void SortRecords(int column, KeyOf keyOf, Better better);
 
     std::unique_ptr<Ui::TForm2> ui;
 
