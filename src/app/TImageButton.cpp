@@ -13,14 +13,6 @@ TImageButton::TImageButton(QWidget* parent) : QAbstractButton(parent)
     setAttribute(Qt::WA_Hover);
 }
 
-void TImageButton::SetImage(int index, const QPixmap& pixmap)
-{
-    if (index < 0 || index >= static_cast<int>(FImages.size()))
-        return;
-    FImages[static_cast<size_t>(index)] = pixmap;
-    update();
-}
-
 QSize TImageButton::sizeHint() const
 {
     return {120, 42};
@@ -83,11 +75,12 @@ void TImageButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const QPixmap& image = FImages[static_cast<size_t>(FImageIndex)];
-    if (image.isNull())
-        p.drawPixmap(rect(), MakeImage(FImageIndex, size(), devicePixelRatioF()));
-    else
-        p.drawPixmap(rect(), image);
+    QPixmap& image = FImages[static_cast<size_t>(FImageIndex)];
+    // Our own images are drawn once for the button's size and screen.
+    if (image.isNull() || image.deviceIndependentSize().toSize() != size() ||
+        !qFuzzyCompare(image.devicePixelRatio(), devicePixelRatioF()))
+        image = MakeImage(FImageIndex, size(), devicePixelRatioF());
+    p.drawPixmap(rect(), image);
 
     QFont f = font();
     f.setBold(true);
