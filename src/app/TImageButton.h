@@ -18,7 +18,6 @@ public:
     {
         return FImageIndex;
     }
-    void SetImage(int index, const QPixmap& pixmap);
 
     QSize sizeHint() const override;
 
