@@ -46,8 +46,10 @@ struct TFileStamp
 
 } // namespace
 
-int ConvertThreadProc(TQXThreadParam& Job, IConvertHost& Host, TPauseGate* Gate)
+int ConvertThreadProc(TQXThreadParam& Job, IConvertHost& Host, TPauseGate* Gate,
+                      const std::atomic<bool>* Abort)
 {
+    const auto aborted = [Abort] { return Abort && Abort->load(); };
     const int fileCount = Job.FileList.size();
     IncConvertNum(Job, 0);
     Host.IncConvertNum(0);
@@ -82,6 +84,8 @@ int ConvertThreadProc(TQXThreadParam& Job, IConvertHost& Host, TPauseGate* Gate)
                     break;
                 if (Gate)
                     Gate->WaitWhilePaused();
+                if (aborted())
+                    return 0;
                 if (Host.IsCancel())
                     continue;
 
@@ -102,7 +106,9 @@ int ConvertThreadProc(TQXThreadParam& Job, IConvertHost& Host, TPauseGate* Gate)
                 args.SetPageEntries(page, outputPath);
                 if (formatKnown) {
                     const TFileStamp before = TFileStamp::Of(outputPath);
-                    lastResult = renderer.Render(args.Entries());
+                    lastResult = renderer.Render(args.Entries(), Abort);
+                    if (aborted())
+                        return 0;
                     if (lastResult == 0 && !TFileStamp::Of(outputPath).IsNewImageSince(before))
                         lastResult = ConvertNoImage;
                 } else {
@@ -116,6 +122,8 @@ int ConvertThreadProc(TQXThreadParam& Job, IConvertHost& Host, TPauseGate* Gate)
             }
         }
 
+        if (aborted())
+            return 0;
         if (!Host.IsCancel() && lastResult == 0) {
             ++filesDone;
             IncConvertNum(Job, filesDone);
@@ -123,7 +131,8 @@ int ConvertThreadProc(TQXThreadParam& Job, IConvertHost& Host, TPauseGate* Gate)
         }
     }
 
-    Host.ConvertComplete();
+    if (!aborted())
+        Host.ConvertComplete();
     return 0;
 }
 
@@ -134,7 +143,14 @@ TConvertThread::TConvertThread(const TQXThreadParam& Job, IConvertHost& Host, TP
     setObjectName(QStringLiteral("ConvertThread"));
 }
 
+void TConvertThread::Abort()
+{
+    FAbort.store(true);
+    if (FGate)
+        FGate->Resume();
+}
+
 void TConvertThread::run()
 {
-    ConvertThreadProc(FJob, FHost, FGate);
+    ConvertThreadProc(FJob, FHost, FGate, &FAbort);
 }

@@ -3,6 +3,7 @@
 #include "pdf/UnitPdfProcess.h"
 
 #include <QThread>
+#include <atomic>
 
 class IConvertHost;
 class TPauseGate;
@@ -14,8 +15,10 @@ constexpr int ConvertUnknownFormat = -10003; // the job's format names no output
 // The worker: renders every selected page of every job file through the interpreter helper,
 // asks Host about existing images, progress, stop and the end of the run. Puts reversed ranges
 // of Job in ascending order and keeps Job.ConvertNum equal to what it reports through
-// Host.IncConvertNum. Gate (optional) holds it before each page. Returns 0.
-int ConvertThreadProc(TQXThreadParam& Job, IConvertHost& Host, TPauseGate* Gate = nullptr);
+// Host.IncConvertNum. Gate (optional) holds it before each page. Abort (optional), once raised,
+// ends the run at once, killing a page being rendered, with no further call of Host. Returns 0.
+int ConvertThreadProc(TQXThreadParam& Job, IConvertHost& Host, TPauseGate* Gate = nullptr,
+                      const std::atomic<bool>* Abort = nullptr);
 
 // Runs ConvertThreadProc on its own copy of a job.
 class TConvertThread : public QThread
@@ -32,6 +35,10 @@ public:
         return FJob;
     }
 
+    // For shutdown: ends the run as soon as possible (a page being rendered is killed, the gate is
+    // opened) and makes no further host call once the worker sees it. Then wait() for the thread.
+    void Abort();
+
 protected:
     void run() override;
 
@@ -39,4 +46,5 @@ private:
     TQXThreadParam FJob;
     IConvertHost& FHost;
     TPauseGate* FGate;
+    std::atomic<bool> FAbort{false};
 };

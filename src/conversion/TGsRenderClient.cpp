@@ -84,7 +84,7 @@ void TGsRenderClient::Stop()
     FScratch.reset();
 }
 
-int TGsRenderClient::Render(const std::array<QByteArray, ArgCount>& Args)
+int TGsRenderClient::Render(const std::array<QByteArray, ArgCount>& Args, const std::atomic<bool>* Abort)
 {
     if (!EnsureRunning())
         return HelperNotStarted;
@@ -101,8 +101,16 @@ int TGsRenderClient::Render(const std::array<QByteArray, ArgCount>& Args)
     FProcess->write(request);
 
     std::int32_t result = 0;
+    // A document can keep the interpreter busy for ever (PostScript loops); only an abort ends that.
+    const int slice = Abort ? 100 : -1;
     while (FProcess->bytesAvailable() < static_cast<qint64>(sizeof result)) {
-        if (!FProcess->waitForReadyRead(-1) && FProcess->state() != QProcess::Running) {
+        if (Abort && Abort->load()) {
+            FProcess->kill();
+            FProcess->waitForFinished(3000);
+            Stop();
+            return HelperAborted;
+        }
+        if (!FProcess->waitForReadyRead(slice) && FProcess->state() != QProcess::Running) {
             // No answer: the interpreter took the helper down with it.
             Stop();
             return HelperCrashed;

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <array>
+#include <atomic>
 #include <memory>
 
 class QProcess;
@@ -18,6 +19,7 @@ public:
     // Results beyond the interpreter's own error codes.
     static constexpr int HelperCrashed = -10000;    // the helper died before answering
     static constexpr int HelperNotStarted = -10001; // the helper could not be started
+    static constexpr int HelperAborted = -10004;    // Abort was raised: the helper was killed
 
     explicit TGsRenderClient(const QString& HelperPath = DefaultHelperPath());
     ~TGsRenderClient();
@@ -25,7 +27,8 @@ public:
     TGsRenderClient& operator=(const TGsRenderClient&) = delete;
 
     // One new-instance / init / exit / delete cycle; the result of gsapi_init_with_args.
-    int Render(const std::array<QByteArray, ArgCount>& Args);
+    // Abort (optional), once raised, kills a call still running (for shutdown).
+    int Render(const std::array<QByteArray, ArgCount>& Args, const std::atomic<bool>* Abort = nullptr);
     // Number of helper processes started so far.
     int StartCount() const
     {

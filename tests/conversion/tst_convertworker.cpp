@@ -131,6 +131,7 @@ private slots:
     void interpreterCrashCostsOnlyThatFile();
     void cancelStartsNoFurtherPage();
     void pauseGateHoldsTheWorker();
+    void abortEndsANeverEndingPage();
     void nonAsciiAndPercentNames();
     void safeModeKeepsDocumentsInside();
 
@@ -478,6 +479,27 @@ void tst_ConvertWorker::pauseGateHoldsTheWorker()
     QVERIFY(!gate.IsPaused());
     QCOMPARE(host.Progress.load(), 2);
     QCOMPARE(thread.Job().ConvertNum, 1);
+}
+
+void tst_ConvertWorker::abortEndsANeverEndingPage()
+{
+    // The interpreter runs PostScript whatever the file's name; this one never finishes its page.
+    const QString endless = Out(QStringLiteral("endless.pdf"));
+    WriteFile(endless, "%!PS\n{} loop\n");
+    TQXThreadParam job = NewJob();
+    AddFile(job, endless, Out(QStringLiteral("endless")), {{1, 1}}, 1);
+    AddFile(job, Corpus(QStringLiteral("minimal-document.pdf")), Out(QStringLiteral("minimal")), {{1, 1}}, 1);
+    TPauseGate gate;
+    TTestConvertHost host;
+    TConvertThread thread(job, host, &gate);
+    thread.start();
+    QTest::qWait(500);
+    QVERIFY(thread.isRunning());
+    gate.Pause(); // a stop question open at the moment of closing must not hold the worker
+    thread.Abort();
+    QVERIFY(thread.wait(30000));
+    QVERIFY(!host.Completed.load());
+    QVERIFY(!QFile::exists(Out(QStringLiteral("minimal_1.png"))));
 }
 
 void tst_ConvertWorker::nonAsciiAndPercentNames()
