@@ -85,6 +85,12 @@ bool SingleInstance::isListening() const
     return m_server && m_server->isListening();
 }
 
+void SingleInstance::stopListening()
+{
+    if (m_server)
+        m_server->close();
+}
+
 SingleInstance::SendResult SingleInstance::send(const QStringList& paths, int timeoutMs) const
 {
     QLocalSocket socket;

@@ -45,6 +45,8 @@ public:
     Role handOffOrListen(const QStringList& paths, int timeoutMs = 10000);
 
     bool isListening() const;
+    // Later starts no longer find this instance.
+    void stopListening();
     QString serverName() const { return m_serverName; }
 
 signals:

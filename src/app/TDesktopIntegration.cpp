@@ -20,7 +20,8 @@ QIcon TDesktopIntegration::applicationIcon()
     QIcon icon;
     const QDir sizes(QStringLiteral(":/icons"));
     for (const QString& size : sizes.entryList(QDir::Dirs))
-        icon.addFile(sizes.filePath(size) + QStringLiteral("/apps/") + QLatin1String(OrvaneDesktopId) + QStringLiteral(".png"));
+        icon.addFile(sizes.filePath(size) + QStringLiteral("/apps/") + QLatin1String(OrvaneDesktopId)
+                     + QStringLiteral(".png"));
     return icon;
 }
 
@@ -32,6 +33,9 @@ TDesktopIntegration::TDesktopIntegration(const QString& serverName, QObject* par
     m_retry.setInterval(RetryMs);
     connect(&m_retry, &QTimer::timeout, this, &TDesktopIntegration::deliver);
     connect(&m_instance, &SingleInstance::pathsReceived, this, &TDesktopIntegration::receive);
+    // Once the window is gone a new start must open its own instead of waiting for this one.
+    if (const QCoreApplication* app = QCoreApplication::instance())
+        connect(app, &QCoreApplication::aboutToQuit, &m_instance, &SingleInstance::stopListening);
 }
 
 bool TDesktopIntegration::start(const QStringList& arguments, const QString& workingFolder)

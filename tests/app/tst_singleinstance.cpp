@@ -131,6 +131,17 @@ private slots:
         QVERIFY(first.isListening());
     }
 
+    void nextStartLeadsOnceTheFirstStoppedListening()
+    {
+        SingleInstance first(m_server);
+        QCOMPARE(first.handOffOrListen({}), SingleInstance::Role::Primary);
+        first.stopListening(); // the window closed, the process is on its way out
+
+        SingleInstance next(m_server);
+        QCOMPARE(next.handOffOrListen({QStringLiteral("/tmp/x.pdf")}), SingleInstance::Role::Primary);
+        QVERIFY(next.isListening());
+    }
+
     void socketLeftByCrashedInstanceIsTakenOver()
     {
         // A bound socket file nobody listens on: what a killed instance leaves behind.
