@@ -31,7 +31,7 @@
 #include <memory>
 
 namespace {
-// The tip of the same-name question, in the words the dialog translates.
+// The tip of the same-name question (source text; the dialog's own context translates it).
 const char* const kFileExistsTip = QT_TRANSLATE_NOOP("TSameNameMsgDlg", "The file already exists");
 } // namespace
 
@@ -316,7 +316,8 @@ int TForm2::AskSameNameQuestion(const QString& OutputPath)
         return TSameNameMsgDlg::AnswerCancel; // the window is going away
     if (!SameNameMsgDlg)
         SameNameMsgDlg = new TSameNameMsgDlg(this);
-    SameNameMsgDlg->Initialize(FSknpath, QCoreApplication::translate("TSameNameMsgDlg", kFileExistsTip), true);
+    // The dialog translates its tip itself, also when the language changes while it is prepared.
+    SameNameMsgDlg->Initialize(FSknpath, QString::fromUtf8(kFileExistsTip), true);
     SameNameMsgDlg->SetFileName(OutputPath);
     OnSameName();
     return SameNameAnswer;
