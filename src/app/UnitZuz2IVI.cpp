@@ -105,6 +105,8 @@ TForm2::TForm2(QWidget* parent, const QString& exeFolder)
 
 TForm2::~TForm2()
 {
+    // A window destroyed without being closed first must not leave the worker using it.
+    StopConvertForClose();
     TLanguageManager& manager = LanguageManager();
     manager.OnLanguageChanged = nullptr;
 }

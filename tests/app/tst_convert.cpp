@@ -356,6 +356,22 @@ private slots:
         w.Form.reset(); // and it goes away cleanly
     }
 
+    void windowDestroyedDuringRun()
+    {
+        // Without a close first (a parent going away, the program's end): nothing of the window may be
+        // used by the worker after it is gone.
+        TWindow w;
+        w.Add(Corpus(kGeoTopo + ".pdf"));
+        w.SetOutput(2, 10, Out());
+        TDialogDriver driver;
+        w.Convert();
+        QTRY_VERIFY_WITH_TIMEOUT(w.Progress()->Gauge()->value() >= 2, 60000);
+        w.Form.reset();
+        QTest::qWait(200); // anything the worker might still deliver arrives now
+        QVERIFY(Images(Out()).size() < 117);
+        QVERIFY(driver.Unexpected.isEmpty());
+    }
+
     void closeWhileAsking_data()
     {
         QTest::addColumn<bool>("sameNameQuestion"); // else: the completion dialog
