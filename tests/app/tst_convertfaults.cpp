@@ -316,6 +316,29 @@ private slots:
         QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 1)});
     }
 
+    void interpreterCrashGoesOn()
+    {
+        // The password entered at add time no longer fits: the file was replaced by an AES-256 one on
+        // which the interpreter crashes when given a wrong password. The run goes on with the next file.
+        const QString swapped = Tmp("in/swapped.pdf");
+        QDir().mkpath(Tmp("in"));
+        QVERIFY(QFile::copy(Corpus(kPassword + ".pdf"), swapped));
+        TWindow w;
+        w.Passwords.Answers = QStringList{QStringLiteral("openpassword")};
+        QCOMPARE(w.Add(swapped), 1);
+        w.Add(Corpus(kMinimal + ".pdf"));
+        QVERIFY(QFile::remove(swapped));
+        QVERIFY(QFile::copy(Corpus(QStringLiteral("r6-both-passwords.pdf")), swapped));
+        w.SetOutput(2, 18, Tmp("out"));
+        QVERIFY(QDir().mkpath(Tmp("out")));
+        TDialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QCOMPARE(Images(Tmp("out")), QStringList{kMinimal + "_1.png"});
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 2)});
+    }
+
     void fullFileSystem()
     {
         const QString dest = Tmp("full");
