@@ -27,6 +27,15 @@ foreach(_program IN LISTS _programs)
     endif()
 endforeach()
 
+# The install test installs every program, so building it builds them all.
+if(TARGET tst_install)
+    foreach(_program IN LISTS _programs)
+        if(TARGET ${_program})
+            add_dependencies(tst_install ${_program})
+        endif()
+    endforeach()
+endif()
+
 # The folders as the build lays them out beside the programs (copied or compiled there).
 install(DIRECTORY "${ORVANE_BIN_DIR}/Langs" DESTINATION "${ORVANE_INSTALL_APPDIR}"
     OPTIONAL FILES_MATCHING PATTERN "*.qm")
