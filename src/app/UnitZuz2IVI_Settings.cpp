@@ -121,10 +121,13 @@ void TForm2::Edit_DirKeyPress(QChar& Key)
 
 void TForm2::btn_BrowseClick()
 {
-    const QString text = ui->Edit_Dir->currentText();
-    QString start = QFileInfo(text).isDir() ? text : FLastConvertFolder;
-    start = RemoveTrailingSeparators(start);
+    const QString typed = DestinationFolder();
+    QString start = !typed.isEmpty() && QFileInfo(typed).isDir() ? typed : FLastConvertFolder;
     start.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Stripping the separators of the root would leave no folder at all.
+    start = start.startsWith(QLatin1Char('/')) && RemoveTrailingSeparators(start).isEmpty()
+                ? QStringLiteral("/")
+                : RemoveTrailingSeparators(start);
     bool traverse = false; // the box is not shown (option 14)
     if (ShowSelectFolderDialog(start, traverse, FSknpath, ShowNewFolderButton | ShowOkButton | ShowCancelButton,
                                SelectFolderMsg, this))

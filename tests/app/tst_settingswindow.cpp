@@ -304,6 +304,9 @@ private slots:
         edit->setCursorPosition(cursor < 0 ? before.size() : cursor);
         QTest::keyClicks(edit, QString(typed));
         QCOMPARE(edit->text(), after);
+        // Enter does not make the typed text a recent folder; only a conversion does.
+        QTest::keyClick(edit, Qt::Key_Return);
+        QCOMPARE(w.Child<QComboBox>("Edit_Dir")->count(), 0);
     }
 
     void saveInSameFolderDisablesTheDestination()
@@ -347,16 +350,17 @@ private slots:
 
     void browse_data()
     {
-        QTest::addColumn<bool>("textIsFolder");
+        QTest::addColumn<QString>("kind"); // what the destination text is
         QTest::addColumn<bool>("confirm");
-        QTest::newRow("starts at the typed folder, OK") << true << true;
-        QTest::newRow("starts at the last conversion's folder, OK") << false << true;
-        QTest::newRow("Cancel changes nothing") << true << false;
+        QTest::newRow("starts at the typed folder, OK") << "folder" << true;
+        QTest::newRow("starts at the last conversion's folder, OK") << "missing" << true;
+        QTest::newRow("Cancel changes nothing") << "folder" << false;
+        QTest::newRow("the root stays the root") << "root" << false;
     }
 
     void browse()
     {
-        QFETCH(bool, textIsFolder);
+        QFETCH(QString, kind);
         QFETCH(bool, confirm);
         QVERIFY(QDir().mkpath(Tmp("typed")));
         QVERIFY(QDir().mkpath(Tmp("last")));
@@ -364,7 +368,8 @@ private slots:
         TWindow w;
         auto* dir = w.Child<QComboBox>("Edit_Dir");
         w.Form->FLastConvertFolder = Tmp("last") + "//";
-        const QString typed = textIsFolder ? Tmp("typed") + "/" : Tmp("nowhere");
+        const QString typed = kind == "folder" ? Tmp("typed") + "/" : kind == "root" ? "//" : Tmp("nowhere");
+        const QString expectedStart = kind == "folder" ? Tmp("typed") : kind == "root" ? "/" : Tmp("last");
         dir->setEditText(typed);
 
         QString startedAt, title;
@@ -385,7 +390,7 @@ private slots:
         });
         w.Child<QPushButton>("btn_Browse")->click();
         QTRY_VERIFY_WITH_TIMEOUT(driver.Done(), 10000);
-        QCOMPARE(startedAt, textIsFolder ? Tmp("typed") : Tmp("last"));
+        QCOMPARE(startedAt, expectedStart);
         QCOMPARE(title, SelectFolderMsg);
         QVERIFY(!traverseShown);
         QVERIFY(newFolderShown);
