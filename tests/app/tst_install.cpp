@@ -191,6 +191,27 @@ private slots:
         QVERIFY2(!output.contains("error:") && !output.contains("warning:"), output.constData());
     }
 
+    void installedConverterFindsItsRenderer()
+    {
+        // Started through its link in bin/, the converter must still find orvane-gs-render beside itself.
+        const QString cli = m_prefix.filePath(QStringLiteral("bin/orvane-cli"));
+        if (!QFileInfo::exists(cli))
+            QSKIP("orvane-cli is not part of this build");
+        if (!QFileInfo::exists(corpusFile(Plain)))
+            QSKIP("the PDF corpus (ORVANE_CORPUS_DIR) is not available");
+        const QString out = m_home.filePath(QStringLiteral("images"));
+        QProcess convert;
+        convert.setProcessChannelMode(QProcess::MergedChannels);
+        convert.start(cli, {QStringLiteral("--format"), QStringLiteral("png"), QStringLiteral("--dpi"),
+                            QStringLiteral("36"), QStringLiteral("--output"), out, corpusFile(Plain)});
+        QVERIFY(convert.waitForFinished(120000));
+        QVERIFY2(convert.exitStatus() == QProcess::NormalExit && convert.exitCode() == 0,
+                 convert.readAll().constData());
+        const QImage page(out + QStringLiteral("/minimal-document_1.png"));
+        QVERIFY(!page.isNull());
+        QCOMPARE(page.size(), QSize(298, 421)); // A4 at 36 dpi
+    }
+
     void installedProgramTakesCommandLineAndLaterStarts()
     {
         for (const CorpusPdf& pdf : {Plain, Blanks, Unicode, InFolder}) {
