@@ -4,10 +4,10 @@
 
 #include <QSettings>
 #include <QVariant>
-
 #include <utility>
 
-namespace {
+namespace
+{
 const QString kFolderSection = QStringLiteral("Folder");
 const QString kLastConvertFolder = QStringLiteral("LastConvertFolder");
 const QString kLastSelFolder = QStringLiteral("LastSelFolder");
@@ -74,8 +74,7 @@ QString TAppConfig::SettingsFile(const QString& folder)
     return AddTrailingSeparator(folder) + QStringLiteral("config.ini");
 }
 
-TAppConfig::TAppConfig(QString iniPath)
-    : FIniPath(std::move(iniPath))
+TAppConfig::TAppConfig(QString iniPath) : FIniPath(std::move(iniPath))
 {
 }
 

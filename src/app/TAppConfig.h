@@ -2,20 +2,20 @@
 
 #include <QString>
 #include <QStringList>
-
 #include <optional>
 
 // The values that config.ini carries from one run to the next.
 struct TAppSettings
 {
-    QStringList Folders;        // recent destinations, most recent first
-    QString LastConvertFolder;  // destination of the last conversion started
-    QString LastSelFolder;      // folder last chosen with Add Folder
-    bool IsAlwaysShow = true;   // show the completion dialog after a run
+    QStringList Folders;       // recent destinations, most recent first
+    QString LastConvertFolder; // destination of the last conversion started
+    QString LastSelFolder;     // folder last chosen with Add Folder
+    bool IsAlwaysShow = true;  // show the completion dialog after a run
 };
 
 // The recent-destinations list: no two entries alike without regard to case, most recent first.
-namespace RecentFolders {
+namespace RecentFolders
+{
 // Length the list is cut back to after an addition by a conversion.
 constexpr int MaxCount = 8;
 
@@ -46,7 +46,10 @@ public:
 
     explicit TAppConfig(QString iniPath);
 
-    const QString& FileName() const { return FIniPath; }
+    const QString& FileName() const
+    {
+        return FIniPath;
+    }
 
     // Every value checked on read; anything missing, unreadable or malformed gives its default.
     TAppSettings Load() const;

@@ -2,9 +2,6 @@
 // of the run.
 
 #include "app/UnitZuz2IVI.h"
-
-#include "ui_UnitZuz2IVI.h"
-
 #include "conversion/ConvertJob.h"
 #include "conversion/ConvertThread.h"
 #include "conversion/IConvertHost.h"
@@ -14,6 +11,7 @@
 #include "dialogs/UnitSameNameMessage.h"
 #include "support/UnitUtility.h"
 #include "support/UnitVad2EzozMsg.h"
+#include "ui_UnitZuz2IVI.h"
 
 #include <QAction>
 #include <QApplication>
@@ -26,11 +24,11 @@
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QThread>
-
 #include <atomic>
 #include <memory>
 
-namespace {
+namespace
+{
 // The tip of the same-name question (source text; the dialog's own context translates it).
 const char* const kFileExistsTip = QT_TRANSLATE_NOOP("TSameNameMsgDlg", "The file already exists");
 } // namespace
@@ -41,15 +39,16 @@ const char* const kFileExistsTip = QT_TRANSLATE_NOOP("TSameNameMsgDlg", "The fil
 class TForm2ConvertHost final : public QObject, public IConvertHost
 {
 public:
-    explicit TForm2ConvertHost(TForm2& form)
-        : QObject(&form)
-        , FForm(form)
+    explicit TForm2ConvertHost(TForm2& form) : QObject(&form), FForm(form)
     {
         // The program may end without this window being closed first; the worker must not outlive it.
         connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { StopAndWait(); });
     }
 
-    ~TForm2ConvertHost() override { StopAndWait(); }
+    ~TForm2ConvertHost() override
+    {
+        StopAndWait();
+    }
 
     // ---- window thread ----------------------------------------------------------------------
     void Start(const TQXThreadParam& job)
@@ -62,7 +61,10 @@ public:
         FThread->start();
     }
 
-    bool IsRunning() const { return FThread && !FThread->isFinished(); }
+    bool IsRunning() const
+    {
+        return FThread && !FThread->isFinished();
+    }
 
     // Waits for a worker whose run has ended (its last call into the window has returned).
     void WaitForFinish()
@@ -93,11 +95,23 @@ public:
             FThread->wait();
     }
 
-    bool Stopping() const { return FStopping; }
-    int ConvertNum() const { return FConvertNum; }
-    TPauseGate* Gate() { return &FGate; }
+    bool Stopping() const
+    {
+        return FStopping;
+    }
+    int ConvertNum() const
+    {
+        return FConvertNum;
+    }
+    TPauseGate* Gate()
+    {
+        return &FGate;
+    }
     // Depth of the worker's calls being served on the window thread.
-    int CallDepth() const { return FCallDepth; }
+    int CallDepth() const
+    {
+        return FCallDepth;
+    }
 
     // ---- worker thread ----------------------------------------------------------------------
     bool IsCancel() override
@@ -109,10 +123,14 @@ public:
     {
         TprocessDlg* dlg = FForm.processDlg;
         if (dlg)
-            QMetaObject::invokeMethod(dlg, [dlg, PagesDone] { dlg->SetProgressValue(PagesDone); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(
+                dlg, [dlg, PagesDone] { dlg->SetProgressValue(PagesDone); }, Qt::QueuedConnection);
     }
 
-    void ClearSameNameApplyAll() override { FForm.SameNameApplyAll = false; }
+    void ClearSameNameApplyAll() override
+    {
+        FForm.SameNameApplyAll = false;
+    }
 
     int AskSameName(const QString& OutputPath) override
     {
@@ -126,7 +144,10 @@ public:
         return FForm.RenameFile(FileName, Ext);
     }
 
-    void IncConvertNum(int N) override { FConvertNum = N; }
+    void IncConvertNum(int N) override
+    {
+        FConvertNum = N;
+    }
 
     void EndAfterSameNameCancel() override
     {
@@ -147,8 +168,7 @@ public:
     }
 
 private:
-    template <typename F>
-    void OnWindowThread(F&& f)
+    template <typename F> void OnWindowThread(F&& f)
     {
         // A blocking call from the window thread into itself would never return.
         Q_ASSERT(QThread::currentThread() != FForm.thread());
@@ -305,9 +325,10 @@ void TForm2::InitConvertParam()
 
 QString TForm2::GetOutFileName(const QString& FileName) const
 {
-    const QString folder = ui->cb_originalFolder->isChecked() ? TQXPdfProcess::GetPathNoFilename(FileName)
-                                                              : DestinationFolder();
-    return AddTrailingSeparator(RemoveTrailingSeparators(folder)) + TQXPdfProcess::GetFilenameWithNoExt(FileName);
+    const QString folder =
+        ui->cb_originalFolder->isChecked() ? TQXPdfProcess::GetPathNoFilename(FileName) : DestinationFolder();
+    return AddTrailingSeparator(RemoveTrailingSeparators(folder)) +
+           TQXPdfProcess::GetFilenameWithNoExt(FileName);
 }
 
 int TForm2::AskSameNameQuestion(const QString& OutputPath)
@@ -344,7 +365,8 @@ void TForm2::CompletedHinnt(int converted, int total)
 {
     if (!FIsAlwaysShow)
         return;
-    const QString text = QString::number(converted) + QLatin1Char('/') + QString::number(total) + ConvertedMsg;
+    const QString text =
+        QString::number(converted) + QLatin1Char('/') + QString::number(total) + ConvertedMsg;
     QPointer<TconvertCompletedDlg> dlg = new TconvertCompletedDlg(this);
     dlg->Initialize(FSknpath, text);
     if (ui->cb_originalFolder->isChecked())

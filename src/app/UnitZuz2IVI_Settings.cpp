@@ -1,14 +1,12 @@
 // The destination folder controls and the settings file.
 
-#include "app/UnitZuz2IVI.h"
-
-#include "ui_UnitZuz2IVI.h"
-
 #include "app/TAppConfig.h"
 #include "app/TOrvaneApplication.h"
+#include "app/UnitZuz2IVI.h"
 #include "dialogs/UnitSelectFolderDlg.h"
 #include "support/UnitUtility.h"
 #include "support/UnitVad2EzozMsg.h"
+#include "ui_UnitZuz2IVI.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -20,7 +18,8 @@
 #include <QSignalBlocker>
 #include <QUrl>
 
-namespace {
+namespace
+{
 // Replaces the items of the recent-folders box without touching the destination text.
 void setRecentFolders(QComboBox* box, const QStringList& folders)
 {
@@ -66,7 +65,8 @@ bool ensureFolder(const QString& folder)
 
 QString TForm2::SettingsFolder() const
 {
-    return TAppConfig::SettingsFolder(FProgramInfo ? std::optional<QString>(FProgramInfo->appName) : std::nullopt);
+    return TAppConfig::SettingsFolder(FProgramInfo ? std::optional<QString>(FProgramInfo->appName)
+                                                   : std::nullopt);
 }
 
 void TForm2::LoadConfig()
@@ -129,8 +129,8 @@ void TForm2::btn_BrowseClick()
                 ? QStringLiteral("/")
                 : RemoveTrailingSeparators(start);
     bool traverse = false; // the box is not shown (option 14)
-    if (ShowSelectFolderDialog(start, traverse, FSknpath, ShowNewFolderButton | ShowOkButton | ShowCancelButton,
-                               SelectFolderMsg, this))
+    if (ShowSelectFolderDialog(start, traverse, FSknpath,
+                               ShowNewFolderButton | ShowOkButton | ShowCancelButton, SelectFolderMsg, this))
         ui->Edit_Dir->setEditText(start);
 }
 

@@ -1,9 +1,8 @@
 // Whole conversions from the real main window: real Ghostscript, real corpus files, images checked on
 // disk; the same-name question, stopping, and closing the window during a run.
 
-#include "tst_convert_support.h"
-
 #include "support/UnitVad2EzozMsg.h"
+#include "tst_convert_support.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -11,7 +10,8 @@
 
 using namespace convtest;
 
-namespace {
+namespace
+{
 const QString kLorem = QStringLiteral("Lorem Ipsum - Andrew Jackson"); // 2 pages of 612 x 792 pt
 const QString kRotation = QStringLiteral("indirect-rotation");         // 5 pages of 612 x 792 pt
 const QString kGeoTopo = QStringLiteral("GeoTopo-komprimiert");        // 117 pages
@@ -37,7 +37,10 @@ class tst_convert : public QObject
 private:
     QTemporaryDir FHome;
     std::unique_ptr<QTemporaryDir> FOut;
-    QString Out() const { return FOut->path(); }
+    QString Out() const
+    {
+        return FOut->path();
+    }
     QString Completed(int converted, int total) const
     {
         return QString::number(converted) + QLatin1Char('/') + QString::number(total) + ConvertedMsg;
@@ -117,10 +120,11 @@ private slots:
         QTest::addColumn<QString>("image");
         QTest::newRow("non-ASCII name") << QStringLiteral("ünïcödé-日本語-habibi.pdf") << QString()
                                         << QStringLiteral("ünïcödé-日本語-habibi_1.png");
-        QTest::newRow("dots in the name") << QStringLiteral("minimal-document.pdf") << QStringLiteral("v1.2.final.pdf")
-                                          << QStringLiteral("v1.2.final_1.png");
-        QTest::newRow("upper-case extension") << QStringLiteral("minimal-document.pdf") << QStringLiteral("Scan.PDF")
-                                              << QStringLiteral("Scan_1.png");
+        QTest::newRow("dots in the name")
+            << QStringLiteral("minimal-document.pdf") << QStringLiteral("v1.2.final.pdf")
+            << QStringLiteral("v1.2.final_1.png");
+        QTest::newRow("upper-case extension") << QStringLiteral("minimal-document.pdf")
+                                              << QStringLiteral("Scan.PDF") << QStringLiteral("Scan_1.png");
     }
 
     void outputNames()
@@ -204,23 +208,24 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<bool>("applyToAll");
-        QTest::addColumn<int>("questions");      // asked in the first run
-        QTest::addColumn<QStringList>("fresh");  // names that hold a new image afterwards
-        QTest::addColumn<QStringList>("old");    // names that still hold the old content
+        QTest::addColumn<int>("questions");     // asked in the first run
+        QTest::addColumn<QStringList>("fresh"); // names that hold a new image afterwards
+        QTest::addColumn<QStringList>("old");   // names that still hold the old content
         QTest::addColumn<bool>("completed");
 
         const QString p1 = kLorem + "_1.png";
         const QString p2 = kLorem + "_2.png";
-        QTest::newRow("Overwrite each") << "btn_Overwrite" << false << 2 << QStringList{p1, p2} << QStringList{}
-                                        << true;
-        QTest::newRow("Overwrite, apply to all") << "btn_Overwrite" << true << 1 << QStringList{p1, p2}
-                                                 << QStringList{} << true;
-        QTest::newRow("Skip each") << "btn_Skip" << false << 2 << QStringList{} << QStringList{p1, p2} << true;
+        QTest::newRow("Overwrite each")
+            << "btn_Overwrite" << false << 2 << QStringList{p1, p2} << QStringList{} << true;
+        QTest::newRow("Overwrite, apply to all")
+            << "btn_Overwrite" << true << 1 << QStringList{p1, p2} << QStringList{} << true;
+        QTest::newRow("Skip each") << "btn_Skip" << false << 2 << QStringList{} << QStringList{p1, p2}
+                                   << true;
         QTest::newRow("Rename, apply to all")
             << "btn_Rename" << true << 1 << QStringList{kLorem + "_1_1.png", kLorem + "_2_1.png"}
             << QStringList{p1, p2} << true;
-        QTest::newRow("Cancel ends the run") << "btn_Cancel" << false << 1 << QStringList{} << QStringList{p1, p2}
-                                             << false;
+        QTest::newRow("Cancel ends the run")
+            << "btn_Cancel" << false << 1 << QStringList{} << QStringList{p1, p2} << false;
     }
 
     void sameName()
@@ -389,7 +394,8 @@ private slots:
         w.Add(Corpus(kLorem + ".pdf"));
         w.SetOutput(2, 18, Out());
         TDialogDriver driver;
-        driver.Expect(sameNameQuestion ? QStringLiteral("SameNameMsgDlg") : QStringLiteral("convertCompletedDlg"),
+        driver.Expect(sameNameQuestion ? QStringLiteral("SameNameMsgDlg")
+                                       : QStringLiteral("convertCompletedDlg"),
                       [&w](QDialog*) { w.Form->close(); });
         w.Convert();
         QVERIFY(w.WaitForEnd());

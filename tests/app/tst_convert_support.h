@@ -31,11 +31,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
-
 #include <functional>
 #include <memory>
 
-namespace convtest {
+namespace convtest
+{
 
 inline QString Corpus(const QString& name)
 {
@@ -80,8 +80,8 @@ public:
 // One expected dialog and what to do with it.
 struct TDialogStep
 {
-    QString ObjectName;                    // objectName of the dialog
-    std::function<void(QDialog*)> Act;     // must close the dialog
+    QString ObjectName;                // objectName of the dialog
+    std::function<void(QDialog*)> Act; // must close the dialog
 };
 
 // Polls for visible dialogs and handles them in the order given. A dialog that is not the next one
@@ -89,8 +89,7 @@ struct TDialogStep
 class TDialogDriver : public QObject
 {
 public:
-    explicit TDialogDriver(QObject* parent = nullptr)
-        : QObject(parent)
+    explicit TDialogDriver(QObject* parent = nullptr) : QObject(parent)
     {
         FTimer.setInterval(20);
         QObject::connect(&FTimer, &QTimer::timeout, this, [this] { Poll(); });
@@ -105,7 +104,8 @@ public:
     void ExpectSameName(const QString& button, bool applyToAll = false)
     {
         Expect(QStringLiteral("SameNameMsgDlg"), [this, button, applyToAll](QDialog* d) {
-            SameNameFiles << d->findChild<QLabel*>(QStringLiteral("lbl_fileName"))->text().remove(QLatin1Char('\n'));
+            SameNameFiles
+                << d->findChild<QLabel*>(QStringLiteral("lbl_fileName"))->text().remove(QLatin1Char('\n'));
             d->findChild<QCheckBox*>(QStringLiteral("cb_applytoall"))->setChecked(applyToAll);
             d->findChild<QPushButton*>(button)->click();
         });
@@ -123,8 +123,14 @@ public:
         });
     }
 
-    bool Done() const { return FSteps.isEmpty(); }
-    void Stop() { FTimer.stop(); }
+    bool Done() const
+    {
+        return FSteps.isEmpty();
+    }
+    void Stop()
+    {
+        FTimer.stop();
+    }
 
     QStringList SameNameFiles;
     QStringList CompletedTexts;
@@ -167,8 +173,7 @@ private:
 class TWindow
 {
 public:
-    TWindow()
-        : Form(std::make_unique<TForm2>(nullptr, QStringLiteral(ORVANE_BIN_DIR "/")))
+    TWindow() : Form(std::make_unique<TForm2>(nullptr, QStringLiteral(ORVANE_BIN_DIR "/")))
     {
         Form->Proc()->SetPasswordPrompt(&Passwords);
         Form->resize(700, 600);
@@ -183,8 +188,7 @@ public:
         }
     }
 
-    template <typename T>
-    T* Child(const char* name) const
+    template <typename T> T* Child(const char* name) const
     {
         T* w = Form->findChild<T*>(QLatin1String(name));
         if (!w)
@@ -216,9 +220,15 @@ public:
         Child<QComboBox>("Edit_Dir")->setEditText(destination);
     }
 
-    void Convert() { Child<QAbstractButton>("img_convert")->click(); }
+    void Convert()
+    {
+        Child<QAbstractButton>("img_convert")->click();
+    }
 
-    TprocessDlg* Progress() const { return Form->processDlg; }
+    TprocessDlg* Progress() const
+    {
+        return Form->processDlg;
+    }
 
     // Waits until the worker has ended (the driver answers whatever it asks meanwhile).
     bool WaitForEnd(int ms = 120000) const

@@ -2,41 +2,43 @@
 // images, files that vanish or that the interpreter cannot read. The run goes on with the next file and
 // the completion count tells.
 
-#include "tst_convert_support.h"
-
 #include "support/UnitVad2EzozMsg.h"
+#include "tst_convert_support.h"
 
 #include <QImage>
 #include <QProcess>
-
 #include <unistd.h>
 
 using namespace convtest;
 
-namespace {
-const QString kMinimal = QStringLiteral("minimal-document");     // 1 page
-const QString kLorem = QStringLiteral("Lorem Ipsum - Andrew Jackson"); // 2 pages
-const QString kGeoTopo = QStringLiteral("GeoTopo-komprimiert");  // 117 pages
-const QString kCmyk = QStringLiteral("cmyk-image");              // the interpreter finds no page
+namespace
+{
+const QString kMinimal = QStringLiteral("minimal-document");             // 1 page
+const QString kLorem = QStringLiteral("Lorem Ipsum - Andrew Jackson");   // 2 pages
+const QString kGeoTopo = QStringLiteral("GeoTopo-komprimiert");          // 117 pages
+const QString kCmyk = QStringLiteral("cmyk-image");                      // the interpreter finds no page
 const QString kPassword = QStringLiteral("libreoffice-writer-password"); // user password openpassword
 
 // A tmpfs mounted by the test; unmounted when it goes.
 class TMount
 {
 public:
-    TMount(const QString& dir, const QString& options)
-        : FDir(dir)
+    TMount(const QString& dir, const QString& options) : FDir(dir)
     {
         if (::geteuid() != 0)
             return;
-        FMounted = QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", options, "tmpfs", dir}) == 0;
+        FMounted =
+            QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", options, "tmpfs", dir}) == 0;
     }
     ~TMount()
     {
         if (FMounted)
             QProcess::execute(QStringLiteral("umount"), {"-l", FDir});
     }
-    bool Mounted() const { return FMounted; }
+    bool Mounted() const
+    {
+        return FMounted;
+    }
 
 private:
     QString FDir;
@@ -51,7 +53,10 @@ class tst_convertfaults : public QObject
 private:
     QTemporaryDir FHome;
     std::unique_ptr<QTemporaryDir> FTmp;
-    QString Tmp(const QString& name = QString()) const { return name.isEmpty() ? FTmp->path() : FTmp->filePath(name); }
+    QString Tmp(const QString& name = QString()) const
+    {
+        return name.isEmpty() ? FTmp->path() : FTmp->filePath(name);
+    }
     QString Completed(int converted, int total) const
     {
         return QString::number(converted) + QLatin1Char('/') + QString::number(total) + ConvertedMsg;
@@ -123,8 +128,8 @@ private slots:
         QTest::newRow("below a file, Yes: cannot be made")
             << "belowfile" << QList<int>{mrYes, mrOk} << QStringList{DestFolderNotEACMsg, FailToCreateFolder}
             << QList<int>{yesNo, ok};
-        QTest::newRow("read-only file system") << "readonly" << QList<int>{mrOk} << QStringList{AccessDeniedMsg}
-                                               << QList<int>{ok};
+        QTest::newRow("read-only file system")
+            << "readonly" << QList<int>{mrOk} << QStringList{AccessDeniedMsg} << QList<int>{ok};
     }
 
     void destinationRefused()

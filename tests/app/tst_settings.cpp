@@ -8,7 +8,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-namespace {
+namespace
+{
 QStringList numbered(const QString& stem, int count)
 {
     QStringList out;
@@ -39,7 +40,10 @@ private:
     QTemporaryDir FDir;
     int FCount = 0;
     // A fresh file name per use: QSettings caches files by name within a process.
-    QString freshIni() { return FDir.filePath(QStringLiteral("c%1.ini").arg(++FCount)); }
+    QString freshIni()
+    {
+        return FDir.filePath(QStringLiteral("c%1.ini").arg(++FCount));
+    }
 
 private slots:
     void initTestCase()
@@ -59,7 +63,8 @@ private slots:
         const QStringList nine = numbered(QStringLiteral("/d"), 9);
 
         QTest::newRow("empty text ignored") << QStringList{"/a"} << QString() << true << QStringList{"/a"};
-        QTest::newRow("new text on top") << QStringList{"/a", "/b"} << "/c" << false << QStringList{"/c", "/a", "/b"};
+        QTest::newRow("new text on top")
+            << QStringList{"/a", "/b"} << "/c" << false << QStringList{"/c", "/a", "/b"};
         QTest::newRow("other case moves the entry as written")
             << QStringList{"/a", "/Out/X", "/b"} << "/out/x" << true << QStringList{"/Out/X", "/a", "/b"};
         QTest::newRow("ninth new folder drops the oldest")
@@ -67,9 +72,9 @@ private slots:
         QTest::newRow("nine from the file stay nine after a new one")
             << nine << "/new" << true << (QStringList{"/new"} + nine.mid(0, 7) + QStringList{"/d8"});
         QTest::newRow("nine from the file and a known one: the ninth goes")
-            << nine << "/D4" << true
-            << QStringList{"/d4", "/d0", "/d1", "/d2", "/d3", "/d5", "/d6", "/d7"};
-        QTest::newRow("the list's own add never cuts") << nine << "/new" << false << (QStringList{"/new"} + nine);
+            << nine << "/D4" << true << QStringList{"/d4", "/d0", "/d1", "/d2", "/d3", "/d5", "/d6", "/d7"};
+        QTest::newRow("the list's own add never cuts")
+            << nine << "/new" << false << (QStringList{"/new"} + nine);
     }
 
     void addRule()
@@ -93,8 +98,8 @@ private slots:
         QTest::addColumn<bool>("alwaysShow");
 
         QTest::newRow("empty file") << QByteArray() << QStringList() << QString() << true;
-        QTest::newRow("garbage") << QByteArray("\x01\x02\xff\xfe[[[==\n]]\n=\n\x7f", 15) << QStringList() << QString()
-                                 << true;
+        QTest::newRow("garbage") << QByteArray("\x01\x02\xff\xfe[[[==\n]]\n=\n\x7f", 15) << QStringList()
+                                 << QString() << true;
         QTest::newRow("Folder0 is the top, holes skipped")
             << QByteArray("[Folder]\nFolder2=/c\nFolder0=/a\nFolder5=/f\n") << QStringList{"/a", "/c", "/f"}
             << QString() << true;
@@ -105,16 +110,17 @@ private slots:
             << QByteArray("[Folder]\nFolder0=/d0\nFolder1=/d1\nFolder2=/d2\nFolder3=/d3\nFolder4=/d4\n"
                           "Folder5=/d5\nFolder6=/d6\nFolder7=/d7\nFolder8=/d8\nFolder9=/d9\n")
             << numbered(QStringLiteral("/d"), 9) << QString() << true;
-        QTest::newRow("show off") << QByteArray("[FIsAlwaysShow]\nFIsAlwaysShow=0\n") << QStringList() << QString()
-                                  << false;
-        QTest::newRow("show any non-zero") << QByteArray("[FIsAlwaysShow]\nFIsAlwaysShow=-3\n") << QStringList()
-                                           << QString() << true;
-        QTest::newRow("show not a number") << QByteArray("[FIsAlwaysShow]\nFIsAlwaysShow=off\n") << QStringList()
-                                           << QString() << true;
-        QTest::newRow("show empty") << QByteArray("[FIsAlwaysShow]\nFIsAlwaysShow=\n") << QStringList() << QString()
-                                    << true;
+        QTest::newRow("show off") << QByteArray("[FIsAlwaysShow]\nFIsAlwaysShow=0\n") << QStringList()
+                                  << QString() << false;
+        QTest::newRow("show any non-zero")
+            << QByteArray("[FIsAlwaysShow]\nFIsAlwaysShow=-3\n") << QStringList() << QString() << true;
+        QTest::newRow("show not a number")
+            << QByteArray("[FIsAlwaysShow]\nFIsAlwaysShow=off\n") << QStringList() << QString() << true;
+        QTest::newRow("show empty") << QByteArray("[FIsAlwaysShow]\nFIsAlwaysShow=\n") << QStringList()
+                                    << QString() << true;
         QTest::newRow("key in the wrong section is not read")
-            << QByteArray("[General]\nLastConvertFolder=/x\nFolder0=/y\n") << QStringList() << QString() << true;
+            << QByteArray("[General]\nLastConvertFolder=/x\nFolder0=/y\n") << QStringList() << QString()
+            << true;
         QTest::newRow("unquoted comma from another tool")
             << QByteArray("[LastConvertFolder]\nLastConvertFolder=/tmp/a, b\n") << QStringList()
             << QStringLiteral("/tmp/a, b") << true;
@@ -197,8 +203,8 @@ private slots:
         QVERIFY2(text.contains("[FIsAlwaysShow]\nFIsAlwaysShow=1\n"), text.constData());
         QVERIFY2(text.contains("Keep=1"), text.constData());
         // Folder2 and Folder8 come back at the next start, below the saved ones.
-        QCOMPARE(TAppConfig(ini).Load().Folders,
-                 (QStringList{QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/z2"), QStringLiteral("/z8")}));
+        QCOMPARE(TAppConfig(ini).Load().Folders, (QStringList{QStringLiteral("/a"), QStringLiteral("/b"),
+                                                              QStringLiteral("/z2"), QStringLiteral("/z8")}));
     }
 
     void saveEmptyListWritesNoFolderKey()
@@ -220,7 +226,8 @@ private slots:
         QCOMPARE(TAppConfig::SettingsFolder(QString()), QDir(base).filePath("config"));
         QCOMPARE(TAppConfig::SettingsFolder(std::nullopt),
                  QDir(base).filePath(TAppConfig::FallbackAppName() + QStringLiteral("/config")));
-        QCOMPARE(TAppConfig::SettingsFile(QStringLiteral("/x/config")), QStringLiteral("/x/config/config.ini"));
+        QCOMPARE(TAppConfig::SettingsFile(QStringLiteral("/x/config")),
+                 QStringLiteral("/x/config/config.ini"));
     }
 };
 

@@ -1,12 +1,11 @@
 // The destination controls and config.ini on the real main window: first start, round trip, the
 // recent-folders list, damaged settings files, the key filter, Browse, Open and "Save in same folder".
 
-#include "tst_convert_support.h"
-
 #include "app/TAppConfig.h"
 #include "dialogs/UnitSelectFolderDlg.h"
 #include "support/UnitUtility.h"
 #include "support/UnitVad2EzozMsg.h"
+#include "tst_convert_support.h"
 
 #include <QDesktopServices>
 #include <QSettings>
@@ -14,7 +13,8 @@
 
 using namespace convtest;
 
-namespace {
+namespace
+{
 QByteArray readFile(const QString& path)
 {
     QFile f(path);
@@ -36,7 +36,10 @@ class TUrlRecorder : public QObject
 public:
     QList<QUrl> Urls;
 public slots:
-    void open(const QUrl& url) { Urls << url; }
+    void open(const QUrl& url)
+    {
+        Urls << url;
+    }
 };
 } // namespace
 
@@ -47,13 +50,19 @@ class tst_settingswindow : public QObject
 private:
     QTemporaryDir FHome;
     std::unique_ptr<QTemporaryDir> FTmp;
-    QString Tmp(const QString& name) const { return FTmp->filePath(name); }
+    QString Tmp(const QString& name) const
+    {
+        return FTmp->filePath(name);
+    }
     // The program's name comes from data/const.dat of the build.
     static QString SettingsFolder()
     {
         return TAppConfig::SettingsFolder(QStringLiteral("Orvane VUV ar Uvu Duriravuv"));
     }
-    QString Ini() const { return QDir(SettingsFolder()).filePath(QStringLiteral("config.ini")); }
+    QString Ini() const
+    {
+        return QDir(SettingsFolder()).filePath(QStringLiteral("config.ini"));
+    }
     void WriteIni(const QByteArray& bytes)
     {
         QDir().mkpath(SettingsFolder());
@@ -274,8 +283,9 @@ private slots:
         w.Form->FLastConvertFolder = Tmp("last");
         w.Form->findChild<QAction*>(QStringLiteral("mi_Exit"))->trigger();
         QVERIFY(!w.Form->isVisible());
-        QCOMPARE(QSettings(Ini(), QSettings::IniFormat).value("LastConvertFolder/LastConvertFolder").toString(),
-                 Tmp("last"));
+        QCOMPARE(
+            QSettings(Ini(), QSettings::IniFormat).value("LastConvertFolder/LastConvertFolder").toString(),
+            Tmp("last"));
     }
 
     void keyFilter_data()
@@ -287,7 +297,8 @@ private slots:
         QTest::newRow("backslash after a slash") << "/tmp/" << -1 << QChar('\\') << "/tmp/";
         QTest::newRow("slash after a backslash") << "/tmp\\" << -1 << QChar('/') << "/tmp\\";
         QTest::newRow("slash after a name") << "/tmp" << -1 << QChar('/') << "/tmp/";
-        QTest::newRow("backslash in the middle, after a separator") << "/tmp/x" << 5 << QChar('\\') << "/tmp/\\x";
+        QTest::newRow("backslash in the middle, after a separator")
+            << "/tmp/x" << 5 << QChar('\\') << "/tmp/\\x";
         QTest::newRow("other characters pass") << "/tmp/" << -1 << QChar('a') << "/tmp/a";
     }
 
