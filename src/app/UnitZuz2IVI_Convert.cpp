@@ -29,6 +29,21 @@
 
 namespace
 {
+// The folder followed by exactly one separator. The root keeps its separator: stripping it would turn
+// every path below it into one relative to wherever the program was started.
+QString folderPrefix(const QString& folder, bool rooted)
+{
+    const QString stripped = RemoveTrailingSeparators(folder);
+    if (stripped.isEmpty() && rooted)
+        return QStringLiteral("/");
+    return AddTrailingSeparator(stripped);
+}
+
+bool startsWithSeparator(const QString& path)
+{
+    return !path.isEmpty() && IsPathSeparator(path.front());
+}
+
 // The tip of the same-name question (source text; the dialog's own context translates it).
 const char* const kFileExistsTip = QT_TRANSLATE_NOOP("TSameNameMsgDlg", "The file already exists");
 } // namespace
@@ -325,10 +340,11 @@ void TForm2::InitConvertParam()
 
 QString TForm2::GetOutFileName(const QString& FileName) const
 {
-    const QString folder =
-        ui->cb_originalFolder->isChecked() ? TQXPdfProcess::GetPathNoFilename(FileName) : DestinationFolder();
-    return AddTrailingSeparator(RemoveTrailingSeparators(folder)) +
-           TQXPdfProcess::GetFilenameWithNoExt(FileName);
+    if (ui->cb_originalFolder->isChecked())
+        return folderPrefix(TQXPdfProcess::GetPathNoFilename(FileName), startsWithSeparator(FileName)) +
+               TQXPdfProcess::GetFilenameWithNoExt(FileName);
+    const QString folder = DestinationFolder();
+    return folderPrefix(folder, startsWithSeparator(folder)) + TQXPdfProcess::GetFilenameWithNoExt(FileName);
 }
 
 int TForm2::AskSameNameQuestion(const QString& OutputPath)
@@ -383,7 +399,14 @@ void TForm2::CompletedHinnt(int converted, int total)
 
 QString TForm2::RenameFile(const QString& FileName, const QString& Ext)
 {
-    return ::RenameFile(FileName, Ext);
+    // Runs on the worker thread: file system and text only.
+    const QString base =
+        folderPrefix(TQXPdfProcess::GetPathNoFilename(FileName), startsWithSeparator(FileName)) +
+        TQXPdfProcess::GetFilenameWithNoExt(FileName);
+    QString candidate = base + Ext;
+    for (int counter = 1; QFileInfo::exists(candidate); ++counter)
+        candidate = base + QLatin1Char('_') + QString::number(counter) + Ext;
+    return candidate;
 }
 
 int TForm2::GetConvertImageCount() const

@@ -149,6 +149,62 @@ private slots:
         QVERIFY(!QImage(QDir(Out()).filePath(image)).isNull());
     }
 
+    void outputBase_data()
+    {
+        QTest::addColumn<QString>("pdf");
+        QTest::addColumn<QString>("destination");
+        QTest::addColumn<bool>("sameFolder");
+        QTest::addColumn<QString>("base");
+        QTest::newRow("trailing slash") << "/in/report.pdf"
+                                        << "/out/" << false << "/out/report";
+        QTest::newRow("several trailing separators") << "/in/report.pdf"
+                                                     << "/out//\\" << false << "/out/report";
+        QTest::newRow("backslashes") << "/in/report.pdf"
+                                     << "\\out\\sub\\" << false << "/out/sub/report";
+        QTest::newRow("blanks around, as the folder check reads it") << "/in/report.pdf"
+                                                                     << "  /out \t" << false << "/out/report";
+        QTest::newRow("the root as destination") << "/in/report.pdf"
+                                                 << "//" << false << "/report";
+        QTest::newRow("same folder") << "/in/report.pdf"
+                                     << "anything" << true << "/in/report";
+        QTest::newRow("same folder, the root") << "/a.pdf"
+                                               << "" << true << "/a";
+        QTest::newRow("dots in the name") << "/in/v1.2.pdf"
+                                          << "/out" << false << "/out/v1.2";
+    }
+
+    void outputBase()
+    {
+        QFETCH(QString, pdf);
+        QFETCH(QString, destination);
+        QFETCH(bool, sameFolder);
+        QFETCH(QString, base);
+        TWindow w;
+        w.Child<QComboBox>("Edit_Dir")->setEditText(destination);
+        w.Child<QCheckBox>("cb_originalFolder")->setChecked(sameFolder);
+        QCOMPARE(w.Form->GetOutFileName(pdf), base);
+    }
+
+    void renameRule_data()
+    {
+        QTest::addColumn<QStringList>("existing");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("first free") << QStringList{"report_3.jpg"} << "report_3_1.jpg";
+        QTest::newRow("next free") << QStringList{"report_3.jpg", "report_3_1.jpg"} << "report_3_2.jpg";
+        QTest::newRow("a gap is used") << QStringList{"report_3.jpg", "report_3_2.jpg"} << "report_3_1.jpg";
+    }
+
+    void renameRule()
+    {
+        QFETCH(QStringList, existing);
+        QFETCH(QString, result);
+        for (const QString& name : existing)
+            writeAll(QDir(Out()).filePath(name), "x");
+        TWindow w;
+        QCOMPARE(w.Form->RenameFile(QDir(Out()).filePath("report_3.jpg"), ".jpg"),
+                 QDir(Out()).filePath(result));
+    }
+
     void resolutionGivesPixelSize_data()
     {
         QTest::addColumn<int>("dpi");
