@@ -45,8 +45,8 @@ bool endsInSeparator(const QString& text)
 }
 
 // Builds the settings folder when missing; false when it still does not exist. A level the system
-// refuses to make is reported as any uncaught error is, and the program goes on with its defaults:
-// at start-up no event handler is there yet to take the error.
+// refuses to make is shown in the program's error box, and the window goes on with what it has: at
+// close the error must not leave the close handler half done.
 bool ensureFolder(const QString& folder)
 {
     if (folder.isEmpty())
