@@ -359,6 +359,27 @@ private slots:
         QCOMPARE(recorder.Urls, QList<QUrl>{QUrl::fromLocalFile(Tmp("there"))});
     }
 
+    void completionYesOpensTheFolder()
+    {
+        if (!HaveCorpus())
+            QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
+        TUrlRecorder recorder;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &recorder, "open");
+        const QString dest = Tmp("out");
+        QVERIFY(QDir().mkpath(dest));
+        TWindow w;
+        w.Add(Corpus(QStringLiteral("minimal-document.pdf")));
+        w.SetOutput(2, 18, dest + "/");
+        TDialogDriver driver;
+        driver.ExpectCompleted(QStringLiteral("btn_yes"));
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        QVERIFY(driver.Done());
+        QCOMPARE(recorder.Urls.size(), 1);
+        QCOMPARE(QDir::cleanPath(recorder.Urls.first().toLocalFile()), dest);
+    }
+
     void browse_data()
     {
         QTest::addColumn<QString>("kind"); // what the destination text is
