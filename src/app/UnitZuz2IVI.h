@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -130,6 +131,25 @@ public:
     // Prepares the progress dialog for an add command (text `Title`, gauge 0..Total) and shows it
     // modal, so that nothing else changes the list while files are counted.
     void InitConvertDlg(const QString& Title, int Total);
+    // What an add command could not take, in the order met.
+    struct TAddRejects
+    {
+        QStringList existFiles;
+        QStringList invalidFiles;
+        QStringList InvalidPassword;
+        bool isEmpty() const
+        {
+            return existFiles.isEmpty() && invalidFiles.isEmpty() && InvalidPassword.isEmpty();
+        }
+    };
+    // Counts and lists chosen files under the progress dialog, one gauge step per listed file;
+    // FLastSelFolder becomes the first one's folder. False when the user cancelled.
+    bool AddChosenFiles(const QStringList& files, TAddRejects& rejected);
+    // Searches every folder (sub-folders too when `traverse`), then counts and lists what was found
+    // under the progress dialog. False when the user cancelled.
+    bool AddFolderFiles(const QStringList& folders, bool traverse, TAddRejects& rejected);
+    // One report per command, only when something was rejected.
+    void ReportRejected(const TAddRejects& rejected);
     void About1Click();
     // An add command is running (drops are refused meanwhile).
     bool FAdding = false;

@@ -27,19 +27,6 @@ namespace
 {
 const QString kPdfMask = QStringLiteral("*.pdf");
 
-// What an add command could not take, in the order met.
-struct TRejected
-{
-    QStringList existFiles;
-    QStringList invalidFiles;
-    QStringList InvalidPassword;
-
-    bool isEmpty() const
-    {
-        return existFiles.isEmpty() && invalidFiles.isEmpty() && InvalidPassword.isEmpty();
-    }
-};
-
 // Marks an add command as running for its whole length, however it ends.
 class TAddingScope
 {
@@ -61,7 +48,7 @@ private:
 
 // Counts the pages of one candidate and lists it, or records why it cannot be listed.
 // Returns true when the gauge is to advance for it.
-bool takeFile(TForm2& form, const QString& path, TRejected& rejected)
+bool takeFile(TForm2& form, const QString& path, TForm2::TAddRejects& rejected)
 {
     if (!form.CheckRepeat(path)) {
         rejected.existFiles.append(path);
@@ -78,11 +65,11 @@ bool takeFile(TForm2& form, const QString& path, TRejected& rejected)
     return true;
 }
 
-// The files a folder search found, one by one, with the event queue pumped before each so that the
-// progress dialog paints and its Cancel is heard. False when the user cancelled.
-bool takeFoundFiles(TForm2& form, const QStringList& found, TRejected& rejected)
+// The files one by one, with the event queue pumped before each so that the progress dialog paints
+// and its Cancel is heard. False when the user cancelled.
+bool takeFiles(TForm2& form, const QStringList& files, TForm2::TAddRejects& rejected)
 {
-    for (const QString& path : found) {
+    for (const QString& path : files) {
         QCoreApplication::processEvents();
         if (form.processDlg->IsCancel())
             return false;
@@ -96,18 +83,6 @@ void endProgress(TForm2& form)
 {
     form.processDlg->hide();
     form.processDlg->setWindowModality(Qt::NonModal);
-}
-
-// One report per command, only when something was rejected.
-void reportRejected(TForm2& form, const TRejected& rejected)
-{
-    if (rejected.isEmpty())
-        return;
-    TimageExistDlg dlg(&form);
-    dlg.Initialize(form.FSknpath);
-    dlg.FillFileList(rejected.existFiles, rejected.invalidFiles, rejected.InvalidPassword);
-    TSkinMessageBox::CenterOn(&dlg, &form);
-    dlg.exec();
 }
 
 // Last component of a path has no dot: what a drop takes for a folder name.
@@ -168,30 +143,54 @@ void TForm2::btn_AddClick()
     FOpenDlg->setFileMode(QFileDialog::ExistingFiles);
     FOpenDlg->setNameFilter(QStringLiteral("Adobe Pdf (*.pdf)"));
 
-    TRejected rejected;
+    TAddRejects rejected;
     QStringList files;
-    if (TOpenFileDialog::Exec(FOpenDlg, files)) {
-        InitConvertDlg(LoadPDFFileMsg, static_cast<int>(files.size()));
-        FLastSelFolder = TQXPdfProcess::GetPathNoFilename(files.first());
-        bool cancelled = false;
-        for (const QString& path : files) {
-            // Counting many files takes a while: keep the window painting and Cancel reachable.
-            QCoreApplication::processEvents();
-            if (processDlg->IsCancel()) {
-                cancelled = true;
-                break;
-            }
-            if (takeFile(*this, path, rejected))
-                processDlg->ProgressBarStep(1);
-        }
-        endProgress(*this);
-        if (cancelled) {
-            UpdateMenuUI();
-            return;
-        }
+    if (TOpenFileDialog::Exec(FOpenDlg, files) && !AddChosenFiles(files, rejected)) {
+        UpdateMenuUI();
+        return;
     }
-    reportRejected(*this, rejected);
+    ReportRejected(rejected);
     UpdateMenuUI();
+}
+
+bool TForm2::AddChosenFiles(const QStringList& files, TAddRejects& rejected)
+{
+    InitConvertDlg(LoadPDFFileMsg, static_cast<int>(files.size()));
+    FLastSelFolder = TQXPdfProcess::GetPathNoFilename(files.first());
+    // Counting many files takes a while: keep the window painting and Cancel reachable.
+    const bool completed = takeFiles(*this, files, rejected);
+    endProgress(*this);
+    return completed;
+}
+
+bool TForm2::AddFolderFiles(const QStringList& folders, bool traverse, TAddRejects& rejected)
+{
+    // All searches first, so that the gauge spans every file found.
+    QStringList found;
+    InitConvertDlg(LoadPDFFileMsg, 1);
+    ICancelSource* cancel = processDlg;
+    for (const QString& folder : folders) {
+        QCoreApplication::processEvents();
+        TQXPdfProcess::GetFileListEx(folder, kPdfMask, found, cancel, traverse);
+    }
+    QProgressBar* gauge = processDlg->Gauge();
+    gauge->setMaximum(static_cast<int>(found.size()));
+    gauge->setMinimum(0);
+    gauge->setValue(0);
+    const bool completed = takeFiles(*this, found, rejected);
+    endProgress(*this);
+    return completed;
+}
+
+void TForm2::ReportRejected(const TAddRejects& rejected)
+{
+    if (rejected.isEmpty())
+        return;
+    TimageExistDlg dlg(this);
+    dlg.Initialize(FSknpath);
+    dlg.FillFileList(rejected.existFiles, rejected.invalidFiles, rejected.InvalidPassword);
+    TSkinMessageBox::CenterOn(&dlg, this);
+    dlg.exec();
 }
 
 void TForm2::addFolder1Click()
@@ -208,22 +207,10 @@ void TForm2::addFolder1Click()
     }
     FAddFolderTraverse = traverse;
 
-    QStringList found;
-    InitConvertDlg(LoadPDFFileMsg, 1);
-    QCoreApplication::processEvents();
-    ICancelSource* cancel = processDlg;
-    TQXPdfProcess::GetFileListEx(FLastSelFolder, kPdfMask, found, cancel, traverse);
-
-    TRejected rejected;
-    QProgressBar* gauge = processDlg->Gauge();
-    gauge->setMaximum(static_cast<int>(found.size()));
-    gauge->setMinimum(0);
-    gauge->setValue(0);
-    const bool completed = takeFoundFiles(*this, found, rejected);
-    endProgress(*this);
+    TAddRejects rejected;
     // Cancel ends the command at once: what was added stays, nothing is reported.
-    if (completed)
-        reportRejected(*this, rejected);
+    if (AddFolderFiles({FLastSelFolder}, traverse, rejected))
+        ReportRejected(rejected);
     UpdateMenuUI();
 }
 
@@ -264,7 +251,7 @@ void TForm2::DropFiles(const QStringList& names)
         return;
     TAddingScope adding(FAdding);
     QStringList folders;
-    TRejected rejected;
+    TAddRejects rejected;
     for (const QString& name : names) {
         if (name.isEmpty())
             continue;
@@ -285,21 +272,8 @@ void TForm2::DropFiles(const QStringList& names)
         }
     }
 
-    QStringList found;
-    InitConvertDlg(LoadPDFFileMsg, 1);
-    ICancelSource* cancel = processDlg;
-    for (const QString& folder : folders) {
-        QCoreApplication::processEvents();
-        TQXPdfProcess::GetFileListEx(folder, kPdfMask, found, cancel, true);
-    }
-    QProgressBar* gauge = processDlg->Gauge();
-    gauge->setMaximum(static_cast<int>(found.size()));
-    gauge->setMinimum(0);
-    gauge->setValue(0);
-    const bool completed = takeFoundFiles(*this, found, rejected);
-    endProgress(*this);
-    if (completed)
-        reportRejected(*this, rejected);
+    if (AddFolderFiles(folders, true, rejected))
+        ReportRejected(rejected);
     UpdateMenuUI();
 }
 
