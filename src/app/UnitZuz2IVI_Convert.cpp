@@ -399,14 +399,7 @@ void TForm2::CompletedHinnt(int converted, int total)
 
 QString TForm2::RenameFile(const QString& FileName, const QString& Ext)
 {
-    // Runs on the worker thread: file system and text only.
-    const QString base =
-        folderPrefix(TQXPdfProcess::GetPathNoFilename(FileName), startsWithSeparator(FileName)) +
-        TQXPdfProcess::GetFilenameWithNoExt(FileName);
-    QString candidate = base + Ext;
-    for (int counter = 1; QFileInfo::exists(candidate); ++counter)
-        candidate = base + QLatin1Char('_') + QString::number(counter) + Ext;
-    return candidate;
+    return ::RenameFile(FileName, Ext);
 }
 
 int TForm2::GetConvertImageCount() const

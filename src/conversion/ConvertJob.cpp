@@ -1,5 +1,7 @@
 #include "ConvertJob.h"
 
+#include "support/UnitUtility.h"
+
 #include <QFileInfo>
 #include <algorithm>
 
@@ -35,9 +37,13 @@ QString GetPageOutputPath(const QString& OutputBase, int Page, const QString& Fo
 
 QString RenameFile(const QString& FileName, const QString& Ext)
 {
-    QString folder = TQXPdfProcess::GetPathNoFilename(FileName);
-    if (!folder.isEmpty())
-        folder += QLatin1Char('/');
+    // Runs on the worker thread: file system and text only. The root folder has no name left once
+    // its separator is dropped, yet a file in it must stay in it.
+    QString folder = RemoveTrailingSeparators(TQXPdfProcess::GetPathNoFilename(FileName));
+    if (folder.isEmpty() && !FileName.isEmpty() && IsPathSeparator(FileName.front()))
+        folder = QStringLiteral("/");
+    else
+        folder = AddTrailingSeparator(folder);
     const QString base = folder + TQXPdfProcess::GetFilenameWithNoExt(FileName);
     QString candidate = base + Ext;
     for (int counter = 1; QFileInfo::exists(candidate); ++counter)

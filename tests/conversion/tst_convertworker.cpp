@@ -4,6 +4,7 @@
 #include "conversion/ConvertThread.h"
 #include "conversion/TGsRenderClient.h"
 #include "conversion/TPauseGate.h"
+#include "TestSupport.h"
 #include "tst_convertworker_host.h"
 
 #include <QFile>
@@ -16,12 +17,9 @@
 namespace
 {
 
-const QString kCorpus = QStringLiteral(ORVANE_CORPUS_DIR);
-
-QString Corpus(const QString& Name)
-{
-    return kCorpus + QLatin1Char('/') + Name;
-}
+using testsupport::Corpus;
+using testsupport::HaveCorpus;
+using testsupport::WriteFile;
 
 // One job file: its path, output base, password, selection and page count.
 void AddFile(TQXThreadParam& Job, const QString& Pdf, const QString& OutputBase, const PageArray& Pages,
@@ -49,13 +47,6 @@ QByteArray ReadAll(const QString& Path)
 {
     QFile f(Path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void WriteFile(const QString& Path, const QByteArray& Data)
-{
-    QFile f(Path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(Data);
 }
 
 // Width and height from a baseline TIFF's first directory (Qt here has no TIFF reader).
@@ -145,7 +136,7 @@ private:
 
 void tst_ConvertWorker::initTestCase()
 {
-    if (!QFile::exists(Corpus(QStringLiteral("MANIFEST.tsv"))))
+    if (!HaveCorpus())
         QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
     const QString helper = QStringLiteral(ORVANE_BIN_DIR "/orvane-gs-render");
     QVERIFY2(QFile::exists(helper), "orvane-gs-render is not built");
@@ -223,6 +214,10 @@ void tst_ConvertWorker::renameFileTakesFirstFreeNumber()
     QCOMPARE(RenameFile(existing, QStringLiteral(".jpg")), Out(QStringLiteral("report_3_2.jpg")));
     QCOMPARE(RenameFile(Out(QStringLiteral("free.jpg")), QStringLiteral(".jpg")),
              Out(QStringLiteral("free.jpg")));
+    // A file in the root folder stays there.
+    const QString rooted = QStringLiteral("/orvane-free-%1.jpg").arg(QCoreApplication::applicationPid());
+    QVERIFY(!QFileInfo::exists(rooted));
+    QCOMPARE(RenameFile(rooted, QStringLiteral(".jpg")), rooted);
 }
 
 void tst_ConvertWorker::formats_data()
