@@ -30,20 +30,14 @@ void writeAll(const QString& path, const QByteArray& bytes)
 }
 } // namespace
 
-class tst_convert : public QObject
+class tst_convert : public QObject, private TWindowTestCase
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir FHome;
-    std::unique_ptr<QTemporaryDir> FOut;
     QString Out() const
     {
-        return FOut->path();
-    }
-    QString Completed(int converted, int total) const
-    {
-        return QString::number(converted) + QLatin1Char('/') + QString::number(total) + ConvertedMsg;
+        return Tmp();
     }
 
 private slots:
@@ -51,23 +45,17 @@ private slots:
     {
         if (!HaveCorpus())
             QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
-        QVERIFY(FHome.isValid());
-        PrepareEnvironment(FHome.path());
+        QVERIFY(PrepareHome());
     }
 
     void init()
     {
-        FOut = std::make_unique<QTemporaryDir>();
-        QVERIFY(FOut->isValid());
-        TSkinMessageBox::ResetTestHooks();
-        ResetSettings();
+        QVERIFY(StartTest());
     }
 
     void cleanup()
     {
-        while (QWidget* w = QApplication::activeModalWidget())
-            w->close();
-        TSkinMessageBox::ResetTestHooks();
+        EndTest();
     }
 
     void eachFormat_data()
@@ -89,6 +77,7 @@ private slots:
 
         TWindow w;
         QCOMPARE(w.Add(Corpus(kLorem + ".pdf")), 2);
+        w.Form->SelectRow(0);
         w.SetOutput(format, 36, Out());
         TDialogDriver driver;
         driver.ExpectCompleted();
@@ -109,6 +98,10 @@ private slots:
         QVERIFY(w.Child<QWidget>("gp_convert")->isEnabled());
         QVERIFY(w.Form->menuBar()->isEnabled());
         QVERIFY(!w.Progress()->isVisible());
+        // Remove follows the row still selected.
+        QCOMPARE(w.Form->GetSelectedIndex(), 0);
+        QVERIFY(w.Child<QWidget>("btn_Remove")->isEnabled());
+        QVERIFY(w.Child<QAction>("mi_remove")->isEnabled());
         QCOMPARE(w.Form->FConvertParam.ConvertNum, 1);
         QCOMPARE(w.Form->FConvertParam.TotalNum, 1);
     }

@@ -12,6 +12,7 @@
 #include "dialogs/UnitSameNameMessage.h"
 #include "pdf/IPasswordPrompt.h"
 #include "support/TLanguageManager.h"
+#include "support/UnitVad2EzozMsg.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -61,6 +62,59 @@ inline void PrepareEnvironment(const QString& home)
 inline void ResetSettings()
 {
     QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).removeRecursively();
+}
+
+// The set-up each window test case shares: one home folder for the whole case, a fresh scratch folder
+// for each test function, which starts with no settings file and no queued message-box answers and
+// leaves no modal widget behind. The test's own slots call these (QVERIFY the bools), so that a skip
+// or failure stays in the slot that reports it.
+class TWindowTestCase
+{
+public:
+    bool PrepareHome() // initTestCase
+    {
+        if (!FHome.isValid())
+            return false;
+        PrepareEnvironment(FHome.path());
+        return true;
+    }
+
+    bool StartTest() // init
+    {
+        FTmp = std::make_unique<QTemporaryDir>();
+        if (!FTmp->isValid())
+            return false;
+        TSkinMessageBox::ResetTestHooks();
+        ResetSettings();
+        return true;
+    }
+
+    void EndTest() // cleanup
+    {
+        while (QWidget* w = QApplication::activeModalWidget())
+            w->close();
+        TSkinMessageBox::ResetTestHooks();
+    }
+
+    QString Home() const
+    {
+        return FHome.path();
+    }
+    // The scratch folder of the running test function, or a path in it.
+    QString Tmp(const QString& name = QString()) const
+    {
+        return name.isEmpty() ? FTmp->path() : FTmp->filePath(name);
+    }
+
+private:
+    QTemporaryDir FHome;
+    std::unique_ptr<QTemporaryDir> FTmp;
+};
+
+// The completion dialog's text for `converted` of `total` files.
+inline QString Completed(int converted, int total)
+{
+    return QString::number(converted) + QLatin1Char('/') + QString::number(total) + ConvertedMsg;
 }
 
 // Answers password questions from a queue; an empty queue cancels.

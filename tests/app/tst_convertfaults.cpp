@@ -46,21 +46,11 @@ private:
 };
 } // namespace
 
-class tst_convertfaults : public QObject
+class tst_convertfaults : public QObject, private TWindowTestCase
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir FHome;
-    std::unique_ptr<QTemporaryDir> FTmp;
-    QString Tmp(const QString& name = QString()) const
-    {
-        return name.isEmpty() ? FTmp->path() : FTmp->filePath(name);
-    }
-    QString Completed(int converted, int total) const
-    {
-        return QString::number(converted) + QLatin1Char('/') + QString::number(total) + ConvertedMsg;
-    }
     // A copy of a corpus file in the test's own folder, which the test may delete.
     QString Copy(const QString& base)
     {
@@ -75,23 +65,17 @@ private slots:
     {
         if (!HaveCorpus())
             QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
-        QVERIFY(FHome.isValid());
-        PrepareEnvironment(FHome.path());
+        QVERIFY(PrepareHome());
     }
 
     void init()
     {
-        FTmp = std::make_unique<QTemporaryDir>();
-        QVERIFY(FTmp->isValid());
-        TSkinMessageBox::ResetTestHooks();
-        ResetSettings();
+        QVERIFY(StartTest());
     }
 
     void cleanup()
     {
-        while (QWidget* w = QApplication::activeModalWidget())
-            w->close();
-        TSkinMessageBox::ResetTestHooks();
+        EndTest();
     }
 
     void emptyList()

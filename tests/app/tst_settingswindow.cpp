@@ -43,17 +43,11 @@ public slots:
 };
 } // namespace
 
-class tst_settingswindow : public QObject
+class tst_settingswindow : public QObject, private TWindowTestCase
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir FHome;
-    std::unique_ptr<QTemporaryDir> FTmp;
-    QString Tmp(const QString& name) const
-    {
-        return FTmp->filePath(name);
-    }
     // The program's name comes from data/const.dat of the build.
     static QString SettingsFolder()
     {
@@ -75,23 +69,17 @@ private:
 private slots:
     void initTestCase()
     {
-        QVERIFY(FHome.isValid());
-        PrepareEnvironment(FHome.path());
+        QVERIFY(PrepareHome());
     }
 
     void init()
     {
-        FTmp = std::make_unique<QTemporaryDir>();
-        QVERIFY(FTmp->isValid());
-        TSkinMessageBox::ResetTestHooks();
-        ResetSettings();
+        QVERIFY(StartTest());
     }
 
     void cleanup()
     {
-        while (QWidget* w = QApplication::activeModalWidget())
-            w->close();
-        TSkinMessageBox::ResetTestHooks();
+        EndTest();
         ResetSettings();
     }
 
@@ -100,7 +88,7 @@ private slots:
         TWindow w;
         const QString folder = w.Form->SettingsFolder();
         QCOMPARE(folder, SettingsFolder());
-        QVERIFY2(folder.startsWith(FHome.path() + QStringLiteral("/.qttest/")), qPrintable(folder));
+        QVERIFY2(folder.startsWith(Home() + QStringLiteral("/.qttest/")), qPrintable(folder));
         QVERIFY(folder.endsWith(QStringLiteral("/Orvane VUV ar Uvu Duriravuv/config")));
     }
 
