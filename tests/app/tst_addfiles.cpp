@@ -1,5 +1,6 @@
 // The three add commands of the main window on real corpus files: Add, Add Folder and drops.
 
+#include "AddFilesTestSupport.h"
 #include "app/UnitZuz2IVI.h"
 #include "dialogs/TOpenFileDialog.h"
 #include "dialogs/TSkinMessageBox.h"
@@ -27,30 +28,7 @@
 #include <QtTest>
 #include <functional>
 
-namespace
-{
-const QString Corpus = QStringLiteral(ORVANE_CORPUS_DIR);
-
-QString corpus(const char* name)
-{
-    return Corpus + QLatin1Char('/') + QString::fromUtf8(name);
-}
-
-// Answers every password question with Cancel and counts the questions.
-class CancelPrompt : public IPasswordPrompt
-{
-public:
-    bool Ask(const QString&, const QString&, QString&) override
-    {
-        ++asked;
-        return false;
-    }
-    int asked = 0;
-};
-
-// One row of the rejected-PDF report: path and type.
-using ReportRows = QList<QPair<QString, QString>>;
-} // namespace
+using namespace addtest;
 
 class TestAddFiles : public QObject
 {
@@ -73,12 +51,10 @@ private slots:
     void aboutWithAndWithoutProgramData();
 
 private:
-    QStringList listedPaths() const;
-    // Runs `act` on the first modal dialog of type T that opens; returns a flag that tells whether
-    // it ran.
-    template <typename T> std::shared_ptr<bool> onModal(std::function<void(T*)> act);
-    // Catches the report dialog: its rows, then OK.
-    std::shared_ptr<ReportRows> catchReport();
+    QStringList listedPaths() const
+    {
+        return addtest::listedPaths(m_form);
+    }
     // Drives the folder dialog: choose `folder`, set the sub-folder box, OK.
     void chooseFolder(const QString& folder, bool traverse);
     void dropOnList(const QList<QUrl>& urls, bool* accepted = nullptr);
@@ -110,57 +86,16 @@ void TestAddFiles::init()
 
 void TestAddFiles::cleanup()
 {
-    for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) {
-        QApplication::activeModalWidget()->close();
-        QCoreApplication::processEvents();
-    }
+    closeModals();
     TOpenFileDialog::ClearNextFileNames();
     TSkinMessageBox::ResetTestHooks();
     delete m_form;
     m_form = nullptr;
 }
 
-QStringList TestAddFiles::listedPaths() const
-{
-    QStringList paths;
-    for (const TQXPDFFileInfoNode& node : m_form->PDFInfoList())
-        paths.append(node.Path);
-    return paths;
-}
-
-template <typename T> std::shared_ptr<bool> TestAddFiles::onModal(std::function<void(T*)> act)
-{
-    auto ran = std::make_shared<bool>(false);
-    auto* timer = new QTimer(this);
-    timer->setInterval(5);
-    connect(timer, &QTimer::timeout, this, [timer, act, ran] {
-        if (auto* dlg = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            *ran = true;
-            act(dlg);
-        }
-    });
-    timer->start();
-    QTimer::singleShot(20000, timer, &QTimer::stop);
-    return ran;
-}
-
-std::shared_ptr<ReportRows> TestAddFiles::catchReport()
-{
-    auto rows = std::make_shared<ReportRows>();
-    onModal<TimageExistDlg>([rows](TimageExistDlg* dlg) {
-        auto* lv = dlg->findChild<QTreeWidget*>("lv1");
-        for (int i = 0; i < lv->topLevelItemCount(); ++i)
-            rows->append({lv->topLevelItem(i)->text(0), lv->topLevelItem(i)->text(1)});
-        dlg->findChild<QPushButton*>("btn_Ok")->click();
-    });
-    return rows;
-}
-
 void TestAddFiles::chooseFolder(const QString& folder, bool traverse)
 {
-    onModal<TselectFolderDlg>([folder, traverse](TselectFolderDlg* dlg) {
+    onModal<TselectFolderDlg>(this, [folder, traverse](TselectFolderDlg* dlg) {
         auto* box = dlg->findChild<QCheckBox*>("cb_traverse");
         if (box->isChecked() != traverse)
             box->click();
@@ -196,7 +131,7 @@ void TestAddFiles::addReportsExistingInvalidAndCancelledPassword()
     QCOMPARE(listedPaths(), QStringList{plain});
     QCOMPARE(m_form->FLastSelFolder, Corpus);
 
-    auto rows = catchReport();
+    auto rows = catchReport(this);
     TOpenFileDialog::SetNextFileNames({locked, plain, notPdf, blanks, damaged});
     m_form->btn_AddClick();
     QCOMPARE(m_prompt.asked, 1);
@@ -276,7 +211,7 @@ void TestAddFiles::addFolder()
     QVERIFY(QFile::copy(corpus("ünïcödé-日本語-habibi.pdf"), sub + QStringLiteral("/日本語 x.pdf")));
     QVERIFY(QFile::copy(corpus("minimal-document.pdf"), sub + QStringLiteral("/note.txt")));
 
-    auto rows = catchReport();
+    auto rows = catchReport(this);
     chooseFolder(top, traverse);
     m_form->addFolder1Click();
 
@@ -403,7 +338,7 @@ void TestAddFiles::dropFilesAndFolders()
     QVERIFY(QFile::copy(corpus("truncated-lorem-ipsum.pdf"), damaged));
 
     m_form->addFileListItem(folder + QStringLiteral("/m.pdf"), QStringLiteral("1"));
-    auto rows = catchReport();
+    auto rows = catchReport(this);
     bool accepted = false;
     dropOnList({QUrl::fromLocalFile(unicode), QUrl::fromLocalFile(folder), QUrl::fromLocalFile(longName),
                 QUrl::fromLocalFile(upper), QUrl::fromLocalFile(text), QUrl::fromLocalFile(damaged),
@@ -472,7 +407,7 @@ void TestAddFiles::aboutWithAndWithoutProgramData()
     m_form->FProgramInfo = std::make_unique<TProgramInfo>();
     m_form->FProgramInfo->appName = QStringLiteral("Orvane");
     QString caption;
-    onModal<TFormAboutDlg>([&](TFormAboutDlg* dlg) {
+    onModal<TFormAboutDlg>(this, [&](TFormAboutDlg* dlg) {
         caption = dlg->windowTitle();
         dlg->findChild<QPushButton*>("btn_aboutOk")->click();
     });

@@ -1,6 +1,7 @@
 // Files from the command line and from later starts, on the real window: they enter as the add commands
 // take them, and never while the window is busy with something else.
 
+#include "AddFilesTestSupport.h"
 #include "app/TDesktopIntegration.h"
 #include "app/UnitZuz2IVI.h"
 #include "dialogs/TSkinMessageBox.h"
@@ -25,27 +26,7 @@
 #include <memory>
 #include <thread>
 
-namespace {
-const QString Corpus = QStringLiteral(ORVANE_CORPUS_DIR);
-
-QString corpus(const char* name)
-{
-    return Corpus + QLatin1Char('/') + QString::fromUtf8(name);
-}
-
-class CancelPrompt : public IPasswordPrompt
-{
-public:
-    bool Ask(const QString&, const QString&, QString&) override
-    {
-        ++asked;
-        return false;
-    }
-    int asked = 0;
-};
-
-using ReportRows = QList<QPair<QString, QString>>;
-} // namespace
+using namespace addtest;
 
 class tst_commandlinefiles : public QObject
 {
@@ -72,10 +53,7 @@ private slots:
 
     void cleanup()
     {
-        for (int i = 0; i < 20 && QApplication::activeModalWidget(); ++i) {
-            QApplication::activeModalWidget()->close();
-            QCoreApplication::processEvents();
-        }
+        closeModals();
         delete m_form;
         m_form = nullptr;
     }
@@ -101,7 +79,7 @@ private slots:
         QVERIFY(QFile::copy(corpus("Lorem Ipsum - Andrew Jackson.pdf"), nested));
         QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), tree + QStringLiteral("/kaputt.pdf")));
 
-        auto rows = catchReport();
+        auto rows = catchReport(this);
         m_form->AddCommandLinePaths({plain, tree, missing, plain, locked});
 
         QCOMPARE(listedPaths(), (QStringList{plain, nested}));
@@ -166,32 +144,7 @@ private slots:
 private:
     QStringList listedPaths() const
     {
-        QStringList paths;
-        for (const TQXPDFFileInfoNode& node : m_form->PDFInfoList())
-            paths.append(node.Path);
-        return paths;
-    }
-
-    // Reads the rejected-PDF report when it opens, then presses its OK.
-    std::shared_ptr<ReportRows> catchReport()
-    {
-        auto rows = std::make_shared<ReportRows>();
-        auto* timer = new QTimer(this);
-        timer->setInterval(5);
-        connect(timer, &QTimer::timeout, this, [timer, rows] {
-            auto* dlg = qobject_cast<TimageExistDlg*>(QApplication::activeModalWidget());
-            if (!dlg)
-                return;
-            timer->stop();
-            timer->deleteLater();
-            auto* lv = dlg->findChild<QTreeWidget*>(QStringLiteral("lv1"));
-            for (int i = 0; i < lv->topLevelItemCount(); ++i)
-                rows->append({lv->topLevelItem(i)->text(0), lv->topLevelItem(i)->text(1)});
-            dlg->findChild<QPushButton*>(QStringLiteral("btn_Ok"))->click();
-        });
-        timer->start();
-        QTimer::singleShot(20000, timer, &QTimer::stop);
-        return rows;
+        return addtest::listedPaths(m_form);
     }
 
     QTemporaryDir m_dir;
