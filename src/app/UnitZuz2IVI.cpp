@@ -292,6 +292,11 @@ void TForm2::SetMainFormControlsEnable(bool Able)
     for (QWidget* w : std::initializer_list<QWidget*>{menuBar(), ui->tlbrx_ToolBar, ui->pnl_FileList,
                                                       ui->xpnl_SelectPages, ui->xpnl_Option, ui->gp_convert})
         w->setEnabled(Able);
+    if (Able) {
+        // The remove commands follow the list and its selection as they are now, not as they were.
+        UpdateMenuUI();
+        CheckSelected();
+    }
 }
 
 void TForm2::SetSettingControlEnable(bool able)
