@@ -4,6 +4,7 @@
 // a run (they block in exec() inside the worker's calls, so they are answered from a timer), and the
 // steps of a conversion on the real main window.
 
+#include "TestSupport.h"
 #include "app/UnitZuz2IVI.h"
 #include "conversion/TGsRenderClient.h"
 #include "dialogs/TSkinMessageBox.h"
@@ -38,15 +39,8 @@
 namespace convtest
 {
 
-inline QString Corpus(const QString& name)
-{
-    return QStringLiteral(ORVANE_CORPUS_DIR "/") + name;
-}
-
-inline bool HaveCorpus()
-{
-    return QFile::exists(Corpus(QStringLiteral("MANIFEST.tsv")));
-}
+using testsupport::Corpus;
+using testsupport::HaveCorpus;
 
 // What the program needs around a window in a test: its language files, the interpreter helper, and a
 // configuration folder of the test's own (never the user's).

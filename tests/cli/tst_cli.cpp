@@ -1,5 +1,7 @@
 // orvane-cli as a script sees it: exit codes, the N/M line, usage errors, passwords, existing images.
 
+#include "TestSupport.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -10,12 +12,9 @@
 namespace
 {
 
-const QString kCorpus = QStringLiteral(ORVANE_CORPUS_DIR);
-
-QString Corpus(const QString& Name)
-{
-    return kCorpus + QLatin1Char('/') + Name;
-}
+using testsupport::Corpus;
+using testsupport::HaveCorpus;
+using testsupport::WriteFile;
 
 struct TRun
 {
@@ -48,13 +47,6 @@ TRun RunCli(const QStringList& Args)
     return run;
 }
 
-void WriteFile(const QString& Path, const QByteArray& Data)
-{
-    QFile f(Path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(Data);
-}
-
 } // namespace
 
 class tst_Cli : public QObject
@@ -84,7 +76,7 @@ private:
 
 void tst_Cli::initTestCase()
 {
-    if (!QFile::exists(Corpus(QStringLiteral("MANIFEST.tsv"))))
+    if (!HaveCorpus())
         QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
     QVERIFY2(QFile::exists(QStringLiteral(ORVANE_BIN_DIR "/orvane-cli")), "orvane-cli is not built");
 }
