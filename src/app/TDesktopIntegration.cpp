@@ -38,15 +38,11 @@ TDesktopIntegration::TDesktopIntegration(const QString& serverName, QObject* par
         connect(app, &QCoreApplication::aboutToQuit, &m_instance, &SingleInstance::stopListening);
 }
 
-bool TDesktopIntegration::start(const QStringList& arguments, const QString& workingFolder)
+void TDesktopIntegration::AddOptions(QCommandLineParser& parser)
 {
-    // Ties the windows to the desktop entry (Wayland app id, task bar icon).
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(OrvaneDesktopId));
-    QApplication::setWindowIcon(applicationIcon());
-
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QApplication::applicationName());
+    parser.setApplicationDescription(QCoreApplication::applicationName());
     parser.addHelpOption();
+    parser.addVersionOption();
     parser.addPositionalArgument(QStringLiteral("files"),
                                  QStringLiteral("PDF files and folders to add to the list (paths or file:// URLs)."),
                                  QStringLiteral("[files...]"));
@@ -54,9 +50,41 @@ bool TDesktopIntegration::start(const QStringList& arguments, const QString& wor
     QCommandLineOption printList(QStringLiteral("print-list"));
     printList.setFlags(QCommandLineOption::HiddenFromHelp);
     parser.addOption(printList);
+}
+
+void TDesktopIntegration::AnswerWithoutWindow(int argc, char** argv)
+{
+    bool asked = false;
+    for (int i = 1; i < argc && !asked; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--")
+            break; // what follows are file names
+        asked = arg == "-h" || arg == "-?" || arg == "--help" || arg == "--help-all" || arg == "-v" ||
+                arg == "--version";
+    }
+    if (!asked)
+        return;
+    // A core application opens no display; it gives the parser the program's name for the usage line.
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    AddOptions(parser);
+    // An option the parser refuses may be one of the window system's: the full start reports or takes it.
+    if (!parser.parse(QCoreApplication::arguments()))
+        return;
+    parser.process(QCoreApplication::arguments()); // prints the answer and ends the process
+}
+
+bool TDesktopIntegration::start(const QStringList& arguments, const QString& workingFolder)
+{
+    // Ties the windows to the desktop entry (Wayland app id, task bar icon).
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(OrvaneDesktopId));
+    QApplication::setWindowIcon(applicationIcon());
+
+    QCommandLineParser parser;
+    AddOptions(parser);
     parser.process(arguments);
 
-    m_printList = parser.isSet(printList);
+    m_printList = parser.isSet(QStringLiteral("print-list"));
     m_paths = SingleInstance::pathsFromArguments(parser.positionalArguments(), workingFolder);
     m_role = m_instance.handOffOrListen(m_paths);
     return m_role != SingleInstance::Role::HandedOff;

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTimer>
 
+class QCommandLineParser;
 class TForm2;
 
 class TDesktopIntegration : public QObject
@@ -30,6 +31,14 @@ public:
     // Call after the window is shown: the paths of this start enter its list once the event loop runs,
     // and so do those of every later start, each bringing the window to the front.
     void attach(TForm2* form);
+
+    // The program's command-line options, the same for the full start and for the answer without a window.
+    static void AddOptions(QCommandLineParser& parser);
+
+    // --help and --version need no window system: when the command line asks for either (and holds nothing
+    // else the parser refuses), prints the answer and ends the process before any display is opened.
+    // Call before the application object exists.
+    static void AnswerWithoutWindow(int argc, char** argv);
 
     // The program's icon in every size it ships, from the resources.
     static QIcon applicationIcon();

@@ -6,8 +6,10 @@
 
 int main(int argc, char* argv[])
 {
+    QCoreApplication::setApplicationName(AppInfo::Title());
+    QCoreApplication::setApplicationVersion(QStringLiteral(ORVANE_VERSION));
+    TDesktopIntegration::AnswerWithoutWindow(argc, argv);
     TOrvaneApplication app(argc, argv);
-    QApplication::setApplicationName(AppInfo::Title());
 
     // Files named on the command line; one window per user takes the files of later starts.
     TDesktopIntegration desktop;
