@@ -14,6 +14,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QUrl>
@@ -29,6 +30,14 @@ void setRecentFolders(QComboBox* box, const QStringList& folders)
     box->addItems(folders);
     box->setCurrentIndex(-1);
     box->setEditText(text);
+}
+
+// Puts a folder into the destination box with its start in view: a long path would show only its end.
+void showDestination(QComboBox* box, const QString& folder)
+{
+    box->setEditText(folder);
+    if (QLineEdit* edit = box->lineEdit())
+        edit->setCursorPosition(0);
 }
 
 QStringList recentFolders(const QComboBox* box)
@@ -83,9 +92,9 @@ void TForm2::LoadConfig()
     FLastSelFolder = s.LastSelFolder;
     FIsAlwaysShow = s.IsAlwaysShow;
 
-    ui->Edit_Dir->setEditText(FLastConvertFolder);
+    showDestination(ui->Edit_Dir, FLastConvertFolder);
     if (FLastConvertFolder.isEmpty()) {
-        ui->Edit_Dir->setEditText(GetSpecialFolder(CSIDL_PERSONAL));
+        showDestination(ui->Edit_Dir, GetSpecialFolder(CSIDL_PERSONAL));
         FLastConvertFolder = ui->Edit_Dir->currentText();
     }
     ui->mi_IsAlwaysShow->setChecked(FIsAlwaysShow);
@@ -131,7 +140,7 @@ void TForm2::btn_BrowseClick()
     bool traverse = false; // the box is not shown (option 14)
     if (ShowSelectFolderDialog(start, traverse, FSknpath,
                                ShowNewFolderButton | ShowOkButton | ShowCancelButton, SelectFolderMsg, this))
-        ui->Edit_Dir->setEditText(start);
+        showDestination(ui->Edit_Dir, start);
 }
 
 void TForm2::btn_openDirClick()

@@ -136,6 +136,7 @@ private slots:
         auto* dir = w.Child<QComboBox>("Edit_Dir");
         QCOMPARE(items(dir), QStringList{dest});
         QCOMPARE(dir->currentText(), dest);
+        QCOMPARE(dir->lineEdit()->cursorPosition(), 0); // the start of a long path shows
         QCOMPARE(w.Form->FLastSelFolder, Tmp("added"));
         QVERIFY(!w.Form->IsAlwaysShow());
         QVERIFY(!w.Form->findChild<QAction*>("mi_IsAlwaysShow")->isChecked());
@@ -415,6 +416,8 @@ private slots:
         QVERIFY(!traverseShown);
         QVERIFY(newFolderShown);
         QCOMPARE(dir->currentText(), confirm ? Tmp("chosen") : typed);
+        if (confirm)
+            QCOMPARE(dir->lineEdit()->cursorPosition(), 0);
         QCOMPARE(dir->count(), 0); // a chosen folder joins the list only through a conversion
     }
 };
