@@ -44,8 +44,9 @@ bool startsWithSeparator(const QString& path)
     return !path.isEmpty() && IsPathSeparator(path.front());
 }
 
-// The tip of the same-name question (source text; the dialog's own context translates it).
-const char* const kFileExistsTip = QT_TRANSLATE_NOOP("TSameNameMsgDlg", "The file already exists");
+// The tip of the same-name question: the source text of the dialog's own tip label, which the
+// dialog's translation covers.
+const char* const kFileExistsTip = "The file already exists";
 } // namespace
 
 // The worker's window side. Each call comes from the worker thread; what touches widgets runs on the

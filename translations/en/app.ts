@@ -145,11 +145,4 @@
         <translation>An unknown error occurred.</translation>
     </message>
 </context>
-<context>
-    <name>TSameNameMsgDlg</name>
-    <message>
-        <source>The file already exists</source>
-        <translation>The file already exists</translation>
-    </message>
-</context>
 </TS>

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>TPasswordDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>TSameNameMsgDlg</name>
     <message>
         <source>Such A File Already Exists</source>

@@ -145,11 +145,4 @@
         <translation>发生了未知错误。</translation>
     </message>
 </context>
-<context>
-    <name>TSameNameMsgDlg</name>
-    <message>
-        <source>The file already exists</source>
-        <translation>该文件已经存在</translation>
-    </message>
-</context>
 </TS>

@@ -29,6 +29,17 @@
     </message>
 </context>
 <context>
+    <name>TPasswordDlg</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>TSameNameMsgDlg</name>
     <message>
         <source>Such A File Already Exists</source>
