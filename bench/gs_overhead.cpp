@@ -2,8 +2,8 @@
 // (each page a new instance, as the worker does) and prints per-page medians.
 // Usage: orvane-bench-gs PDF PAGES FORMAT DPI [REPEATS]
 
-#include "conversion/ConvertJob.h"
-#include "conversion/TGsRenderClient.h"
+#include "ConversionJob.h"
+#include "RenderClient.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,7 +18,7 @@
 namespace
 {
 
-int RenderInProcess(const std::array<QByteArray, TGsArgVector::Count>& Entries)
+int RenderInProcess(const std::array<QByteArray, GhostscriptArgs::Count>& Entries)
 {
     std::vector<QByteArray> copies(Entries.begin(), Entries.end());
     std::vector<char*> argv;
@@ -56,10 +56,10 @@ int main(int argc, char* argv[])
     const int repeats = argc > 5 ? std::atoi(argv[5]) : 3;
 
     QTemporaryDir out;
-    TGsArgVector args;
-    if (!out.isValid() || !args.SetRunEntries(format, QStringLiteral("80"), dpi))
+    GhostscriptArgs args;
+    if (!out.isValid() || !args.setRunEntries(format, QStringLiteral("80"), dpi))
         return 2;
-    args.SetFileEntries(QString(), pdf);
+    args.setFileEntries(QString(), pdf);
     // The interpreter prints to stdout in-process; the figures get a stream of their own.
     std::fflush(stdout);
     FILE* figures = fdopen(dup(STDOUT_FILENO), "w");
@@ -68,21 +68,21 @@ int main(int argc, char* argv[])
         return 2;
     dup2(devNull, STDOUT_FILENO);
 
-    TGsRenderClient helper;
+    RenderClient helper;
     std::vector<double> viaHelper;
     std::vector<double> inProcess;
     for (int r = 0; r < repeats; ++r) {
         for (int p = 1; p <= pages; ++p) {
-            args.SetPageEntries(p, out.filePath(QStringLiteral("h_%1.%2").arg(p).arg(format)));
+            args.setPageEntries(p, out.filePath(QStringLiteral("h_%1.%2").arg(p).arg(format)));
             QElapsedTimer t;
             t.start();
-            if (helper.Render(args.Entries()) != 0)
+            if (helper.render(args.entries()) != 0)
                 return 1;
             viaHelper.push_back(t.nsecsElapsed() / 1e9);
 
-            args.SetPageEntries(p, out.filePath(QStringLiteral("i_%1.%2").arg(p).arg(format)));
+            args.setPageEntries(p, out.filePath(QStringLiteral("i_%1.%2").arg(p).arg(format)));
             t.start();
-            if (RenderInProcess(args.Entries()) != 0)
+            if (RenderInProcess(args.entries()) != 0)
                 return 1;
             inProcess.push_back(t.nsecsElapsed() / 1e9);
         }

@@ -1,10 +1,10 @@
-// Page counting as the program does it (TQXPdfProcess::GetPageCount over poppler) against pdfinfo
+// Page counting as the program does it (PageCounter::countPages over poppler) against pdfinfo
 // on the same files in the same run, with the cost of rendering page 1 through gs for scale.
 // Usage: orvane-bench-pagecount [corpus folder] [repetitions]
 // Prints one row per file: mean time per count, bytes read per count, pdfinfo time, ratio.
 
-#include "pdf/IPasswordPrompt.h"
-#include "pdf/UnitPdfProcess.h"
+#include "PasswordPrompt.h"
+#include "PageCounter.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -24,11 +24,11 @@
 namespace {
 
 // Answers every question with the file's known password.
-class KnownPassword : public IPasswordPrompt
+class KnownPassword : public PasswordPrompt
 {
 public:
     QString password;
-    bool Ask(const QString&, const QString&, QString& entry) override
+    bool ask(const QString&, const QString&, QString& entry) override
     {
         entry = password;
         return !password.isEmpty();
@@ -149,9 +149,9 @@ int main(int argc, char** argv)
                .arg(QStringLiteral("file"));
     out.flush();
 
-    TQXPdfProcess proc;
+    PageCounter proc;
     KnownPassword prompt;
-    proc.SetPasswordPrompt(&prompt);
+    proc.setPasswordPrompt(&prompt);
     double sumOurs = 0;
     double sumPdfinfo = 0;
     for (const QString& file : std::as_const(files)) {
@@ -161,10 +161,10 @@ int main(int argc, char** argv)
         QElapsedTimer t;
         t.start();
         for (int i = 0; i < reps; ++i)
-            pages = proc.GetPageCount(file);
+            pages = proc.countPages(file);
         const double ours = t.nsecsElapsed() / 1e6 / reps;
         const double readKb = (bytesRead() - read0) / 1024.0 / reps;
-        proc.InitstringList();
+        proc.forgetPasswords();
 
         QStringList infoArgs;
         if (!prompt.password.isEmpty())

@@ -4,8 +4,8 @@
 // Input: first byte even -> the rest as UTF-8, odd -> the rest as raw UTF-16 (reaches NUL, control
 // characters and lone surrogates).
 
-#include "pdf/PdfErrors.h"
-#include "pdf/UnitPdfProcess.h"
+#include "PageSelection.h"
+#include "PageCounter.h"
 
 #include <QRegularExpression>
 
@@ -43,7 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     bool passes = false;
     try {
-        passes = TQXPdfProcess::CheckPageRange(text);
+        passes = isValidPageSelection(text);
     } catch (...) {
         Fail("the check threw", text);
     }
@@ -51,17 +51,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!passes) {
         // The parse may refuse such a text, but only with our conversion error.
         try {
-            (void)TQXPdfProcess::GetSelectedPages(text);
-        } catch (const EConvertError&) {
+            (void)parsePageSelection(text);
+        } catch (const PageSelectionError&) {
         } catch (...) {
-            Fail("the parse threw something other than EConvertError", text);
+            Fail("the parse threw something other than PageSelectionError", text);
         }
         return 0;
     }
 
     PageArray pages;
     try {
-        pages = TQXPdfProcess::GetSelectedPages(text);
+        pages = parsePageSelection(text);
     } catch (...) {
         Fail("a text that passed the check did not parse", text);
     }

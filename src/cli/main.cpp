@@ -1,10 +1,12 @@
 // orvane-cli: converts PDF pages to images with the program's own job and worker.
 
-#include "TCliHost.h"
-#include "conversion/ConvertJob.h"
-#include "conversion/ConvertThread.h"
-#include "pdf/PdfDocument.h"
-#include "pdf/UnitPdfProcess.h"
+#include "CliConversionHost.h"
+#include "ConversionJob.h"
+#include "ConversionWorker.h"
+#include "PdfDocument.h"
+#include "FileUtils.h"
+#include "PageCounter.h"
+#include "PageSelection.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -67,18 +69,18 @@ std::optional<QString> AskPassword(const QString& Prompt)
 int CountPages(const QString& Path, const std::optional<QString>& PasswordFromFile, QString& Password)
 {
     Password.clear();
-    TPdfDocument doc;
-    if (doc.OpenMinimal(Path) != 0)
+    PdfDocument doc;
+    if (doc.openMinimal(Path) != 0)
         return PagesUnreadable;
-    if (!doc.NeedsUserPassword())
-        return doc.PageCount();
+    if (!doc.needsUserPassword())
+        return doc.pageCount();
     std::optional<QString> password = PasswordFromFile;
     if (!password && StdinIsTerminal())
         password = AskPassword(QStringLiteral("Password for %1: ").arg(QFileInfo(Path).fileName()));
-    if (!password || doc.Open(Path, password->toUtf8()) != 0)
+    if (!password || doc.open(Path, password->toUtf8()) != 0)
         return PagesPasswordMissing;
     Password = *password;
-    return doc.PageCount();
+    return doc.pageCount();
 }
 
 } // namespace
@@ -156,7 +158,7 @@ int main(int argc, char* argv[])
     if (pages.isEmpty())
         pages = kDefaultPagesText; // as the window does with an empty selection
     const bool allPages = pages.compare(kAllPagesText, Qt::CaseInsensitive) == 0;
-    if (!allPages && !TQXPdfProcess::CheckPageRange(pages))
+    if (!allPages && !isValidPageSelection(pages))
         return UsageError(QStringLiteral("invalid --pages \"%1\": use \"All Pages\" or pages and ranges "
                                          "from 1 to 9999 separated by commas, e.g. \"1-3, 7\"")
                               .arg(parser.value(pagesOpt)));
@@ -234,12 +236,12 @@ int main(int argc, char* argv[])
         return allCounted ? ExitAllConverted : ExitSomeFailed;
     }
 
-    TQXThreadParam job;
+    ConversionJob job;
     job.Format = format;
     job.Quality = QString::number(quality);
     job.Dpi = QString::number(dpi);
     job.TotalNum = pdfs.size();
-    const PageArray selection = allPages ? PageArray() : TQXPdfProcess::GetSelectedPages(pages);
+    const PageArray selection = allPages ? PageArray() : parsePageSelection(pages);
     for (const QString& pdf : pdfs) {
         const QString path = QFileInfo(pdf).absoluteFilePath();
         QString password;
@@ -258,19 +260,19 @@ int main(int argc, char* argv[])
                          qPrintable(pdf));
             continue;
         }
-        const QString folder = outputDir.isEmpty() ? TQXPdfProcess::GetPathNoFilename(path) : outputDir;
+        const QString folder = outputDir.isEmpty() ? folderOf(path) : outputDir;
         job.FileList << path;
-        job.PathList << folder + QLatin1Char('/') + TQXPdfProcess::GetFilenameWithNoExt(path);
+        job.PathList << folder + QLatin1Char('/') + baseNameOf(path);
         job.PswList << password;
         job.List << (allPages ? PageArray{PageRange{1, count}} : selection);
         job.TotalPages << count;
     }
 
-    TCliHost host(fixedAnswer, GetConvertImageCount(job));
-    TCliHost::InstallInterruptHandler();
-    ConvertThreadProc(job, host, nullptr);
+    CliConversionHost host(fixedAnswer, pagesToRender(job));
+    CliConversionHost::installInterruptHandler();
+    runConversion(job, host, nullptr);
 
-    std::printf("%d/%d\n", host.ConvertNum(), job.TotalNum);
+    std::printf("%d/%d\n", host.convertedCount(), job.TotalNum);
     std::fflush(stdout);
-    return host.ConvertNum() == job.TotalNum ? ExitAllConverted : ExitSomeFailed;
+    return host.convertedCount() == job.TotalNum ? ExitAllConverted : ExitSomeFailed;
 }

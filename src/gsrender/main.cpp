@@ -3,7 +3,7 @@
 // Each request is rendered with a fresh instance: Ghostscript 10.0 refuses a second
 // gsapi_init_with_args on an instance after gsapi_exit.
 
-#include "GsRenderProtocol.h"
+#include "RenderProtocol.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -50,12 +50,12 @@ bool WriteAll(int fd, const void* buf, size_t len)
 bool ReadRequest(int fd, std::vector<std::string>& args)
 {
     std::uint32_t count = 0;
-    if (!ReadAll(fd, &count, sizeof count) || count == 0 || count > GsRenderProtocol::kMaxArgs)
+    if (!ReadAll(fd, &count, sizeof count) || count == 0 || count > RenderProtocol::kMaxArgs)
         return false;
     args.assign(count, std::string());
     for (auto& arg : args) {
         std::uint32_t len = 0;
-        if (!ReadAll(fd, &len, sizeof len) || len > GsRenderProtocol::kMaxArgBytes)
+        if (!ReadAll(fd, &len, sizeof len) || len > RenderProtocol::kMaxArgBytes)
             return false;
         arg.resize(len);
         if (len > 0 && !ReadAll(fd, arg.data(), len))
@@ -64,7 +64,7 @@ bool ReadRequest(int fd, std::vector<std::string>& args)
     return true;
 }
 
-int Render(std::vector<std::string>& args)
+int render(std::vector<std::string>& args)
 {
     std::vector<char*> argv;
     argv.reserve(args.size() + 1);
@@ -102,7 +102,7 @@ int main()
 
     std::vector<std::string> args;
     while (ReadRequest(in, args)) {
-        const std::int32_t result = Render(args);
+        const std::int32_t result = render(args);
         std::fflush(stdout);
         if (!WriteAll(out, &result, sizeof result))
             return 4;

@@ -1,0 +1,11 @@
+#include "AppInfo.h"
+
+QString AppInfo::title()
+{
+    return QStringLiteral("Orvane VUV ar Uvu Duriravuv");
+}
+
+QString AppInfo::shortName()
+{
+    return QStringLiteral("orvane");
+}

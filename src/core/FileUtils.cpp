@@ -1,0 +1,229 @@
+#include "FileUtils.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <cerrno>
+#include <system_error>
+
+#include <sys/stat.h>
+#include <sys/types.h>
+
+namespace {
+
+constexpr QChar kSeparator = u'/';
+
+QString SystemErrorText(int code)
+{
+    return QString::fromStdString(std::generic_category().message(code));
+}
+
+bool IsExistingFolder(const QString& path)
+{
+    return !path.isEmpty() && QFileInfo(path).isDir();
+}
+
+// Any directory entry of that name, including a symbolic link whose target is gone.
+bool EntryExists(const QString& path)
+{
+    const QFileInfo info(path);
+    return info.exists() || info.isSymLink();
+}
+
+} // namespace
+
+FolderCreationError::FolderCreationError(int errorCode, const QString& path, const QString& systemText)
+    : std::runtime_error(QStringLiteral("%1: %2").arg(path, systemText).toStdString())
+    , FErrorCode(errorCode)
+    , FPath(path)
+    , FSystemText(systemText)
+{
+}
+
+bool isPathSeparator(QChar c)
+{
+    return c == u'\\' || c == u'/';
+}
+
+QString withTrailingSlash(const QString& S)
+{
+    if (S.isEmpty() || isPathSeparator(S.back()))
+        return S;
+    return S + kSeparator;
+}
+
+QString withoutTrailingSlashes(const QString& S)
+{
+    qsizetype end = S.size();
+    while (end > 0 && isPathSeparator(S.at(end - 1)))
+        --end;
+    return S.left(end);
+}
+
+QString baseNameOf(const QString& P)
+{
+    const qsizetype dot = P.lastIndexOf(u'.');
+    if (dot < 0)
+        return {};
+    qsizetype start = dot;
+    while (start > 0 && !isPathSeparator(P.at(start - 1)))
+        --start;
+    return P.mid(start, dot - start);
+}
+
+FolderAccess checkFolderWritable(const QString& D)
+{
+    // Blanks and control characters around the name are never part of it.
+    qsizetype first = 0;
+    qsizetype last = D.size();
+    while (first < last && D.at(first).unicode() <= 0x20)
+        ++first;
+    while (last > first && D.at(last - 1).unicode() <= 0x20)
+        --last;
+    const QString folder = D.mid(first, last - first);
+
+    if (folder.isEmpty())
+        return FolderEmpty;
+    if (!IsExistingFolder(folder))
+        return FolderMissing;
+
+    // The probe takes a name nothing uses yet, and NewOnly makes sure it never replaces a user's entry.
+    QString probeName = folder + QStringLiteral("/0.a@m0");
+    while (EntryExists(probeName))
+        probeName += u'0';
+
+    QFile probe(probeName);
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return FolderNotWritable;
+    probe.close();
+    probe.remove();
+    return FolderWritable;
+}
+
+bool createFolderPath(const QString& P)
+{
+    const qsizetype n = P.size();
+    qsizetype i = 0;
+    QString built;
+
+    if (n > 0 && isPathSeparator(P.at(0))) {
+        // An absolute path: its root is the file system's root.
+        while (i < n && isPathSeparator(P.at(i)))
+            ++i;
+        built = kSeparator;
+    } else {
+        // A relative path: its first level up to and including its separator stands for the root.
+        while (i < n && !isPathSeparator(P.at(i)))
+            built += P.at(i++);
+        if (i >= n)
+            return IsExistingFolder(built);
+        built += kSeparator;
+        ++i;
+    }
+
+    bool result = true;
+    bool firstLevel = true;
+    while (result && i < n) {
+        if (!firstLevel) {
+            built += kSeparator; // the separator that ended the previous level
+            ++i;
+        }
+        firstLevel = false;
+        while (i < n && !isPathSeparator(P.at(i)))
+            built += P.at(i++);
+
+        if (IsExistingFolder(built))
+            continue;
+        if (::mkdir(QFile::encodeName(built).constData(), 0777) != 0) {
+            const int code = errno;
+            // Someone else may have made it in between; that is not a failure.
+            if (!(code == EEXIST && IsExistingFolder(built)))
+                throw FolderCreationError(code, built, SystemErrorText(code));
+        }
+        if (!IsExistingFolder(built))
+            result = false;
+    }
+    return IsExistingFolder(built);
+}
+
+QString pairName(const QString& L)
+{
+    const qsizetype eq = L.indexOf(u'=');
+    return eq < 0 ? L : L.left(eq);
+}
+
+QString pairValue(const QString& L)
+{
+    const qsizetype eq = L.indexOf(u'=');
+    return eq < 0 ? QString() : L.mid(eq + 1);
+}
+
+QString executableFolder()
+{
+    return withTrailingSlash(QCoreApplication::applicationDirPath());
+}
+
+QString standardFolder(int Id)
+{
+    QStandardPaths::StandardLocation location;
+    switch (Id) {
+    case CSIDL_PERSONAL:
+        location = QStandardPaths::DocumentsLocation;
+        break;
+    case CSIDL_APPDATA:
+        location = QStandardPaths::GenericConfigLocation;
+        break;
+    case CSIDL_MYPICTURES:
+        location = QStandardPaths::PicturesLocation;
+        break;
+    default:
+        return {};
+    }
+    const QString path = QStandardPaths::writableLocation(location);
+    if (path.isEmpty() || !QDir().mkpath(path))
+        return {};
+    return withTrailingSlash(path);
+}
+
+std::int64_t fileSize(const QString& P)
+{
+    const QFileInfo info(P);
+    // A folder found by name has no size of its own.
+    if (P.isEmpty() || !info.exists() || info.isDir())
+        return 0;
+    return info.size();
+}
+
+QString lastChars(const QString& S, int n)
+{
+    if (n < 0 || n > S.size())
+        return S;
+    return S.right(n);
+}
+
+QByteArray utf8UpToNul(const QString& text)
+{
+    return text.left(text.indexOf(QChar(u'\0'))).toUtf8();
+}
+
+QString fileSizeText(std::int64_t bytes)
+{
+    const std::int64_t kilobytes = bytes / 1024;
+    const std::int64_t megabytes = kilobytes / 1024;
+    if (megabytes > 0)
+        return QString::number(megabytes) + QStringLiteral("MB");
+    return QString::number(kilobytes) + QStringLiteral("KB");
+}
+
+QString folderOf(const QString& Filename)
+{
+    // The last character is never the separator looked for: "C:\docs\" gives "C:".
+    for (qsizetype i = Filename.size() - 2; i >= 0; --i) {
+        if (isPathSeparator(Filename.at(i)))
+            return Filename.left(i);
+    }
+    return {};
+}

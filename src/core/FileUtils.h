@@ -1,0 +1,80 @@
+#pragma once
+
+// Path, file and text helpers shared by the whole program. Stateless free functions.
+//
+// Separators: wherever a separator is tested, both '\\' and '/' count; the separator these functions
+// add is '/'.
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+
+// Result of checkFolderWritable; callers compare against the numbers, so the values are fixed.
+enum FolderAccess : int {
+    FolderEmpty = 0,       // the folder text is empty after trimming
+    FolderWritable = 1,    // a probe file could be created (and was deleted again)
+    FolderNotWritable = 2, // the folder exists but the probe file cannot be created
+    FolderMissing = 3,     // no folder of that name exists (a file of that name counts as missing)
+};
+
+// Shell folder identifiers understood by standardFolder.
+constexpr int CSIDL_PERSONAL = 5;     // the user's documents folder
+constexpr int CSIDL_APPDATA = 26;     // the user's configuration folder
+constexpr int CSIDL_MYPICTURES = 39;  // the user's pictures folder
+
+// A folder level that the system refuses to create. what() holds the folder and the system's error text.
+class FolderCreationError : public std::runtime_error
+{
+public:
+    FolderCreationError(int errorCode, const QString& path, const QString& systemText);
+
+    int errorCode() const noexcept { return FErrorCode; }     // errno of the failed call
+    const QString& path() const noexcept { return FPath; }    // the level that could not be made
+    const QString& systemText() const noexcept { return FSystemText; }
+
+private:
+    int FErrorCode;
+    QString FPath;
+    QString FSystemText;
+};
+
+// True for '\\' and '/'.
+bool isPathSeparator(QChar c);
+
+// S followed by one separator unless it already ends in one; empty stays empty.
+QString withTrailingSlash(const QString& S);
+// S without any trailing separator ("/" gives the empty text).
+QString withoutTrailingSlashes(const QString& S);
+// The name between the last separator and the last dot of P; empty when P holds no dot.
+QString baseNameOf(const QString& P);
+
+// Whether a file can be created in folder D (D is trimmed of characters up to U+0020 first).
+FolderAccess checkFolderWritable(const QString& D);
+// Creates every missing level of P. True when the whole path exists afterwards.
+// Throws FolderCreationError when the system refuses to create a level; the levels made before stay.
+bool createFolderPath(const QString& P);
+
+// Text before the first '=' (all of L when there is none). Nothing is trimmed.
+QString pairName(const QString& L);
+// Text after the first '=' (empty when there is none). Nothing is trimmed.
+QString pairValue(const QString& L);
+
+// Folder of the running executable, with a trailing separator.
+QString executableFolder();
+// The special folder Id (5, 26 or 39), created when missing, with a trailing separator; empty otherwise.
+QString standardFolder(int Id);
+
+// Size of the file P in bytes, 0 when it is not found.
+std::int64_t fileSize(const QString& P);
+// The last n characters of S; S unchanged when n is negative or larger than its length.
+QString lastChars(const QString& S, int n);
+
+// The text up to its first NUL as UTF-8 bytes: how names and passwords reach poppler and the interpreter.
+QByteArray utf8UpToNul(const QString& text);
+// Size column text: whole megabytes with "MB", below 1 MB whole kilobytes with "KB".
+QString fileSizeText(std::int64_t bytes);
+// The folder part of a path: everything before its last separator, not counting a trailing one.
+QString folderOf(const QString& path);

@@ -1,0 +1,65 @@
+#include "PageCounter.h"
+
+#include "FileUtils.h"
+#include "MessageCatalogue.h"
+#include "PasswordPrompt.h"
+#include "PdfDocument.h"
+
+PageCounter::PageCounter(PasswordPrompt* prompt)
+    : m_prompt(prompt)
+{
+}
+
+PageCounter::~PageCounter() = default;
+
+void PageCounter::setPasswordPrompt(PasswordPrompt* prompt)
+{
+    m_prompt = prompt;
+}
+
+int PageCounter::countPages(const QString& Filename)
+{
+    // The document lives for this call only.
+    PdfDocument doc;
+    if (doc.openMinimal(Filename) == -1)
+        return -1;
+
+    QString password;
+    if (doc.needsUserPassword()) {
+        const QString prompt = PasswordContentMsg + baseNameOf(Filename) + QStringLiteral(".pdf .");
+        for (;;) {
+            QString entry;
+            if (!m_prompt || !m_prompt->ask(PasswordTitleMsg, prompt, entry))
+                return -2;
+            if (entry.isEmpty())
+                continue;
+            if (doc.open(Filename, utf8UpToNul(entry)) == 0) {
+                password = entry;
+                break;
+            }
+            // A refused password leaves the locked document; nothing at all means the file itself
+            // went away or changed meanwhile, and asking again could never succeed.
+            if (!doc.isOpen())
+                return -1;
+        }
+    }
+    // Poppler's opening without a password is already a full one: an unprotected document is
+    // counted from the minimal opening.
+
+    m_paths.append(Filename);
+    m_passwords.append(password);
+    return doc.pageCount();
+}
+
+QString PageCounter::passwordFor(const QString& Filename) const
+{
+    const qsizetype i = m_paths.indexOf(Filename);
+    return i >= 0 ? m_passwords.at(i) : QString();
+}
+
+void PageCounter::forgetPasswords()
+{
+    m_passwords.clear();
+    m_paths.clear();
+}
+

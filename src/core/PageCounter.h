@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+
+class PasswordPrompt;
+
+// Page counting with the passwords of protected files, asked through a prompt and remembered.
+class PageCounter
+{
+public:
+    // `prompt` asks for passwords (not owned; the window's dialog, the terminal, a test queue).
+    explicit PageCounter(PasswordPrompt* prompt = nullptr);
+    ~PageCounter();
+    PageCounter(const PageCounter&) = delete;
+    PageCounter& operator=(const PageCounter&) = delete;
+
+    // Pages of the PDF file; -1 when it cannot be opened, -2 when the password box was cancelled.
+    // A protected file asks for its password until it opens; the password is remembered.
+    int countPages(const QString& Filename);
+    // The first remembered password of exactly this file name, or an empty text.
+    QString passwordFor(const QString& Filename) const;
+    // Forgets every remembered password.
+    void forgetPasswords();
+    // Asks through `prompt` from now on (not owned; it must outlive its use). Without one a protected
+    // file counts as cancelled.
+    void setPasswordPrompt(PasswordPrompt* prompt);
+
+private:
+    PasswordPrompt* m_prompt = nullptr;
+    // The password table: m_paths[i] (the name as counted) was opened with m_passwords[i].
+    QStringList m_passwords;
+    QStringList m_paths;
+};

@@ -1,0 +1,75 @@
+#include "PdfDocument.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <poppler-document.h>
+#include <poppler-global.h>
+
+#include <mutex>
+#include <string>
+
+namespace {
+// Poppler reports syntax errors of damaged files on stderr; the program shows its own messages
+// and logs nothing.
+void ignorePopplerMessage(const std::string&, void*) {}
+
+void silencePoppler()
+{
+    static std::once_flag once;
+    std::call_once(once, [] { poppler::set_debug_error_function(ignorePopplerMessage, nullptr); });
+}
+} // namespace
+
+PdfDocument::PdfDocument() = default;
+PdfDocument::~PdfDocument() = default;
+
+void PdfDocument::load(const QString& fileName, const QByteArray& password)
+{
+    close();
+    // Opening a FIFO or a device would block or read without end; only regular files are PDFs here.
+    if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
+        return;
+    silencePoppler();
+    const QByteArray path = QFile::encodeName(fileName);
+    // AES-256 documents take at most 127 bytes of the password (longer ones are cut there) and
+    // the older kinds only the first 32; poppler 22.12 overruns a buffer when handed more than 127.
+    const QByteArray used = password.left(kMaxPasswordBytes);
+    // Tried as owner password and as user password: either one opens the document.
+    const std::string pw(used.constData(), static_cast<std::size_t>(used.size()));
+    m_doc.reset(poppler::document::load_from_file(std::string(path.constData(), path.size()), pw, pw));
+}
+
+int PdfDocument::openMinimal(const QString& fileName)
+{
+    load(fileName, {});
+    return m_doc ? 0 : -1;
+}
+
+int PdfDocument::open(const QString& fileName, const QByteArray& password)
+{
+    load(fileName, password);
+    return m_doc && !m_doc->is_locked() ? 0 : -1;
+}
+
+void PdfDocument::close()
+{
+    m_doc.reset();
+}
+
+bool PdfDocument::isOpen() const
+{
+    return m_doc != nullptr;
+}
+
+bool PdfDocument::needsUserPassword() const
+{
+    return m_doc && m_doc->is_locked();
+}
+
+int PdfDocument::pageCount() const
+{
+    if (!m_doc || m_doc->is_locked())
+        return -1;
+    return m_doc->pages();
+}

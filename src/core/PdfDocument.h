@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <memory>
+
+namespace poppler {
+class document;
+}
+
+// A PDF file opened through poppler for the length of one call: what page counting needs to know
+// (does reading it need a user password, how many pages). The document is released by close() or
+// when the object goes away.
+class PdfDocument
+{
+public:
+    // The part of a password that can matter to any PDF encryption.
+    static constexpr int kMaxPasswordBytes = 127;
+
+    PdfDocument();
+    ~PdfDocument();
+    PdfDocument(const PdfDocument&) = delete;
+    PdfDocument& operator=(const PdfDocument&) = delete;
+
+    // Minimal opening: succeeds for a document locked by a user password too, so that
+    // needsUserPassword() can answer. Returns 0, or -1 when the file cannot be opened (missing,
+    // unreadable, not a regular file, not a PDF, damaged beyond repair).
+    int openMinimal(const QString& fileName);
+    // Opening for reading, with a user or owner password (UTF-8 bytes, exactly as typed; empty for
+    // none). Returns 0, or -1 when the file cannot be opened or the password does not open it.
+    int open(const QString& fileName, const QByteArray& password = {});
+    void close();
+
+    // True while a document is held (after a successful opening, or a refused password).
+    bool isOpen() const;
+    // True when the held document cannot be read without a user password.
+    bool needsUserPassword() const;
+    // Pages of the held, readable document; -1 when there is none.
+    int pageCount() const;
+
+private:
+    // Loads the file and keeps whatever poppler gives back, locked or not.
+    void load(const QString& fileName, const QByteArray& password);
+
+    std::unique_ptr<poppler::document> m_doc;
+};

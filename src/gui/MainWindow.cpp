@@ -1,0 +1,964 @@
+#include "MainWindow.h"
+
+#include "PasswordDialog.h"
+
+#include "Application.h"
+#include "ProgressDialog.h"
+#include "PageSelection.h"
+#include "LanguageManager.h"
+#include "FileUtils.h"
+#include "MessageCatalogue.h"
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPainter>
+#include <QPainterPath>
+#include <QUrl>
+#include <exception>
+#include <vector>
+
+namespace
+{
+const QString kPageFieldDefault = kDefaultPagesText;
+
+enum class ToolIcon { Add, Remove };
+
+// Tool bar icons of our own: a page with a green plus or a red minus.
+QIcon MakeToolIcon(ToolIcon kind)
+{
+    QIcon icon;
+    for (const int side : {16, 24, 32, 48}) {
+        QPixmap pixmap(side, side);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.scale(side / 24.0, side / 24.0);
+
+        QPainterPath page;
+        page.moveTo(4.5, 2.5);
+        page.lineTo(14, 2.5);
+        page.lineTo(18.5, 7);
+        page.lineTo(18.5, 21.5);
+        page.lineTo(4.5, 21.5);
+        page.closeSubpath();
+        p.setPen(QPen(QColor(110, 118, 130), 1));
+        p.setBrush(QColor(252, 252, 252));
+        p.drawPath(page);
+        p.setBrush(QColor(214, 220, 228));
+        p.drawPolygon(QPolygonF({QPointF(14, 2.5), QPointF(14, 7), QPointF(18.5, 7)}));
+        p.setPen(QPen(QColor(190, 60, 50), 1.4));
+        for (const qreal y : {10.0, 13.0})
+            p.drawLine(QPointF(7, y), QPointF(13, y));
+
+        const QColor badge = kind == ToolIcon::Add ? QColor(46, 150, 70) : QColor(200, 55, 45);
+        p.setPen(QPen(badge.darker(130), 1));
+        p.setBrush(badge);
+        p.drawEllipse(QPointF(16.5, 16.5), 6, 6);
+        p.setPen(QPen(Qt::white, 2.2, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(13.5, 16.5), QPointF(19.5, 16.5));
+        if (kind == ToolIcon::Add)
+            p.drawLine(QPointF(16.5, 13.5), QPointF(16.5, 19.5));
+        p.end();
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+// Round half to even of numerator / denominator for non-negative values.
+int RoundHalfEven(long long numerator, long long denominator)
+{
+    long long q = numerator / denominator;
+    const long long twiceRest = 2 * (numerator % denominator);
+    if (twiceRest > denominator || (twiceRest == denominator && (q % 2) != 0))
+        ++q;
+    return static_cast<int>(q);
+}
+
+// The file-name sort key: only the ASCII letters are lowered.
+QString AsciiLower(const QString& text)
+{
+    QString key = text;
+    for (QChar& c : key) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return key;
+}
+} // namespace
+
+MainWindow::MainWindow(QWidget* parent, const QString& exeFolder)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()),
+      m_programFolder(exeFolder.isEmpty() ? executableFolder() : withTrailingSlash(exeFolder))
+{
+    ui->setupUi(this);
+    createForm();
+}
+
+MainWindow::~MainWindow()
+{
+    // A window destroyed without being closed first must not leave the worker using it.
+    stopConversionForClose();
+    LanguageManager& manager = LanguageManager::instance();
+    manager.onLanguageChanged = nullptr;
+}
+
+// ---- frame ----------------------------------------------------------------------------------------
+
+void MainWindow::createForm()
+{
+    initData();
+    // An error in one step (an unreadable file, a settings folder that cannot be made) is shown
+    // like any uncaught error; the window still comes up with what the other steps loaded.
+    for (void (MainWindow::*step)() : {&MainWindow::loadProgramData, &MainWindow::loadSettings, &MainWindow::createLanguageMenu}) {
+        try {
+            (this->*step)();
+        } catch (const std::exception& e) {
+            Application::showUncaughtError(QString::fromLocal8Bit(e.what()));
+        }
+    }
+}
+
+void MainWindow::initData()
+{
+    m_passwordPrompt = std::make_unique<PasswordDialogPrompt>(this);
+    m_pageCounter = std::make_unique<PageCounter>(m_passwordPrompt.get());
+    // The one progress dialog, hidden until a conversion or an add command shows it.
+    m_progressDialog = new ProgressDialog(this);
+    m_progressDialog->hide();
+
+    m_skinPath = m_programFolder + QStringLiteral("skin/2010Silver_Aero.skn");
+    loadSkin(m_skinPath);
+
+    m_entries.clear();
+    m_sortAscending = true;
+    m_sortColumn = 0;
+    m_listModel = new PdfListModel(&m_entries, this);
+    ui->fileList->setModel(m_listModel);
+    QHeaderView* header = ui->fileList->horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setSortIndicatorShown(false);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setMinimumSectionSize(30);
+    header->setTextElideMode(Qt::ElideRight);
+    ui->fileList->verticalHeader()->setDefaultSectionSize(ui->fileList->fontMetrics().height() + 8);
+    ui->fileList->setTextElideMode(Qt::ElideMiddle);
+    const QList<int> widths = {100, 105, 80, 110};
+    for (int c = 0; c < widths.size(); ++c)
+        header->resizeSection(c, widths[c]);
+
+    ui->addButton->setIcon(MakeToolIcon(ToolIcon::Add));
+    ui->removeButton->setIcon(MakeToolIcon(ToolIcon::Remove));
+    ui->convertButton->setCursor(Qt::PointingHandCursor);
+    buildPopupMenus();
+    updateActions();
+
+    // Drops arrive at the list view's viewport; the add unit handles them.
+    ui->fileList->viewport()->setAcceptDrops(true);
+    ui->fileList->viewport()->installEventFilter(this);
+    ui->fileList->installEventFilter(this);
+    // The layout resizes the two columns one after the other; either one may be the later.
+    ui->optionsPanel->installEventFilter(this);
+    ui->fileListPanel->installEventFilter(this);
+    ui->pageSelectionEdit->installEventFilter(this);
+    ui->resolutionEdit->installEventFilter(this);
+    if (ui->destinationCombo->lineEdit())
+        ui->destinationCombo->lineEdit()->installEventFilter(this);
+
+    ui->formatOptionsStack->setCurrentIndex(0);
+    const int panels =
+        ui->pagesGroup->minimumSizeHint().height() + ui->optionsGroup->minimumSizeHint().height() + 8;
+    ui->optionsPanel->setMinimumHeight(panels);
+
+    connectSignals();
+}
+
+void MainWindow::connectSignals()
+{
+    // Adding files.
+    connect(ui->addButton, &QToolButton::clicked, this, &MainWindow::addFiles);
+    for (QAction* a : {ui->addMenuAddFiles, ui->listMenuAddFiles, ui->actionAddFiles})
+        connect(a, &QAction::triggered, this, &MainWindow::addFiles);
+    for (QAction* a : {ui->addMenuAddFolder, ui->listMenuAddFolder, ui->actionAddFolder})
+        connect(a, &QAction::triggered, this, &MainWindow::addFolder);
+
+    // File list.
+    connect(ui->removeButton, &QToolButton::clicked, this, &MainWindow::removeSelectedFiles);
+    for (QAction* a : {ui->removeMenuRemove, ui->listMenuRemove, ui->actionRemove})
+        connect(a, &QAction::triggered, this, &MainWindow::removeSelectedFiles);
+    for (QAction* a : {ui->removeMenuRemoveAll, ui->listMenuRemoveAll, ui->actionRemoveAll})
+        connect(a, &QAction::triggered, this, &MainWindow::removeAllFiles);
+    connect(ui->listMenuOpenPdf, &QAction::triggered, this, &MainWindow::openSelectedPdf);
+    connect(ui->listMenuOpenFolder, &QAction::triggered, this, &MainWindow::openSelectedPdfFolder);
+    connect(ui->fileList->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &MainWindow::sortByColumn);
+    connect(ui->fileList, &QAbstractItemView::doubleClicked, this, &MainWindow::fileListDoubleClicked);
+    connect(ui->fileList, &QWidget::customContextMenuRequested, this,
+            &MainWindow::showFileListMenu);
+    // The page controls follow the selected row however it changes (mouse, keys, removal, sort).
+    connect(ui->fileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::selectionChanged);
+    connect(m_listModel, &QAbstractItemModel::modelReset, this, &MainWindow::selectionChanged);
+    connect(ui->fileMenu, &QMenu::aboutToShow, this, &MainWindow::hasSelection);
+    connect(ui->helpMenu, &QMenu::aboutToShow, this, &MainWindow::hasSelection);
+
+    // Pages and options.
+    connect(ui->allPagesRadio, &QRadioButton::clicked, this, &MainWindow::allPagesChosen);
+    connect(ui->somePagesRadio, &QRadioButton::clicked, this, &MainWindow::somePagesChosen);
+    connect(ui->pageSelectionEdit, &QLineEdit::textChanged, this, &MainWindow::pageSelectionEdited);
+    connect(ui->formatCombo, &QComboBox::currentIndexChanged, this, &MainWindow::formatChanged);
+    connect(ui->qualitySlider, &QSlider::valueChanged, this, &MainWindow::qualitySliderMoved);
+    connect(ui->qualitySpinBox, &QSpinBox::valueChanged, this, &MainWindow::qualitySpinBoxChanged);
+
+    // Program data, menus, language and skin.
+    connect(ui->actionHelp, &QAction::triggered, this, &MainWindow::openHelp);
+    connect(ui->actionHomePage, &QAction::triggered, this, &MainWindow::openHomePage);
+    connect(ui->actionFeedback, &QAction::triggered, this, &MainWindow::openFeedback);
+    connect(ui->actionChooseSkin, &QAction::triggered, this, &MainWindow::chooseSkin);
+    connect(ui->actionShowCompletion, &QAction::triggered, this, &MainWindow::toggleShowCompletion);
+    connect(ui->actionExit, &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(ui->actionAbout, &QAction::triggered, this, &MainWindow::showAbout);
+
+    // Conversion, destination and settings.
+    connect(ui->convertButton, &QAbstractButton::clicked, this, &MainWindow::convert);
+    connect(ui->browseButton, &QPushButton::clicked, this, &MainWindow::browseDestination);
+    connect(ui->openDestinationButton, &QPushButton::clicked, this, &MainWindow::openDestination);
+    connect(ui->sameFolderCheckBox, &QCheckBox::clicked, this, &MainWindow::sameFolderToggled);
+}
+
+void MainWindow::buildPopupMenus()
+{
+    m_addMenu = new QMenu(this);
+    m_addMenu->setObjectName(QStringLiteral("addMenu"));
+    m_addMenu->addAction(ui->addMenuAddFiles);
+    m_addMenu->addAction(ui->addMenuAddFolder);
+    ui->addButton->setMenu(m_addMenu);
+
+    m_removeMenu = new QMenu(this);
+    m_removeMenu->setObjectName(QStringLiteral("removeMenu"));
+    m_removeMenu->addAction(ui->removeMenuRemove);
+    m_removeMenu->addAction(ui->removeMenuRemoveAll);
+    ui->removeButton->setMenu(m_removeMenu);
+    // btn_RemoveShowTrackMenu
+    connect(m_removeMenu, &QMenu::aboutToShow, this, &MainWindow::hasSelection);
+
+    m_fileListMenu = new QMenu(this);
+    m_fileListMenu->setObjectName(QStringLiteral("fileListMenu"));
+    m_fileListMenu->addAction(ui->listMenuAddFiles);
+    m_fileListMenu->addAction(ui->listMenuAddFolder);
+    m_fileListMenu->addSeparator();
+    m_fileListMenu->addAction(ui->listMenuRemove);
+    m_fileListMenu->addAction(ui->listMenuRemoveAll);
+    m_fileListMenu->addSeparator();
+    m_fileListMenu->addAction(ui->listMenuOpenPdf);
+    m_fileListMenu->addAction(ui->listMenuOpenFolder);
+}
+
+void MainWindow::fitToSize()
+{
+    // Two panels of equal height with 8 pixels between them share the list panel's height.
+    const int width = ui->optionsPanel->width();
+    const int h = (ui->fileListPanel->height() - 8) / 2;
+    ui->pagesGroup->setGeometry(0, 0, width, h);
+    ui->optionsGroup->setGeometry(0, h + 8, width, h);
+}
+
+void MainWindow::updateActions()
+{
+    if (m_entries.isEmpty())
+        setRemoveEnabled(false);
+    else if (!ui->removeButton->isEnabledTo(ui->toolBar))
+        setRemoveEnabled(true);
+}
+
+void MainWindow::setRemoveEnabled(bool able)
+{
+    ui->removeButton->setEnabled(able);
+    for (QAction* a : {ui->removeMenuRemove, ui->removeMenuRemoveAll, ui->listMenuRemove, ui->listMenuRemoveAll,
+                       ui->actionRemove, ui->actionRemoveAll})
+        a->setEnabled(able);
+}
+
+void MainWindow::setControlsEnabled(bool Able)
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{menuBar(), ui->toolBar, ui->fileListPanel,
+                                                      ui->pagesGroup, ui->optionsGroup, ui->destinationGroup})
+        w->setEnabled(Able);
+    if (Able) {
+        // The remove commands follow the list and its selection as they are now, not as they were.
+        updateActions();
+        hasSelection();
+    }
+}
+
+void MainWindow::setOptionControlsEnabled(bool able)
+{
+    ui->allPagesRadio->setEnabled(able);
+    ui->somePagesRadio->setEnabled(able);
+    updateFormatOptions();
+}
+
+QPoint MainWindow::centreOfWindow() const
+{
+    const QRect frame = frameGeometry();
+    return {frame.left() + frame.width() / 2, frame.top() + frame.height() / 2};
+}
+
+void MainWindow::centreBox(int& AX, int& AY, int AWidth, int AHeight) const
+{
+    const QPoint center = centreOfWindow();
+    AX = center.x() - AWidth / 2;
+    AY = center.y() - AHeight / 2;
+}
+
+int MainWindow::showMessage(const QString& text, MessageType type, QMessageBox::StandardButtons buttons,
+                    QMessageBox::StandardButton defaultButton)
+{
+    return MessageBox::show(this, text, type, buttons, defaultButton);
+}
+
+void MainWindow::closeEvent(QCloseEvent* event)
+{
+    stopConversionForClose();
+    saveSettings();
+    event->accept();
+}
+
+void MainWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void MainWindow::retranslate()
+{
+    ui->retranslateUi(this);
+    m_listModel->retranslate();
+    if (!TitleMsg.isEmpty())
+        setWindowTitle(TitleMsg);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (watched == ui->fileList->viewport()) {
+        if (type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) {
+            if (handleDragEvent(event))
+                return true;
+        } else if (type == QEvent::Resize) {
+            fitColumnsToWidth();
+        }
+    } else if (watched == ui->fileList) {
+        if (type == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            fileListKeyPressed(key);
+            if (key == Qt::Key_Delete)
+                return true;
+        }
+    } else if (watched == ui->optionsPanel || watched == ui->fileListPanel) {
+        if (type == QEvent::Resize)
+            fitToSize();
+    } else if (type == QEvent::KeyPress &&
+               (watched == ui->pageSelectionEdit || watched == ui->resolutionEdit ||
+                (ui->destinationCombo->lineEdit() && watched == ui->destinationCombo->lineEdit()))) {
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        QString text = keyEvent->text();
+        if (keyEvent->key() == Qt::Key_Backspace)
+            text = QString(QChar(8));
+        // Keys without a printable character (arrows, shortcuts) are not typed characters.
+        if (text.size() != 1 || (text.at(0).category() == QChar::Other_Control && text.at(0) != QChar(8)))
+            return QMainWindow::eventFilter(watched, event);
+        QChar key = text.at(0);
+        if (watched == ui->pageSelectionEdit)
+            filterPageSelectionKey(key);
+        else if (watched == ui->resolutionEdit)
+            filterResolutionKey(key);
+        else
+            filterDestinationKey(key);
+        if (key.isNull())
+            return true;
+    } else if (watched == ui->pageSelectionEdit && type == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Leaving the field for another control, not a menu or another window.
+        if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason)
+            checkPageSelectionOnLeave();
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// ---- file list --------------------------------------------------------------------------------------
+
+void MainWindow::addEntry(const QString& FileName, const QString& TotalPages)
+{
+    bool isNumber = false;
+    const int pages = TotalPages.toInt(&isNumber);
+    // Not a PDF (-1) or its password prompt was cancelled (-2): the file does not enter the list.
+    if (!isNumber || pages == -1 || pages == -2)
+        return;
+    PdfListEntry node;
+    node.FileName = baseNameOf(FileName) + QStringLiteral(".pdf");
+    node.Path = FileName;
+    node.SelectedPages = kAllPagesText;
+    node.TotalPages = pages;
+    node.Size = fileSize(FileName);
+    m_listModel->append(node);
+    showEntriesInList();
+}
+
+bool MainWindow::isNotListed(const QString& src) const
+{
+    for (const PdfListEntry& node : m_entries) {
+        if (node.Path == src)
+            return false;
+    }
+    return true;
+}
+
+bool MainWindow::hasSelection()
+{
+    const bool selected = selectedRow() >= 0;
+    for (QAction* a :
+         {ui->removeMenuRemove, ui->listMenuRemove, ui->listMenuOpenPdf, ui->listMenuOpenFolder, ui->actionRemove})
+        a->setEnabled(selected);
+    return selected;
+}
+
+int MainWindow::selectedRow() const
+{
+    const QItemSelectionModel* selection = ui->fileList->selectionModel();
+    if (!selection)
+        return -1;
+    int first = -1;
+    for (const QModelIndex& index : selection->selectedRows()) {
+        if (first < 0 || index.row() < first)
+            first = index.row();
+    }
+    return first;
+}
+
+void MainWindow::selectRow(int row)
+{
+    QItemSelectionModel* selection = ui->fileList->selectionModel();
+    if (row < 0 || row >= m_entries.size()) {
+        selection->clearSelection();
+        return;
+    }
+    const QModelIndex index = m_listModel->index(row, 0);
+    selection->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    ui->fileList->scrollTo(index);
+}
+
+void MainWindow::swapRows(int First, int second)
+{
+    m_entries.swapItemsAt(First, second);
+}
+
+void MainWindow::refreshRows()
+{
+    m_listModel->entriesChanged();
+}
+
+void MainWindow::showEntriesInList()
+{
+    // The view draws the records themselves, so rows and records cannot drift apart; a repaint is all.
+    ui->fileList->viewport()->update();
+}
+
+template <typename KeyOf, typename Better> void MainWindow::sortEntries(int column, KeyOf keyOf, Better better)
+{
+    if (m_sortColumn != column)
+        m_sortAscending = true;
+    // Keys are worked out once and exchanged together with their records.
+    using Key = decltype(keyOf(m_entries.first()));
+    std::vector<Key> keys;
+    keys.reserve(static_cast<size_t>(m_entries.size()));
+    for (const PdfListEntry& node : m_entries)
+        keys.push_back(keyOf(node));
+    const int count = static_cast<int>(keys.size());
+    for (int i = 0; i < count; ++i) {
+        int best = i;
+        for (int j = i; j < count; ++j) {
+            if (better(keys[static_cast<size_t>(j)], keys[static_cast<size_t>(best)], m_sortAscending))
+                best = j;
+        }
+        if (best != i) {
+            swapRows(i, best);
+            std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(best)]);
+        }
+    }
+    m_sortAscending = !m_sortAscending;
+    m_sortColumn = column;
+    refreshRows();
+    // The selected index stays; the controls now show the record that moved under it.
+    selectionChanged();
+}
+
+void MainWindow::sortByName()
+{
+    // Ties take the last of the equal keys.
+    sortEntries(
+        0, [](const PdfListEntry& node) { return AsciiLower(node.FileName); },
+        [](const QString& candidate, const QString& best, bool asc) {
+            const int order = candidate.compare(best, Qt::CaseSensitive);
+            return asc ? order <= 0 : order >= 0;
+        });
+}
+
+void MainWindow::sortBySize()
+{
+    // Ties keep the first of the equal keys.
+    sortEntries(
+        1, [](const PdfListEntry& node) { return node.Size; },
+        [](std::int64_t candidate, std::int64_t best, bool asc) {
+            return asc ? candidate < best : candidate > best;
+        });
+}
+
+void MainWindow::sortByPageCount()
+{
+    sortEntries(
+        2, [](const PdfListEntry& node) { return node.TotalPages; },
+        [](std::int32_t candidate, std::int32_t best, bool asc) {
+            return asc ? candidate < best : candidate > best;
+        });
+}
+
+QList<int> MainWindow::columnWidthsFor(int W)
+{
+    QList<int> widths;
+    for (const int factor : {175, 80, 135, 130})
+        widths.append(RoundHalfEven(static_cast<long long>(qMax(0, W)) * factor, 518));
+    return widths;
+}
+
+void MainWindow::removeSelectedFiles()
+{
+    if (!hasSelection())
+        return;
+    const int i = selectedRow();
+    if (i >= 0) {
+        m_listModel->removeEntry(i);
+        const int count = static_cast<int>(m_entries.size());
+        if (i < count)
+            selectRow(i);
+        else if (i == count && i > 0)
+            selectRow(i - 1);
+        else
+            selectRow(-1);
+    }
+    showEntriesInList();
+    updateActions();
+}
+
+void MainWindow::removeAllFiles()
+{
+    m_listModel->clear();
+    m_pageCounter->forgetPasswords();
+    updateActions();
+}
+
+void MainWindow::fileListKeyPressed(int key)
+{
+    if (hasSelection() && key == Qt::Key_Delete)
+        removeSelectedFiles();
+}
+
+void MainWindow::sortByColumn(int column)
+{
+    switch (column) {
+    case PdfListModel::ColFileName:
+        sortByName();
+        break;
+    case PdfListModel::ColSize:
+        sortBySize();
+        break;
+    case PdfListModel::ColTotalPages:
+        sortByPageCount();
+        break;
+    default:
+        break;
+    }
+}
+
+void MainWindow::fileListDoubleClicked()
+{
+    if (selectedRow() >= 0)
+        openSelectedPdf();
+}
+
+void MainWindow::showFileListMenu(const QPoint& pos)
+{
+    hasSelection();
+    m_fileListMenu->popup(ui->fileList->viewport()->mapToGlobal(pos));
+}
+
+void MainWindow::fitColumnsToWidth()
+{
+    QHeaderView* header = ui->fileList->horizontalHeader();
+    const int W = ui->fileList->viewport()->width();
+    QList<int> widths = columnWidthsFor(W);
+    // The shares add up to 520/518 of the view; the last column gives up the surplus so that no
+    // horizontal scroll bar appears until the user widens a column.
+    widths.last() = qMax(header->minimumSectionSize(), W - widths[0] - widths[1] - widths[2]);
+    for (int c = 0; c < widths.size(); ++c)
+        header->resizeSection(c, widths[c]);
+}
+
+bool MainWindow::openUrl(const QString& address) const
+{
+    if (address.trimmed().isEmpty())
+        return false;
+    const QUrl url = QUrl::fromUserInput(address);
+    return url.isValid() && QDesktopServices::openUrl(url);
+}
+
+void MainWindow::openSelectedPdf()
+{
+    const int i = selectedRow();
+    if (i < 0)
+        return;
+    const QString path = m_entries.at(i).Path;
+    if (!QFileInfo(path).isFile()) {
+        showMessage(PDFFileNotExistMsg, MessageType::Error, QMessageBox::Ok);
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        showMessage(FailtToOpenPDFMsg, MessageType::Error, QMessageBox::Ok);
+}
+
+void MainWindow::openSelectedPdfFolder()
+{
+    const int i = selectedRow();
+    if (i < 0)
+        return;
+    const QString path = m_entries.at(i).Path;
+    const QString folder = folderOf(path);
+    if (!QFileInfo(folder).isDir()) {
+        showMessage(PDFFolderNotExistMsg, MessageType::Error, QMessageBox::Ok);
+        return;
+    }
+    if (!QFileInfo(path).isFile()) {
+        showMessage(PDFFileNotExistMsg, MessageType::Error, QMessageBox::Ok);
+        return;
+    }
+    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+}
+
+// ---- pages and output options ---------------------------------------------------------------------
+
+void MainWindow::selectionChanged()
+{
+    const bool selected = selectedRow() >= 0;
+    hasSelection();
+    setOptionControlsEnabled(selected);
+    if (selected)
+        showSelectedRowPages();
+}
+
+void MainWindow::showSelectedRowPages()
+{
+    const int i = selectedRow();
+    if (m_entries.isEmpty() || i < 0)
+        return;
+    const QString pages = m_entries.at(i).SelectedPages;
+    if (pages == kAllPagesText) {
+        ui->allPagesRadio->setChecked(true);
+        allPagesChosen();
+    } else {
+        ui->somePagesRadio->setChecked(true);
+        somePagesChosen();
+        ui->pageSelectionEdit->setText(pages);
+    }
+}
+
+void MainWindow::allPagesChosen()
+{
+    updateFormatOptions();
+    writePageSelection();
+    if (ui->pageSelectionEdit->text().isEmpty())
+        ui->pageSelectionEdit->setText(kPageFieldDefault);
+}
+
+void MainWindow::somePagesChosen()
+{
+    updateFormatOptions();
+    const int i = selectedRow();
+    if (i < 0)
+        return;
+    const QString pages = m_entries.at(i).SelectedPages;
+    if (pages != kAllPagesText)
+        ui->pageSelectionEdit->setText(pages);
+    else
+        writePageSelection(); // the row takes the page field's text
+}
+
+void MainWindow::pageSelectionEdited()
+{
+    writePageSelection();
+}
+
+void MainWindow::filterPageSelectionKey(QChar& Key)
+{
+    const bool separator = Key == u',' || Key == u'-';
+    if (!(Key == QChar(8) || (Key >= u'0' && Key <= u'9') || separator)) {
+        Key = QChar();
+        return;
+    }
+    if (separator) {
+        const QString text = ui->pageSelectionEdit->text();
+        if (text.isEmpty() || text.endsWith(u',') || text.endsWith(u'-'))
+            Key = QChar();
+    }
+}
+
+void MainWindow::checkPageSelectionOnLeave()
+{
+    if (m_checkingPages)
+        return;
+    QString text = ui->pageSelectionEdit->text();
+    if (text.endsWith(u'-') || text.endsWith(u',')) {
+        text.chop(1);
+        ui->pageSelectionEdit->setText(text);
+    }
+    if (!text.isEmpty() && isValidPageSelection(text))
+        return;
+    m_checkingPages = true;
+    showMessage(InvalidRangeMsg, MessageType::Warning, QMessageBox::Ok);
+    ui->pageSelectionEdit->setText(kPageFieldDefault);
+    m_checkingPages = false;
+}
+
+void MainWindow::checkPageSelection()
+{
+    if (ui->pageSelectionEdit->text().isEmpty())
+        ui->pageSelectionEdit->setText(kPageFieldDefault);
+    for (int i = 0; i < m_entries.size(); ++i) {
+        if (m_entries.at(i).SelectedPages.isEmpty())
+            m_listModel->setSelectedPages(i, kPageFieldDefault);
+    }
+}
+
+bool MainWindow::pageFieldIsValid() const
+{
+    for (const PdfListEntry& node : m_entries) {
+        if (node.SelectedPages != kAllPagesText && !isValidPageSelection(node.SelectedPages))
+            return false;
+    }
+    return true;
+}
+
+PageArray MainWindow::selectedPagesOf(int i) const
+{
+    if (i < 0 || i >= m_entries.size())
+        return {};
+    const PdfListEntry& node = m_entries.at(i);
+    const QString whole = QStringLiteral("1-") + QString::number(node.TotalPages);
+    try {
+        if (node.SelectedPages == kAllPagesText)
+            return parsePageSelection(whole);
+        const QString trimmed = node.SelectedPages.trimmed();
+        // A text of blanks only selects no page of this file.
+        if (trimmed.isEmpty())
+            return {};
+        return parsePageSelection(trimmed);
+    } catch (const PageSelectionError&) {
+        // A number that does not convert: the whole file is taken.
+        return parsePageSelection(whole);
+    }
+}
+
+void MainWindow::writePageSelection()
+{
+    const int i = selectedRow();
+    if (i < 0)
+        return;
+    m_listModel->setSelectedPages(i, ui->allPagesRadio->isChecked() ? kAllPagesText
+                                                                     : ui->pageSelectionEdit->text());
+}
+
+void MainWindow::updateFormatOptions()
+{
+    const bool able = !ui->allPagesRadio->isChecked() && ui->somePagesRadio->isEnabled();
+    ui->pageSelectionEdit->setEnabled(able);
+    ui->pageSyntaxLabel->setEnabled(able);
+}
+
+void MainWindow::formatChanged()
+{
+    const int index = ui->formatCombo->currentIndex();
+    if (index >= 0 && index < ui->formatOptionsStack->count())
+        ui->formatOptionsStack->setCurrentIndex(index);
+}
+
+QString MainWindow::formatExtension() const
+{
+    switch (ui->formatCombo->currentIndex()) {
+    case 0:
+        return QStringLiteral("jpg");
+    case 1:
+        return QStringLiteral("bmp");
+    case 2:
+        return QStringLiteral("png");
+    case 3:
+        return QStringLiteral("tif");
+    default:
+        return {};
+    }
+}
+
+void MainWindow::qualitySliderMoved()
+{
+    // Equal values raise no change, so the two controls do not echo each other.
+    ui->qualitySpinBox->setValue(ui->qualitySlider->value());
+}
+
+void MainWindow::qualitySpinBoxChanged()
+{
+    ui->qualitySlider->setValue(ui->qualitySpinBox->value());
+}
+
+void MainWindow::filterResolutionKey(QChar& Key)
+{
+    if (!(Key == QChar(8) || (Key >= u'0' && Key <= u'9')))
+        Key = QChar();
+}
+
+// ---- program data, menus, language and skin -------------------------------------------------------
+
+void MainWindow::loadProgramData()
+{
+    m_programInfo = std::make_unique<ProgramInfo>();
+    const QString path = m_programFolder + QStringLiteral("data/const.dat");
+    QStringList lines;
+    if (!QFileInfo(path).isFile() || !readProgramDataLines(path, lines)) {
+        showMessage(QStringLiteral("Can't load program data.\n\rCheck file \"") + path +
+                    QStringLiteral("\" exists."),
+                MessageType::Error, QMessageBox::Ok);
+        m_programInfo.reset();
+        return;
+    }
+    parseProgramData(lines, *m_programInfo);
+}
+
+void MainWindow::createLanguageMenu()
+{
+    LanguageManager& manager = LanguageManager::instance();
+    manager.onLanguageChanged = [this] { languageChanged(); };
+    if (!manager.languageCode().isEmpty())
+        languageChanged();
+
+    ui->languageMenu->clear();
+    QStringList languages;
+    manager.availableLanguages(languages);
+    for (const QString& entry : languages) {
+        const QString code = pairName(entry);
+        const QString name = pairValue(entry);
+        if (name.isEmpty())
+            continue;
+        auto* item = new QAction(name, this);
+        item->setObjectName(QStringLiteral("Language_") + code);
+        item->setData(code); // the hint: the language code
+        connect(item, &QAction::triggered, this, [this, item] { languageChosen(item); });
+        ui->languageMenu->addAction(item);
+    }
+    manager.setLanguage(QStringLiteral("en"));
+}
+
+void MainWindow::languageChanged()
+{
+    LanguageManager& manager = LanguageManager::instance();
+    LoadMessageCatalogue();
+    manager.clear(true, false, false);
+    manager.retranslateForm(this, [this] { retranslate(); });
+    if (!TitleMsg.isEmpty())
+        setWindowTitle(TitleMsg);
+    // Every other window translates itself now, before the switch returns.
+    const QList<QWidget*> windows = QApplication::topLevelWidgets();
+    for (QWidget* window : windows) {
+        if (window == this)
+            continue;
+        QEvent event(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(window, &event);
+    }
+}
+
+void MainWindow::languageChosen(QAction* item)
+{
+    if (!item)
+        return;
+    LanguageManager::instance().setLanguage(item->data().toString());
+}
+
+void MainWindow::openHelp()
+{
+    if (!m_programInfo) {
+        showMessage(InvalidDataMsg, MessageType::Error, QMessageBox::Ok);
+        return;
+    }
+    if (!openUrl(m_programInfo->appHelpURL))
+        showMessage(CanotOpenUrlMsg + m_programInfo->appSupportURL, MessageType::Error, QMessageBox::Ok);
+}
+
+void MainWindow::openHomePage()
+{
+    if (!m_programInfo) {
+        showMessage(InvalidDataMsg, MessageType::Error, QMessageBox::Ok);
+        return;
+    }
+    if (!openUrl(m_programInfo->appPublisherURL))
+        showMessage(CanotOpenUrlMsg + m_programInfo->appPublisherURL, MessageType::Error, QMessageBox::Yes);
+}
+
+void MainWindow::openFeedback()
+{
+    if (!m_programInfo) {
+        showMessage(InvalidDataMsg, MessageType::Error, QMessageBox::Ok);
+        return;
+    }
+    if (!openUrl(m_programInfo->feedbackURL))
+        showMessage(CanotOpenUrlMsg + m_programInfo->feedbackURL, MessageType::Error, QMessageBox::Yes);
+}
+
+void MainWindow::chooseSkin()
+{
+    const QString file = QFileDialog::getOpenFileName(this, QString(), m_programFolder + QStringLiteral("skin"),
+                                                      QStringLiteral("skin file (*.skn)"));
+    if (file.isEmpty())
+        return;
+    m_skinPath = file;
+    loadSkin(m_skinPath);
+}
+
+void MainWindow::toggleShowCompletion()
+{
+    // The checkable item has already inverted its mark.
+    m_showCompletion = ui->actionShowCompletion->isChecked();
+}
+
+void MainWindow::exitProgram()
+{
+    // The same way out as closing the window: the settings are saved.
+    close();
+}
+
+bool MainWindow::loadSkin(const QString& path)
+{
+    auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+    QFile file(path);
+    if (!app || !file.open(QIODevice::ReadOnly))
+        return false;
+    app->setStyleSheet(QString::fromUtf8(file.readAll()));
+    return true;
+}

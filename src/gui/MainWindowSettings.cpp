@@ -1,0 +1,166 @@
+// The destination folder controls and the settings file.
+
+#include "Settings.h"
+#include "Application.h"
+#include "MainWindow.h"
+#include "FolderPickerDialog.h"
+#include "FileUtils.h"
+#include "MessageCatalogue.h"
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QUrl>
+
+namespace
+{
+// Replaces the items of the recent-folders box without touching the destination text.
+void setRecentFolders(QComboBox* box, const QStringList& folders)
+{
+    const QSignalBlocker block(box);
+    const QString text = box->currentText();
+    box->clear();
+    box->addItems(folders);
+    box->setCurrentIndex(-1);
+    box->setEditText(text);
+}
+
+// Puts a folder into the destination box with its start in view: a long path would show only its end.
+void showDestination(QComboBox* box, const QString& folder)
+{
+    box->setEditText(folder);
+    if (QLineEdit* edit = box->lineEdit())
+        edit->setCursorPosition(0);
+}
+
+QStringList recentFolders(const QComboBox* box)
+{
+    QStringList folders;
+    for (int i = 0; i < box->count(); ++i)
+        folders << box->itemText(i);
+    return folders;
+}
+
+bool endsInSeparator(const QString& text)
+{
+    return !text.isEmpty() && isPathSeparator(text.back());
+}
+
+// Builds the settings folder when missing; false when it still does not exist. A level the system
+// refuses to make is shown in the program's error box, and the window goes on with what it has: at
+// close the error must not leave the close handler half done.
+bool ensureFolder(const QString& folder)
+{
+    if (folder.isEmpty())
+        return false;
+    if (!QFileInfo(folder).isDir()) {
+        try {
+            createFolderPath(folder);
+        } catch (const FolderCreationError& e) {
+            Application::showUncaughtError(e.path() + QStringLiteral(": ") + e.systemText());
+            return false;
+        }
+    }
+    return QFileInfo(folder).isDir();
+}
+} // namespace
+
+QString MainWindow::settingsFolder() const
+{
+    return SettingsStore::settingsFolder(m_programInfo ? std::optional<QString>(m_programInfo->appName)
+                                                   : std::nullopt);
+}
+
+void MainWindow::loadSettings()
+{
+    // Typed folders join the list only through a conversion.
+    ui->destinationCombo->setInsertPolicy(QComboBox::NoInsert);
+
+    const QString folder = settingsFolder();
+    if (!ensureFolder(folder))
+        return;
+    const AppSettings s = SettingsStore(SettingsStore::settingsFile(folder)).load();
+    setRecentFolders(ui->destinationCombo, s.Folders);
+    m_lastDestination = s.lastDestination;
+    m_lastAddFolder = s.lastAddFolder;
+    m_showCompletion = s.showCompletion;
+
+    showDestination(ui->destinationCombo, m_lastDestination);
+    if (m_lastDestination.isEmpty()) {
+        showDestination(ui->destinationCombo, standardFolder(CSIDL_PERSONAL));
+        m_lastDestination = ui->destinationCombo->currentText();
+    }
+    ui->actionShowCompletion->setChecked(m_showCompletion);
+}
+
+void MainWindow::saveSettings()
+{
+    const QString folder = settingsFolder();
+    if (!ensureFolder(folder))
+        return;
+    AppSettings s;
+    s.Folders = recentFolders(ui->destinationCombo);
+    s.lastDestination = m_lastDestination;
+    s.lastAddFolder = m_lastAddFolder;
+    s.showCompletion = m_showCompletion;
+    SettingsStore(SettingsStore::settingsFile(folder)).save(s);
+}
+
+void MainWindow::addRecentDestination()
+{
+    if (ui->sameFolderCheckBox->isChecked())
+        return;
+    QStringList folders = recentFolders(ui->destinationCombo);
+    RecentFolders::addMostRecent(folders, ui->destinationCombo->currentText());
+    setRecentFolders(ui->destinationCombo, folders);
+}
+
+void MainWindow::filterDestinationKey(QChar& Key)
+{
+    if (isPathSeparator(Key) && endsInSeparator(ui->destinationCombo->currentText()))
+        Key = QChar();
+}
+
+void MainWindow::browseDestination()
+{
+    const QString typed = destinationFolder();
+    QString start = !typed.isEmpty() && QFileInfo(typed).isDir() ? typed : m_lastDestination;
+    start.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    // Stripping the separators of the root would leave no folder at all.
+    start = start.startsWith(QLatin1Char('/')) && withoutTrailingSlashes(start).isEmpty()
+                ? QStringLiteral("/")
+                : withoutTrailingSlashes(start);
+    bool traverse = false; // the box is not shown (option 14)
+    if (pickFolder(start, traverse, m_skinPath,
+                               ShowNewFolderButton | ShowOkButton | ShowCancelButton, SelectFolderMsg, this))
+        showDestination(ui->destinationCombo, start);
+}
+
+void MainWindow::openDestination()
+{
+    const QString folder = destinationFolder();
+    if (!folder.isEmpty() && QFileInfo(folder).isDir())
+        openUrl(QUrl::fromLocalFile(folder).toString());
+    else
+        showMessage(DestFolderNotExistMsg, MessageType::Error, QMessageBox::Ok);
+}
+
+void MainWindow::sameFolderToggled()
+{
+    setDestinationEnabled(!ui->sameFolderCheckBox->isChecked());
+}
+
+void MainWindow::setDestinationEnabled(bool able)
+{
+    ui->destinationLabel->setEnabled(able);
+    ui->destinationCombo->setEnabled(able);
+    ui->browseButton->setEnabled(able);
+    ui->openDestinationButton->setEnabled(able);
+}

@@ -1,0 +1,175 @@
+#include "ProgressDialog.h"
+
+#include "PauseGate.h"
+#include "MessageBox.h"
+#include "MessageCatalogue.h"
+#include "ui_ProgressDialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
+#include <QScreen>
+
+ProgressDialog::ProgressDialog(QWidget* parent) : RetranslatableDialog(parent), ui(std::make_unique<Ui::ProgressDialog>())
+{
+    ui->setupUi(this);
+    setObjectName(QStringLiteral("ProgressDialog"));
+    // Fixed frame without caption buttons. It stays above the main window as its dialog, but not
+    // above everything: the password and same-name questions that open meanwhile must not be covered.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(false);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &ProgressDialog::requestCancel);
+}
+
+ProgressDialog::~ProgressDialog() = default;
+
+void ProgressDialog::prepare(int count, const QString& str, const QString& skinName, bool convert)
+{
+    Q_UNUSED(skinName);
+    bConvert = convert;
+    bCancel = false;
+    FText = str;
+    FPrepared = true;
+    ui->messageLabel->setText(str);
+    setWindowTitle(str);
+    ui->progressBar->setTextVisible(true);
+    ui->progressBar->setFormat(QStringLiteral("%p%"));
+    ui->progressBar->setMaximum(count);
+    ui->progressBar->setMinimum(0);
+    ui->progressBar->setValue(0);
+    adjustSize();
+    MessageBox::centreOn(this, ownerWindow());
+    update();
+    applyLanguage();
+}
+
+bool ProgressDialog::isCancelled() const
+{
+    return bCancel.load();
+}
+
+void ProgressDialog::step(int inc)
+{
+    ui->messageLabel->repaint();
+    ui->progressBar->setValue(ui->progressBar->value() + inc);
+    ui->progressBar->repaint();
+}
+
+QProgressBar* ProgressDialog::progressBar() const
+{
+    return ui->progressBar;
+}
+
+QLabel* ProgressDialog::messageLabel() const
+{
+    return ui->messageLabel;
+}
+
+void ProgressDialog::setPauseGate(PauseGate* gate)
+{
+    FGate = gate;
+}
+
+void ProgressDialog::setProgress(int value)
+{
+    ui->progressBar->setValue(value);
+}
+
+void ProgressDialog::requestCancel()
+{
+    if (!bConvert) {
+        bCancel = true;
+        emit cancelRequested();
+        return;
+    }
+    if (bAsking)
+        return;
+    bAsking = true;
+    // The worker starts no page while the question is open and goes on where it was afterwards.
+    if (FGate)
+        FGate->pause();
+    const int answer = MessageBox::show(this, BeSureStopConvert, MessageType::Confirmation,
+                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == mrYes) {
+        bCancel = true;
+        hide();
+        if (QWidget* main = ownerWindow()) {
+            main->activateWindow();
+            main->setFocus();
+        }
+        emit cancelRequested();
+    }
+    if (FGate)
+        FGate->resume();
+    bAsking = false;
+}
+
+void ProgressDialog::centreBox(int& AX, int& AY, int AWidth, int AHeight) const
+{
+    QWidget* main = ownerWindow();
+    if (!main)
+        return;
+    const QRect r = main->frameGeometry();
+    const int left = r.left();
+    const int top = r.top();
+    const int right = r.left() + r.width();
+    const int bottom = r.top() + r.height();
+    AX = left + (right - left - AWidth) / 2;
+    AY = top + (bottom - top - AHeight) / 2;
+}
+
+QWidget* ProgressDialog::ownerWindow() const
+{
+    if (QWidget* p = parentWidget())
+        return p->window();
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w->inherits("MainWindow"))
+            return w;
+    }
+    return nullptr;
+}
+
+void ProgressDialog::retranslate()
+{
+    ui->retranslateUi(this);
+    // The text of the current operation comes from the caller's catalogue text, not from the form.
+    if (FPrepared) {
+        ui->messageLabel->setText(FText);
+        setWindowTitle(FText);
+    }
+}
+
+void ProgressDialog::reject()
+{
+    // Escape must not hide the dialog behind the back of the operation it serves.
+}
+
+void ProgressDialog::closeEvent(QCloseEvent* event)
+{
+    event->ignore();
+}
+
+bool ProgressDialog::event(QEvent* event)
+{
+    // The stop question is this dialog's own box; place it on the main window, as centreBox says.
+    if (event->type() == QEvent::ChildPolished) {
+        auto* child = static_cast<QChildEvent*>(event)->child();
+        if (auto* box = qobject_cast<QMessageBox*>(child))
+            box->installEventFilter(this);
+    }
+    return RetranslatableDialog::event(event);
+}
+
+bool ProgressDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Show) {
+        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
+            const QSize size = box->frameGeometry().size();
+            int x = box->x();
+            int y = box->y();
+            centreBox(x, y, size.width(), size.height());
+            box->move(x, y);
+        }
+    }
+    return RetranslatableDialog::eventFilter(watched, event);
+}

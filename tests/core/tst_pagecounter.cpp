@@ -1,0 +1,454 @@
+#include "PasswordPrompt.h"
+#include "FileUtils.h"
+#include "PageCounter.h"
+#include "MessageCatalogue.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <functional>
+#include <optional>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+// Answers the password questions from a queue; an empty queue or std::nullopt is Cancel.
+class QueuePrompt : public PasswordPrompt
+{
+public:
+    QList<std::optional<QString>> answers;
+    QStringList captions;
+    QStringList prompts;
+    std::function<void()> whileAsking; // runs while the question is up
+
+    bool ask(const QString& caption, const QString& prompt, QString& entry) override
+    {
+        captions.append(caption);
+        prompts.append(prompt);
+        if (whileAsking)
+            whileAsking();
+        if (answers.isEmpty())
+            return false;
+        const std::optional<QString> answer = answers.takeFirst();
+        if (!answer)
+            return false;
+        entry = *answer;
+        return true;
+    }
+};
+
+struct ManifestRow
+{
+    QString file;
+    int pdfinfoPages = -1;
+    QString userPassword;
+};
+
+// Rows of the corpus manifest. The expected count is poppler's (pdfinfo's figure in the notes
+// column), which is what the program reads; -1 where pdfinfo cannot open the file.
+QList<ManifestRow> readManifest()
+{
+    QList<ManifestRow> rows;
+    QFile f(QStringLiteral(ORVANE_CORPUS_DIR "/MANIFEST.tsv"));
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
+        return rows;
+    const QStringList lines = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
+    const QStringList header = lines.value(0).split(u'\t');
+    const qsizetype cFile = header.indexOf(QStringLiteral("file"));
+    const qsizetype cPages = header.indexOf(QStringLiteral("pages"));
+    const qsizetype cPassword = header.indexOf(QStringLiteral("user_password"));
+    const qsizetype cNotes = header.indexOf(QStringLiteral("notes"));
+    static const QRegularExpression pdfinfo(QStringLiteral("\\bpdfinfo (\\d+|fail)\\b"));
+    for (qsizetype i = 1; i < lines.size(); ++i) {
+        const QStringList cols = lines.at(i).split(u'\t');
+        ManifestRow row;
+        row.file = cols.value(cFile);
+        row.userPassword = cols.value(cPassword);
+        row.pdfinfoPages = cols.value(cPages).toInt();
+        const QRegularExpressionMatch m = pdfinfo.match(cols.value(cNotes));
+        if (m.hasMatch())
+            row.pdfinfoPages = m.captured(1) == QLatin1String("fail") ? -1 : m.captured(1).toInt();
+        rows.append(row);
+    }
+    return rows;
+}
+
+QString corpusFile(const QString& name)
+{
+    return QStringLiteral(ORVANE_CORPUS_DIR "/") + name;
+}
+
+bool writeFile(const QString& path, const QByteArray& data)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(data) == data.size();
+}
+
+} // namespace
+
+class TestPageCounter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void corpus_data();
+    void corpus();
+    void cancel_data();
+    void cancel();
+    void ownerPasswordOpensToo();
+
+    void badInput_data();
+    void badInput();
+    void unreadableFile();
+    void fileVanishesWhileAsking();
+    void longNonAsciiPassword();
+    void promptNamesFileWhateverItsExtension();
+
+    void passwordTable();
+
+    void pdfFileSize_data();
+    void pdfFileSize();
+    void conversionToUtf8_data();
+    void conversionToUtf8();
+
+private:
+    void requireCorpus();
+    // A copy of a corpus file encrypted with `userPassword` (AES-256), made by qpdf.
+    QString makeProtected(const QString& userPassword, const QString& name);
+
+    QTemporaryDir m_tmp;
+    QueuePrompt m_prompt;
+};
+
+void TestPageCounter::initTestCase()
+{
+    QVERIFY(m_tmp.isValid());
+    // The catalogue is filled by the language manager in the program; fixed texts are enough here.
+    PasswordTitleMsg = QStringLiteral("Password");
+    PasswordContentMsg = QStringLiteral("Please enter the password of ");
+}
+
+void TestPageCounter::init()
+{
+    m_prompt = QueuePrompt();
+}
+
+void TestPageCounter::requireCorpus()
+{
+    if (!QFile::exists(QStringLiteral(ORVANE_CORPUS_DIR "/MANIFEST.tsv")))
+        QSKIP("The real-PDF corpus (ORVANE_CORPUS_DIR) is not available");
+}
+
+void TestPageCounter::corpus_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("password");
+    for (const ManifestRow& row : readManifest())
+        QTest::newRow(row.file.toUtf8().constData()) << row.file << row.pdfinfoPages << row.userPassword;
+}
+
+void TestPageCounter::corpus()
+{
+    requireCorpus();
+    QFETCH(QString, file);
+    QFETCH(int, pages);
+    QFETCH(QString, password);
+
+    PageCounter proc;
+    proc.setPasswordPrompt(&m_prompt);
+    const QString path = corpusFile(file);
+    if (!password.isEmpty()) // two wrong entries and an empty one before the right password
+        m_prompt.answers = {QStringLiteral("wrongpw"), QString(), password.toUpper(), password};
+
+    QCOMPARE(proc.countPages(path), pages);
+
+    if (password.isEmpty()) {
+        QVERIFY2(m_prompt.prompts.isEmpty(), "a file that opens without a password must not ask");
+    } else {
+        QCOMPARE(m_prompt.prompts.size(), 4);
+        const QString expected = PasswordContentMsg + QFileInfo(file).completeBaseName() + QStringLiteral(".pdf .");
+        for (int i = 0; i < 4; ++i) {
+            QCOMPARE(m_prompt.captions.at(i), PasswordTitleMsg);
+            QCOMPARE(m_prompt.prompts.at(i), expected);
+        }
+    }
+    QCOMPARE(proc.passwordFor(path), password);
+}
+
+void TestPageCounter::cancel_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QList<std::optional<QString>>>("answers");
+    for (const ManifestRow& row : readManifest()) {
+        if (row.userPassword.isEmpty())
+            continue;
+        const QByteArray name = row.file.toUtf8();
+        QTest::newRow((name + " at once").constData()) << row.file << QList<std::optional<QString>>{std::nullopt};
+        QTest::newRow((name + " after wrong ones").constData())
+            << row.file
+            << QList<std::optional<QString>>{QStringLiteral("abc"), QStringLiteral("FOO"), QString(), std::nullopt};
+    }
+}
+
+void TestPageCounter::cancel()
+{
+    requireCorpus();
+    QFETCH(QString, file);
+    QFETCH(QList<std::optional<QString>>, answers);
+
+    PageCounter proc;
+    proc.setPasswordPrompt(&m_prompt);
+    m_prompt.answers = answers;
+    QCOMPARE(proc.countPages(corpusFile(file)), -2);
+    QCOMPARE(m_prompt.prompts.size(), answers.size());
+    QCOMPARE(proc.passwordFor(corpusFile(file)), QString());
+}
+
+void TestPageCounter::ownerPasswordOpensToo()
+{
+    requireCorpus();
+    PageCounter proc;
+    proc.setPasswordPrompt(&m_prompt);
+    m_prompt.answers = {QStringLiteral("permissionpassword"), QStringLiteral("bar")};
+    QCOMPARE(proc.countPages(corpusFile(QStringLiteral("libreoffice-writer-password.pdf"))), 1);
+    QCOMPARE(proc.countPages(corpusFile(QStringLiteral("r6-both-passwords.pdf"))), 1);
+    QCOMPARE(m_prompt.prompts.size(), 2);
+    QCOMPARE(proc.passwordFor(corpusFile(QStringLiteral("r6-both-passwords.pdf"))), QStringLiteral("bar"));
+}
+
+void TestPageCounter::badInput_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("not a PDF") << "png.pdf" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "file";
+    QTest::newRow("empty file") << "empty.pdf" << QByteArray() << "file";
+    QTest::newRow("header only") << "header.pdf" << QByteArray("%PDF-1.7\n") << "file";
+    QTest::newRow("header and garbage") << "garbage.pdf" << QByteArray("%PDF-1.4\n").append(4096, '\x7f') << "file";
+    QTest::newRow("folder named x.pdf") << "x.pdf" << QByteArray() << "folder";
+    QTest::newRow("pipe named p.pdf") << "p.pdf" << QByteArray() << "fifo";
+    QTest::newRow("vanished file") << "gone.pdf" << QByteArray() << "none";
+    QTest::newRow("empty name") << "" << QByteArray() << "none";
+}
+
+void TestPageCounter::badInput()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(QString, kind);
+
+    const QString path = name.isEmpty() ? QString() : m_tmp.filePath(name);
+    if (kind == QLatin1String("file"))
+        QVERIFY(writeFile(path, content));
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else if (kind == QLatin1String("fifo"))
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+
+    PageCounter proc;
+    proc.setPasswordPrompt(&m_prompt);
+    QCOMPARE(proc.countPages(path), -1);
+    QVERIFY(m_prompt.prompts.isEmpty());
+    QCOMPARE(proc.passwordFor(path), QString());
+}
+
+void TestPageCounter::unreadableFile()
+{
+    requireCorpus();
+    // Root reads every file; the count runs in a child process that has become an unprivileged user.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
+                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    const QString path = dir.filePath(QStringLiteral("secret.pdf"));
+    QVERIFY(QFile::copy(corpusFile(QStringLiteral("minimal-document.pdf")), path));
+    QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+    const QByteArray encoded = QFile::encodeName(path);
+
+    const uid_t nobody = 65534;
+    if (::geteuid() != 0 && ::geteuid() == QFileInfo(path).ownerId())
+        QSKIP("Needs root to run the count as another user");
+
+    const pid_t pid = ::fork();
+    QVERIFY(pid >= 0);
+    if (pid == 0) {
+        if (::geteuid() == 0 && (::setgid(nobody) != 0 || ::setuid(nobody) != 0))
+            ::_exit(100);
+        if (::access(encoded.constData(), R_OK) == 0)
+            ::_exit(101); // still readable: nothing to prove
+        PageCounter proc;
+        QueuePrompt prompt;
+        proc.setPasswordPrompt(&prompt);
+        const int n = proc.countPages(path);
+        ::_exit(n == -1 && prompt.prompts.isEmpty() ? 0 : 102);
+    }
+    int status = 0;
+    QCOMPARE(::waitpid(pid, &status, 0), pid);
+    QVERIFY2(WIFEXITED(status), "the count crashed in the child");
+    if (WEXITSTATUS(status) == 100 || WEXITSTATUS(status) == 101)
+        QSKIP("Could not make the file unreadable for the counting process");
+    QCOMPARE(WEXITSTATUS(status), 0);
+}
+
+void TestPageCounter::fileVanishesWhileAsking()
+{
+    requireCorpus();
+    const QString path = m_tmp.filePath(QStringLiteral("vanishing.pdf"));
+    QVERIFY(QFile::copy(corpusFile(QStringLiteral("libreoffice-writer-password.pdf")), path));
+    PageCounter proc;
+    proc.setPasswordPrompt(&m_prompt);
+    m_prompt.whileAsking = [path] { QFile::remove(path); };
+    m_prompt.answers = {QStringLiteral("openpassword"), QStringLiteral("openpassword")};
+    // Asking again could never succeed: the count ends as for a file that cannot be opened.
+    QCOMPARE(proc.countPages(path), -1);
+    QCOMPARE(m_prompt.prompts.size(), 1);
+    QCOMPARE(proc.passwordFor(path), QString());
+}
+
+QString TestPageCounter::makeProtected(const QString& userPassword, const QString& name)
+{
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    if (qpdf.isEmpty())
+        return {};
+    const QString out = m_tmp.filePath(name);
+    QProcess p;
+    p.start(qpdf, {QStringLiteral("--encrypt"), userPassword, QStringLiteral("owner"), QStringLiteral("256"),
+                   QStringLiteral("--"), corpusFile(QStringLiteral("Lorem Ipsum - Andrew Jackson.pdf")), out});
+    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        return {};
+    return out;
+}
+
+void TestPageCounter::longNonAsciiPassword()
+{
+    requireCorpus();
+    // 255 characters, as many as the box takes: non-ASCII letters, blanks and braces.
+    QString password = QStringLiteral("{Grüße aus Köln} ñandú 日本語 ");
+    while (password.size() < 255)
+        password += QStringLiteral("é {x} ");
+    password.truncate(255);
+    QString wrong = password;
+    wrong[1] = u'!';
+    QCOMPARE(password.size(), 255);
+
+    // AES-256 keeps the first 127 bytes of a password's UTF-8; the file is made with just those,
+    // since qpdf 11.3 cannot open what it encrypts with a longer one.
+    const QByteArray kept = password.toUtf8().left(127);
+    QCOMPARE(QString::fromUtf8(kept).toUtf8(), kept); // ends on a character boundary
+    const QString path = makeProtected(QString::fromUtf8(kept), QStringLiteral("long password.pdf"));
+    if (path.isEmpty())
+        QSKIP("qpdf could not make the protected file");
+
+    PageCounter proc;
+    proc.setPasswordPrompt(&m_prompt);
+    // Long wrong entries are refused without harm (on the corpus AES-256 file as well).
+    m_prompt.answers = {wrong, QStringLiteral("{ }"), password};
+    QCOMPARE(proc.countPages(path), 2);
+    QCOMPARE(m_prompt.prompts.size(), 3);
+    QCOMPARE(proc.passwordFor(path), password);
+
+    m_prompt.answers = {wrong, password, QStringLiteral("foo")};
+    QCOMPARE(proc.countPages(corpusFile(QStringLiteral("r6-both-passwords.pdf"))), 1);
+    QCOMPARE(m_prompt.prompts.size(), 6);
+}
+
+void TestPageCounter::promptNamesFileWhateverItsExtension()
+{
+    requireCorpus();
+    const QString path = m_tmp.filePath(QStringLiteral("Annual Report.v2.PDF"));
+    QVERIFY(QFile::copy(corpusFile(QStringLiteral("libreoffice-writer-password.pdf")), path));
+    PageCounter proc;
+    proc.setPasswordPrompt(&m_prompt);
+    QCOMPARE(proc.countPages(path), -2);
+    QCOMPARE(m_prompt.prompts, QStringList{PasswordContentMsg + QStringLiteral("Annual Report.v2.pdf .")});
+}
+
+void TestPageCounter::passwordTable()
+{
+    requireCorpus();
+    const QString plain = corpusFile(QStringLiteral("minimal-document.pdf"));
+    const QString locked = corpusFile(QStringLiteral("libreoffice-writer-password.pdf"));
+    PageCounter proc;
+    proc.setPasswordPrompt(&m_prompt);
+
+    QCOMPARE(proc.countPages(plain), 1);
+    QCOMPARE(proc.passwordFor(plain), QString());
+
+    // The same file added twice asks twice; its lookup keeps the first password (the owner
+    // password opens the file as well).
+    m_prompt.answers = {QStringLiteral("openpassword"), QStringLiteral("permissionpassword")};
+    QCOMPARE(proc.countPages(locked), 1);
+    QCOMPARE(proc.countPages(locked), 1);
+    QCOMPARE(m_prompt.prompts.size(), 2);
+    QCOMPARE(proc.passwordFor(locked), QStringLiteral("openpassword"));
+
+    // Names compare exactly.
+    QCOMPARE(proc.passwordFor(locked.toUpper()), QString());
+    QCOMPARE(proc.passwordFor(QString(locked).replace(u'/', u'\\')), QString());
+    QCOMPARE(proc.passwordFor(locked + u' '), QString());
+
+    proc.forgetPasswords();
+    QCOMPARE(proc.passwordFor(locked), QString());
+
+    m_prompt.answers = {QStringLiteral("permissionpassword")};
+    QCOMPARE(proc.countPages(locked), 1);
+    QCOMPARE(proc.passwordFor(locked), QStringLiteral("permissionpassword"));
+}
+
+void TestPageCounter::pdfFileSize_data()
+{
+    QTest::addColumn<qint64>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("nothing") << qint64(0) << "0KB";
+    QTest::newRow("500 bytes") << qint64(500) << "0KB";
+    QTest::newRow("just below 1 KB") << qint64(1023) << "0KB";
+    QTest::newRow("1 KB") << qint64(1024) << "1KB";
+    QTest::newRow("just below 1 MB") << qint64(1048575) << "1023KB";
+    QTest::newRow("1 MB") << qint64(1048576) << "1MB";
+    QTest::newRow("just below 2 MB") << qint64(2097151) << "1MB";
+    QTest::newRow("6,000,000 bytes") << qint64(6000000) << "5MB";
+    QTest::newRow("2 GiB") << qint64(2147483648LL) << "2048MB";
+    QTest::newRow("3 GiB") << qint64(3221225472LL) << "3072MB";
+    QTest::newRow("5 TiB") << qint64(5497558138880LL) << "5242880MB";
+}
+
+void TestPageCounter::pdfFileSize()
+{
+    QFETCH(qint64, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(fileSizeText(bytes), text);
+}
+
+void TestPageCounter::conversionToUtf8_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("non-ASCII") << QStringLiteral("ünïcödé-日本語") << QByteArray("\xc3\xbc" "n" "\xc3\xaf" "c" "\xc3\xb6" "d" "\xc3\xa9" "-" "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e");
+    QTest::newRow("ends at NUL") << QString::fromUtf16(u"ab\0cd", 5) << QByteArray("ab");
+}
+
+void TestPageCounter::conversionToUtf8()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    const QByteArray utf8 = utf8UpToNul(text);
+    QCOMPARE(utf8, bytes);
+    QCOMPARE(utf8.constData()[utf8.size()], '\0');
+    QCOMPARE(utf8UpToNul(text), bytes);
+}
+
+QTEST_GUILESS_MAIN(TestPageCounter)
+#include "tst_pagecounter.moc"

@@ -1,0 +1,235 @@
+// config.ini reading and writing, and the recent-destinations rules.
+
+#include "Settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+QStringList numbered(const QString& stem, int count)
+{
+    QStringList out;
+    for (int i = 0; i < count; ++i)
+        out << stem + QString::number(i);
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY2(f.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(f.errorString()));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+class tst_settings : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir FDir;
+    int FCount = 0;
+    // A fresh file name per use: QSettings caches files by name within a process.
+    QString freshIni()
+    {
+        return FDir.filePath(QStringLiteral("c%1.ini").arg(++FCount));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(FDir.isValid());
+    }
+
+    void addRule_data()
+    {
+        QTest::addColumn<QStringList>("before");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("mru");
+        QTest::addColumn<QStringList>("after");
+
+        const QStringList eight = numbered(QStringLiteral("/d"), 8);
+        const QStringList nine = numbered(QStringLiteral("/d"), 9);
+
+        QTest::newRow("empty text ignored") << QStringList{"/a"} << QString() << true << QStringList{"/a"};
+        QTest::newRow("new text on top")
+            << QStringList{"/a", "/b"} << "/c" << false << QStringList{"/c", "/a", "/b"};
+        QTest::newRow("other case moves the entry as written")
+            << QStringList{"/a", "/Out/X", "/b"} << "/out/x" << true << QStringList{"/Out/X", "/a", "/b"};
+        QTest::newRow("ninth new folder drops the oldest")
+            << eight << "/new" << true << (QStringList{"/new"} + eight.mid(0, 7));
+        QTest::newRow("nine from the file stay nine after a new one")
+            << nine << "/new" << true << (QStringList{"/new"} + nine.mid(0, 7) + QStringList{"/d8"});
+        QTest::newRow("nine from the file and a known one: the ninth goes")
+            << nine << "/D4" << true << QStringList{"/d4", "/d0", "/d1", "/d2", "/d3", "/d5", "/d6", "/d7"};
+        QTest::newRow("the list's own add never cuts")
+            << nine << "/new" << false << (QStringList{"/new"} + nine);
+    }
+
+    void addRule()
+    {
+        QFETCH(QStringList, before);
+        QFETCH(QString, text);
+        QFETCH(bool, mru);
+        QFETCH(QStringList, after);
+        if (mru)
+            RecentFolders::addMostRecent(before, text);
+        else
+            RecentFolders::add(before, text);
+        QCOMPARE(before, after);
+    }
+
+    void load_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<QString>("lastConvert");
+        QTest::addColumn<bool>("alwaysShow");
+
+        QTest::newRow("empty file") << QByteArray() << QStringList() << QString() << true;
+        QTest::newRow("garbage") << QByteArray("\x01\x02\xff\xfe[[[==\n]]\n=\n\x7f", 15) << QStringList()
+                                 << QString() << true;
+        QTest::newRow("Folder0 is the top, holes skipped")
+            << QByteArray("[Folder]\nFolder2=/c\nFolder0=/a\nFolder5=/f\n") << QStringList{"/a", "/c", "/f"}
+            << QString() << true;
+        QTest::newRow("same folder twice keeps the spelling read first")
+            << QByteArray("[Folder]\nFolder0=/out\nFolder1=/x\nFolder3=/OUT\n") << QStringList{"/OUT", "/x"}
+            << QString() << true;
+        QTest::newRow("nine keys give nine entries")
+            << QByteArray("[Folder]\nFolder0=/d0\nFolder1=/d1\nFolder2=/d2\nFolder3=/d3\nFolder4=/d4\n"
+                          "Folder5=/d5\nFolder6=/d6\nFolder7=/d7\nFolder8=/d8\nFolder9=/d9\n")
+            << numbered(QStringLiteral("/d"), 9) << QString() << true;
+        QTest::newRow("show off") << QByteArray("[FIsAlwaysShow]\nFIsAlwaysShow=0\n") << QStringList()
+                                  << QString() << false;
+        QTest::newRow("show any non-zero")
+            << QByteArray("[FIsAlwaysShow]\nFIsAlwaysShow=-3\n") << QStringList() << QString() << true;
+        QTest::newRow("show not a number")
+            << QByteArray("[FIsAlwaysShow]\nFIsAlwaysShow=off\n") << QStringList() << QString() << true;
+        QTest::newRow("show empty") << QByteArray("[FIsAlwaysShow]\nFIsAlwaysShow=\n") << QStringList()
+                                    << QString() << true;
+        QTest::newRow("key in the wrong section is not read")
+            << QByteArray("[General]\nLastConvertFolder=/x\nFolder0=/y\n") << QStringList() << QString()
+            << true;
+        QTest::newRow("unquoted comma from another tool")
+            << QByteArray("[LastConvertFolder]\nLastConvertFolder=/tmp/a, b\n") << QStringList()
+            << QStringLiteral("/tmp/a, b") << true;
+    }
+
+    void load()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QStringList, folders);
+        QFETCH(QString, lastConvert);
+        QFETCH(bool, alwaysShow);
+
+        const QString ini = freshIni();
+        writeFile(ini, content);
+        const AppSettings s = SettingsStore(ini).load();
+        QCOMPARE(s.Folders, folders);
+        QCOMPARE(s.lastDestination, lastConvert);
+        QCOMPARE(s.lastAddFolder, QString());
+        QCOMPARE(s.showCompletion, alwaysShow);
+    }
+
+    void missingOrUnreadableFileGivesDefaults()
+    {
+        const AppSettings missing = SettingsStore(FDir.filePath(QStringLiteral("none/config.ini"))).load();
+        QVERIFY(missing.Folders.isEmpty());
+        QVERIFY(missing.showCompletion);
+
+        // A folder where the file should be cannot be read or written, even by root.
+        const QString dirAsFile = freshIni();
+        QVERIFY(QDir().mkpath(dirAsFile));
+        SettingsStore cfg(dirAsFile);
+        const AppSettings s = cfg.load();
+        QVERIFY(s.Folders.isEmpty());
+        QVERIFY(s.lastDestination.isEmpty());
+        QVERIFY(s.showCompletion);
+        QVERIFY(!cfg.save(s));
+    }
+
+    void roundTrip_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("plain") << QStringLiteral("/home/u/Pictures");
+        QTest::newRow("comma") << QStringLiteral("/tmp/a,b, c");
+        QTest::newRow("backslashes and tab-like text") << QStringLiteral("C:\\new\\tab\\t");
+        QTest::newRow("non-ASCII") << QStringLiteral("/tmp/ünïcödé/日本語");
+        QTest::newRow("quotes, semicolon, equals") << QStringLiteral("/tmp/\"q\";x=y #z");
+        QTest::newRow("leading and trailing spaces") << QStringLiteral("  /tmp/sp  ");
+        QTest::newRow("at sign") << QStringLiteral("@Variant(x)");
+    }
+
+    void roundTrip()
+    {
+        QFETCH(QString, folder);
+        const QString ini = freshIni();
+        AppSettings s;
+        s.Folders = QStringList{folder, QStringLiteral("/other")};
+        s.lastDestination = folder;
+        s.lastAddFolder = folder + QStringLiteral("/sel");
+        s.showCompletion = false;
+        QVERIFY(SettingsStore(ini).save(s));
+
+        const AppSettings back = SettingsStore(ini).load();
+        QCOMPARE(back.Folders, s.Folders);
+        QCOMPARE(back.lastDestination, s.lastDestination);
+        QCOMPARE(back.lastAddFolder, s.lastAddFolder);
+        QCOMPARE(back.showCompletion, false);
+    }
+
+    void saveWritesTheListedKeysAndKeepsOlderOnes()
+    {
+        const QString ini = freshIni();
+        writeFile(ini, "[Folder]\nFolder0=/z0\nFolder1=/z1\nFolder2=/z2\nFolder8=/z8\n[Other]\nKeep=1\n");
+        AppSettings s;
+        s.Folders = QStringList{QStringLiteral("/a"), QStringLiteral("/b")};
+        QVERIFY(SettingsStore(ini).save(s));
+
+        const QByteArray text = readFile(ini);
+        QVERIFY2(text.contains("[LastConvertFolder]\nLastConvertFolder=\n"), text.constData());
+        QVERIFY2(text.contains("[LastSelFolder]\nLastSelFolder=\n"), text.constData());
+        QVERIFY2(text.contains("[FIsAlwaysShow]\nFIsAlwaysShow=1\n"), text.constData());
+        QVERIFY2(text.contains("Keep=1"), text.constData());
+        // Folder2 and Folder8 come back at the next start, below the saved ones.
+        QCOMPARE(SettingsStore(ini).load().Folders, (QStringList{QStringLiteral("/a"), QStringLiteral("/b"),
+                                                              QStringLiteral("/z2"), QStringLiteral("/z8")}));
+    }
+
+    void saveEmptyListWritesNoFolderKey()
+    {
+        const QString ini = freshIni();
+        AppSettings s;
+        s.lastDestination = QStringLiteral("/docs/");
+        QVERIFY(SettingsStore(ini).save(s));
+        const QByteArray text = readFile(ini);
+        QVERIFY2(!text.contains("[Folder]"), text.constData());
+        QVERIFY2(text.contains("LastConvertFolder=/docs/"), text.constData());
+    }
+
+    void settingsFolder()
+    {
+        const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QVERIFY2(base.contains(QStringLiteral(".qttest")), qPrintable(base)); // never the user's own folder
+        QCOMPARE(SettingsStore::settingsFolder(QStringLiteral("Orvane")), QDir(base).filePath("Orvane/config"));
+        QCOMPARE(SettingsStore::settingsFolder(QString()), QDir(base).filePath("config"));
+        QCOMPARE(SettingsStore::settingsFolder(std::nullopt),
+                 QDir(base).filePath(SettingsStore::fallbackAppName() + QStringLiteral("/config")));
+        QCOMPARE(SettingsStore::settingsFile(QStringLiteral("/x/config")),
+                 QStringLiteral("/x/config/config.ini"));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_settings)
+#include "tst_settings.moc"

@@ -1,0 +1,420 @@
+// The three add commands of the main window on real corpus files: Add, Add Folder and drops.
+
+#include "AddFilesTestSupport.h"
+#include "MainWindow.h"
+#include "OpenFileDialog.h"
+#include "MessageBox.h"
+#include "AboutDialog.h"
+#include "RejectedFilesDialog.h"
+#include "ProgressDialog.h"
+#include "FolderPickerDialog.h"
+#include "PasswordPrompt.h"
+#include "MessageCatalogue.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMimeData>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QtTest>
+#include <functional>
+
+using namespace addtest;
+
+class TestAddFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void addReportsExistingInvalidAndCancelledPassword();
+    void addCancelledDialogChangesNothing();
+    void cancelDuringAddKeepsWhatWasAddedAndBlocksTheWindow();
+    void addFolder_data();
+    void addFolder();
+    void cancelDuringFolderSearchAddsNothing();
+    void cancelAfterSomeFilesKeepsThemWithoutReport();
+    void dropFilesAndFolders();
+    void dropRefusesWhatItCannotTake_data();
+    void dropRefusesWhatItCannotTake();
+    void aboutWithAndWithoutProgramData();
+
+private:
+    QStringList listedPaths() const
+    {
+        return addtest::listedPaths(m_form);
+    }
+    // Drives the folder dialog: choose `folder`, set the sub-folder box, OK.
+    void chooseFolder(const QString& folder, bool traverse);
+    void dropOnList(const QList<QUrl>& urls, bool* accepted = nullptr);
+
+    QTemporaryDir m_dir;
+    MainWindow* m_form = nullptr;
+    CancelPrompt m_prompt;
+    bool m_haveCorpus = false;
+};
+
+void TestAddFiles::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    m_haveCorpus = QFileInfo::exists(corpus("MANIFEST.tsv"));
+    LoadPDFFileMsg = QStringLiteral("Loading PDF files...");
+}
+
+void TestAddFiles::init()
+{
+    if (!m_haveCorpus)
+        QSKIP("the PDF corpus (ORVANE_CORPUS_DIR) is not available");
+    MessageBox::resetTestHooks();
+    m_form = new MainWindow(nullptr, QStringLiteral(ORVANE_BIN_DIR));
+    m_form->resize(900, 650);
+    m_form->show();
+    m_prompt.asked = 0;
+    m_form->m_pageCounter->setPasswordPrompt(&m_prompt);
+}
+
+void TestAddFiles::cleanup()
+{
+    closeModals();
+    OpenFileDialog::clearNextFileNames();
+    MessageBox::resetTestHooks();
+    delete m_form;
+    m_form = nullptr;
+}
+
+void TestAddFiles::chooseFolder(const QString& folder, bool traverse)
+{
+    onModal<FolderPickerDialog>(this, [folder, traverse](FolderPickerDialog* dlg) {
+        auto* box = dlg->findChild<QCheckBox*>("includeSubfoldersCheckBox");
+        if (box->isChecked() != traverse)
+            box->click();
+        dlg->setCurrentPath(folder);
+        dlg->findChild<QPushButton*>("okButton")->click();
+    });
+}
+
+void TestAddFiles::dropOnList(const QList<QUrl>& urls, bool* accepted)
+{
+    QWidget* viewport = m_form->findChild<QTableView*>("fileList")->viewport();
+    QMimeData mime;
+    mime.setUrls(urls);
+    const QPoint pos = viewport->rect().center();
+    QDragEnterEvent enter(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &enter);
+    if (accepted)
+        *accepted = enter.isAccepted();
+    QDropEvent drop(QPointF(pos), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(viewport, &drop);
+}
+
+void TestAddFiles::addReportsExistingInvalidAndCancelledPassword()
+{
+    const QString plain = corpus("minimal-document.pdf");
+    const QString blanks = corpus("Lorem Ipsum - Andrew Jackson.pdf");
+    const QString notPdf = corpus("smile-png-renamed.pdf");
+    const QString damaged = corpus("truncated-lorem-ipsum.pdf");
+    const QString locked = corpus("libreoffice-writer-password.pdf");
+
+    OpenFileDialog::setNextFileNames({plain});
+    m_form->addFiles();
+    QCOMPARE(listedPaths(), QStringList{plain});
+    QCOMPARE(m_form->m_lastAddFolder, Corpus);
+
+    auto rows = catchReport(this);
+    OpenFileDialog::setNextFileNames({locked, plain, notPdf, blanks, damaged});
+    m_form->addFiles();
+    QCOMPARE(m_prompt.asked, 1);
+    QCOMPARE(listedPaths(), (QStringList{plain, blanks}));
+    const ReportRows expected = {{plain, "Existing pdf"},
+                                 {notPdf, "Invalid pdf"},
+                                 {damaged, "Invalid pdf"},
+                                 {locked, "Invalid password"}};
+    QCOMPARE(*rows, expected);
+    // The cancelled password advances the gauge as an added file does; the other rejections do not.
+    QCOMPARE(m_form->m_progressDialog->progressBar()->value(), 2);
+    QVERIFY(!m_form->m_progressDialog->isVisible());
+}
+
+void TestAddFiles::addCancelledDialogChangesNothing()
+{
+    m_form->m_lastAddFolder = QStringLiteral("/somewhere");
+    OpenFileDialog::setNextFileNames({});
+    m_form->addFiles();
+    QVERIFY(listedPaths().isEmpty());
+    QCOMPARE(m_form->m_lastAddFolder, QStringLiteral("/somewhere"));
+    QVERIFY(!QApplication::activeModalWidget());
+}
+
+void TestAddFiles::cancelDuringAddKeepsWhatWasAddedAndBlocksTheWindow()
+{
+    QStringList files;
+    for (int i = 0; i < 30; ++i)
+        files << corpus(i % 2 ? "smile-png-renamed.pdf" : "minimal-document.pdf");
+    files.first() = corpus("Lorem Ipsum - Andrew Jackson.pdf");
+    OpenFileDialog::setNextFileNames(files);
+    bool clicked = false;
+    bool modal = false;
+    bool dragRefused = false;
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [&] {
+        ProgressDialog* dlg = m_form->m_progressDialog;
+        if (clicked || !dlg || !dlg->isVisible() || dlg->progressBar()->value() < 1)
+            return;
+        clicked = true;
+        modal = dlg->isModal() && QApplication::activeModalWidget() == dlg;
+        bool accepted = true;
+        dropOnList({QUrl::fromLocalFile(corpus("minimal-document.pdf"))}, &accepted);
+        dragRefused = !accepted;
+        dlg->findChild<QPushButton*>("cancelButton")->click();
+    });
+    poll->start(0);
+    m_form->addFiles();
+    delete poll;
+
+    QVERIFY(clicked);
+    QVERIFY(modal);
+    QVERIFY(dragRefused);
+    // What was added stays; the rest is not looked at and nothing is reported.
+    QVERIFY(listedPaths().contains(files.first()));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!m_form->m_progressDialog->isVisible());
+    QVERIFY(!m_form->m_progressDialog->isModal());
+}
+
+void TestAddFiles::addFolder_data()
+{
+    QTest::addColumn<bool>("traverse");
+    QTest::newRow("with sub-folders") << true;
+    QTest::newRow("this folder only") << false;
+}
+
+void TestAddFiles::addFolder()
+{
+    QFETCH(bool, traverse);
+    QTemporaryDir dir;
+    const QString top = dir.filePath(QStringLiteral("Bücher 2026"));
+    const QString sub = top + QStringLiteral("/tief unten");
+    QVERIFY(QDir().mkpath(sub));
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), top + QStringLiteral("/a b.pdf")));
+    QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), top + QStringLiteral("/kaputt.pdf")));
+    QVERIFY(QFile::copy(corpus("ünïcödé-日本語-habibi.pdf"), sub + QStringLiteral("/日本語 x.pdf")));
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), sub + QStringLiteral("/note.txt")));
+
+    auto rows = catchReport(this);
+    chooseFolder(top, traverse);
+    m_form->addFolder();
+
+    QStringList listed = listedPaths();
+    listed.sort();
+    QStringList expected{top + QStringLiteral("/a b.pdf")};
+    if (traverse)
+        expected.append(sub + QStringLiteral("/日本語 x.pdf"));
+    QCOMPARE(listed, expected);
+    QCOMPARE(*rows, (ReportRows{{top + QStringLiteral("/kaputt.pdf"), "Invalid pdf"}}));
+    QCOMPARE(m_form->m_lastAddFolder, top);
+    QCOMPARE(m_form->m_addFolderSubfolders, traverse);
+    QVERIFY(!m_form->m_progressDialog->isVisible());
+}
+
+void TestAddFiles::cancelDuringFolderSearchAddsNothing()
+{
+    // A tree large enough that the search is still running when Cancel is pressed, with a folder
+    // nobody may read (root reads it all the same).
+    const int folders = qEnvironmentVariableIntValue("ORVANE_TEST_TREE_FOLDERS") > 0
+                            ? qEnvironmentVariableIntValue("ORVANE_TEST_TREE_FOLDERS")
+                            : 300;
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("tree"));
+    for (int i = 0; i < folders; ++i) {
+        const QString folder = root + QStringLiteral("/d%1/e%2").arg(i / 20).arg(i);
+        QVERIFY(QDir().mkpath(folder));
+        QVERIFY(QFile::copy(corpus("minimal-document.pdf"), folder + QStringLiteral("/p.pdf")));
+        QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), folder + QStringLiteral("/bad.pdf")));
+    }
+    const QString locked = root + QStringLiteral("/locked");
+    QVERIFY(QDir().mkpath(locked));
+    QFile::setPermissions(locked, QFileDevice::Permissions());
+
+    chooseFolder(root, true);
+    // The search pumps the event queue once per folder: Cancel on the 50th turn is mid-search.
+    int turns = 0;
+    bool clicked = false;
+    QElapsedTimer sinceCancel;
+    QElapsedTimer sinceLastTurn;
+    qint64 longestGap = 0;
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [&] {
+        ProgressDialog* dlg = m_form->m_progressDialog;
+        if (!dlg || !dlg->isVisible())
+            return;
+        if (sinceLastTurn.isValid())
+            longestGap = qMax(longestGap, sinceLastTurn.elapsed());
+        sinceLastTurn.start();
+        if (!clicked && dlg->progressBar()->maximum() == 1 && ++turns == 50) {
+            clicked = true;
+            sinceCancel.start();
+            dlg->findChild<QPushButton*>("cancelButton")->click();
+        }
+    });
+    poll->start(0);
+    m_form->addFolder();
+    const qint64 afterCancel = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
+    delete poll;
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY2(clicked, "the search ended before Cancel could be pressed");
+    qInfo("%d folders: command ended %lld ms after Cancel; longest gap between event turns %lld ms", folders,
+          static_cast<long long>(afterCancel), static_cast<long long>(longestGap));
+    QVERIFY(listedPaths().isEmpty());
+    QVERIFY(!m_form->m_progressDialog->isVisible());
+    QVERIFY(!QApplication::activeModalWidget()); // no report
+}
+
+void TestAddFiles::cancelAfterSomeFilesKeepsThemWithoutReport()
+{
+    QTemporaryDir dir;
+    for (int i = 0; i < 40; ++i) {
+        QVERIFY(QFile::copy(corpus(i % 2 ? "smile-png-renamed.pdf" : "minimal-document.pdf"),
+                            dir.filePath(QStringLiteral("f%1.pdf").arg(i))));
+    }
+    chooseFolder(dir.path(), false);
+    bool clicked = false;
+    auto* poll = new QTimer(this);
+    connect(poll, &QTimer::timeout, this, [&] {
+        ProgressDialog* dlg = m_form->m_progressDialog;
+        if (!clicked && dlg && dlg->isVisible() && dlg->progressBar()->value() >= 3) {
+            clicked = true;
+            dlg->findChild<QPushButton*>("cancelButton")->click();
+        }
+    });
+    poll->start(0);
+    m_form->addFolder();
+    delete poll;
+
+    QVERIFY(clicked);
+    const int added = static_cast<int>(listedPaths().size());
+    QVERIFY2(added >= 3 && added < 20, qPrintable(QString::number(added)));
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(!m_form->m_progressDialog->isVisible());
+}
+
+void TestAddFiles::dropFilesAndFolders()
+{
+    QTemporaryDir dir;
+    // A folder with a dot in its name, a PDF inside, a damaged and a protected one, and a sub-folder.
+    const QString folder = dir.filePath(QStringLiteral("Scans v1.2"));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/unter")));
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), folder + QStringLiteral("/m.pdf")));
+    QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), folder + QStringLiteral("/bad.pdf")));
+    QVERIFY(
+        QFile::copy(corpus("libreoffice-writer-password.pdf"), folder + QStringLiteral("/unter/locked.pdf")));
+    // Files dropped directly: non-ASCII name with blanks, a name far beyond 254 characters, upper case
+    // extension, something that is not a PDF, a name that does not exist.
+    const QString unicode = dir.filePath(QStringLiteral("ünïcödé 日本語 habibi.pdf"));
+    QVERIFY(QFile::copy(corpus("ünïcödé-日本語-habibi.pdf"), unicode));
+    QString deep = dir.path();
+    for (int i = 0; i < 4; ++i)
+        deep += QLatin1Char('/') + QString(80, QLatin1Char('a' + i));
+    QVERIFY(QDir().mkpath(deep));
+    const QString longName = deep + QStringLiteral("/long name.pdf");
+    QVERIFY(longName.size() > 254);
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), longName));
+    const QString upper = dir.filePath(QStringLiteral("REPORT.PDF"));
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), upper));
+    const QString text = dir.filePath(QStringLiteral("readme.txt"));
+    QVERIFY(QFile::copy(corpus("MANIFEST.tsv"), text));
+    const QString damaged = dir.filePath(QStringLiteral("damaged.pdf"));
+    QVERIFY(QFile::copy(corpus("truncated-lorem-ipsum.pdf"), damaged));
+
+    m_form->addEntry(folder + QStringLiteral("/m.pdf"), QStringLiteral("1"));
+    auto rows = catchReport(this);
+    bool accepted = false;
+    dropOnList({QUrl::fromLocalFile(unicode), QUrl::fromLocalFile(folder), QUrl::fromLocalFile(longName),
+                QUrl::fromLocalFile(upper), QUrl::fromLocalFile(text), QUrl::fromLocalFile(damaged),
+                QUrl(QStringLiteral("https://example.org/remote.pdf")),
+                QUrl::fromLocalFile(dir.filePath(QStringLiteral("gone.pdf")))},
+               &accepted);
+    QVERIFY(accepted);
+    // The drop is handled once the drop event has returned.
+    QTRY_VERIFY_WITH_TIMEOUT(listedPaths().size() == 3 && !rows->isEmpty(), 20000);
+    QTRY_VERIFY(!m_form->m_adding);
+
+    QCOMPARE(listedPaths(), (QStringList{folder + QStringLiteral("/m.pdf"), unicode, longName}));
+    QCOMPARE(m_prompt.asked, 1);
+    const ReportRows expected = {{folder + QStringLiteral("/m.pdf"), "Existing pdf"},
+                                 {damaged, "Invalid pdf"},
+                                 {dir.filePath(QStringLiteral("gone.pdf")), "Invalid pdf"},
+                                 {folder + QStringLiteral("/bad.pdf"), "Invalid pdf"},
+                                 {folder + QStringLiteral("/unter/locked.pdf"), "Invalid password"}};
+    ReportRows sortedRows = *rows;
+    ReportRows sortedExpected = expected;
+    std::sort(sortedRows.begin(), sortedRows.end());
+    std::sort(sortedExpected.begin(), sortedExpected.end());
+    QCOMPARE(sortedRows, sortedExpected);
+    QCOMPARE(rows->first(), expected.first()); // existing ones come first
+    QVERIFY(!m_form->m_progressDialog->isVisible());
+}
+
+void TestAddFiles::dropRefusesWhatItCannotTake_data()
+{
+    QTest::addColumn<QStringList>("items"); // "<tmp>" stands for a folder of the test
+    QTest::newRow("remote URLs") << QStringList{"https://example.org/a.pdf", "smb://server/share/b.pdf"};
+    QTest::newRow("no PDF, no folder") << QStringList{"<tmp>/photo.jpg", "<tmp>/REPORT.PDF"};
+}
+
+void TestAddFiles::dropRefusesWhatItCannotTake()
+{
+    QFETCH(QStringList, items);
+    QTemporaryDir dir;
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), dir.filePath(QStringLiteral("REPORT.PDF"))));
+    QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), dir.filePath(QStringLiteral("photo.jpg"))));
+    QList<QUrl> urls;
+    for (QString item : items) {
+        item.replace(QStringLiteral("<tmp>"), dir.path());
+        urls.append(item.startsWith(u'/') ? QUrl::fromLocalFile(item) : QUrl(item));
+    }
+    bool accepted = true;
+    dropOnList(urls, &accepted);
+    QVERIFY(!accepted);
+    QTest::qWait(50);
+    QVERIFY(listedPaths().isEmpty());
+    QVERIFY(!m_form->m_adding);
+    QVERIFY(!m_form->m_progressDialog || !m_form->m_progressDialog->isVisible());
+}
+
+void TestAddFiles::aboutWithAndWithoutProgramData()
+{
+    InvalidDataMsg = QStringLiteral("The program data is missing.");
+    auto info = std::move(m_form->m_programInfo);
+    MessageBox::queueAnswers({mrOk});
+    m_form->showAbout();
+    const auto records = MessageBox::takeRecords();
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.first().text, InvalidDataMsg);
+    QCOMPARE(records.first().type, MessageType::Error);
+
+    m_form->m_programInfo = std::make_unique<ProgramInfo>();
+    m_form->m_programInfo->appName = QStringLiteral("Orvane");
+    QString caption;
+    onModal<AboutDialog>(this, [&](AboutDialog* dlg) {
+        caption = dlg->windowTitle();
+        dlg->findChild<QPushButton*>("okButton")->click();
+    });
+    m_form->showAbout();
+    QCOMPARE(caption, QStringLiteral("About Orvane"));
+    QVERIFY(MessageBox::takeRecords().isEmpty());
+}
+
+QTEST_MAIN(TestAddFiles)
+#include "tst_addfiles.moc"

@@ -1,0 +1,156 @@
+// Files from the command line and from later starts, on the real window: they enter as the add commands
+// take them, and never while the window is busy with something else.
+
+#include "AddFilesTestSupport.h"
+#include "DesktopIntegration.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "RejectedFilesDialog.h"
+#include "ProgressDialog.h"
+#include "PasswordPrompt.h"
+#include "MessageCatalogue.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+#include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+using namespace addtest;
+
+class tst_commandlinefiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        LoadPDFFileMsg = QStringLiteral("Loading PDF files...");
+    }
+
+    void init()
+    {
+        if (!QFileInfo::exists(corpus("MANIFEST.tsv")))
+            QSKIP("the PDF corpus (ORVANE_CORPUS_DIR) is not available");
+        QVERIFY(m_dir.isValid());
+        MessageBox::resetTestHooks();
+        m_form = new MainWindow(nullptr, QStringLiteral(ORVANE_BIN_DIR));
+        m_form->show();
+        m_prompt.asked = 0;
+        m_form->m_pageCounter->setPasswordPrompt(&m_prompt);
+    }
+
+    void cleanup()
+    {
+        closeModals();
+        delete m_form;
+        m_form = nullptr;
+    }
+
+    void startNamesTheDesktopEntryAndIcon()
+    {
+        DesktopIntegration desktop(m_dir.filePath(QStringLiteral("names.socket")));
+        QVERIFY(desktop.start({QStringLiteral("orvane")}, Corpus));
+        QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(OrvaneDesktopId));
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+            QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    }
+
+    void filesAsAddFoldersAsAddFolderOneReport()
+    {
+        const QString plain = corpus("minimal-document.pdf");
+        const QString locked = corpus("libreoffice-writer-password.pdf");
+        const QString missing = m_dir.filePath(QStringLiteral("gone.pdf"));
+        const QString tree = m_dir.filePath(QStringLiteral("Bücher"));
+        QVERIFY(QDir().mkpath(tree + QStringLiteral("/tief")));
+        const QString nested = tree + QStringLiteral("/tief/a b.pdf");
+        QVERIFY(QFile::copy(corpus("Lorem Ipsum - Andrew Jackson.pdf"), nested));
+        QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), tree + QStringLiteral("/kaputt.pdf")));
+
+        auto rows = catchReport(this);
+        m_form->addCommandLinePaths({plain, tree, missing, plain, locked});
+
+        QCOMPARE(listedPaths(), (QStringList{plain, nested}));
+        QCOMPARE(m_form->entries().at(1).TotalPages, 2);
+        QCOMPARE(m_prompt.asked, 1);
+        // Files first (in the given order), then what the folder search found.
+        const ReportRows expected = {{plain, "Existing pdf"},
+                                     {missing, "Invalid pdf"},
+                                     {tree + QStringLiteral("/kaputt.pdf"), "Invalid pdf"},
+                                     {locked, "Invalid password"}};
+        QCOMPARE(*rows, expected);
+        QVERIFY(!m_form->m_progressDialog->isVisible());
+        QVERIFY(!m_form->m_adding);
+    }
+
+    void laterStartWaitsWhileWindowIsBusy_data()
+    {
+        QTest::addColumn<QString>("busy");
+        QTest::newRow("a dialog is open") << "dialog";
+        QTest::newRow("an add command runs") << "adding";
+    }
+
+    void laterStartWaitsWhileWindowIsBusy()
+    {
+        QFETCH(QString, busy);
+        const QString first = corpus("minimal-document.pdf");
+        const QString later = corpus("ünïcödé-日本語-habibi.pdf");
+
+        DesktopIntegration desktop(m_dir.filePath(QStringLiteral("hand-off.socket")));
+        QVERIFY(desktop.start({QStringLiteral("orvane"), first}, Corpus));
+        QCOMPARE(desktop.role(), SingleInstance::Role::Primary);
+        desktop.attach(m_form);
+        QTRY_COMPARE(listedPaths(), QStringList{first});
+
+        QDialog dialog(m_form);
+        if (busy == QLatin1String("dialog")) {
+            dialog.setWindowModality(Qt::ApplicationModal);
+            dialog.show();
+            QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+        } else {
+            m_form->m_adding = true;
+        }
+
+        // The second start, as its own client: it returns once the window has the paths.
+        std::atomic<bool> handedOff{false};
+        std::thread second([&] {
+            SingleInstance start(m_dir.filePath(QStringLiteral("hand-off.socket")));
+            handedOff = start.handOffOrListen({later}) == SingleInstance::Role::HandedOff;
+        });
+        const auto join = qScopeGuard([&] { second.join(); });
+        QTRY_VERIFY(handedOff);
+        // Let the queued delivery and a few retries pass: nothing may enter meanwhile.
+        for (int i = 0; i < 3; ++i)
+            QTest::qWait(250);
+        QCOMPARE(listedPaths(), QStringList{first});
+
+        dialog.close();
+        m_form->m_adding = false;
+        QTRY_COMPARE(listedPaths(), (QStringList{first, later}));
+    }
+
+private:
+    QStringList listedPaths() const
+    {
+        return addtest::listedPaths(m_form);
+    }
+
+    QTemporaryDir m_dir;
+    MainWindow* m_form = nullptr;
+    CancelPrompt m_prompt;
+};
+
+QTEST_MAIN(tst_commandlinefiles)
+#include "tst_commandlinefiles.moc"

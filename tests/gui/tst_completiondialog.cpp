@@ -1,0 +1,77 @@
+#include "MessageBox.h"
+#include "CompletionDialog.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class TestCompletionDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+    void answers_data();
+    void answers();
+    void singleButtonForm();
+};
+
+void TestCompletionDialog::cleanup()
+{
+    while (QWidget* w = QApplication::activeModalWidget())
+        w->close();
+}
+
+void TestCompletionDialog::answers_data()
+{
+    QTest::addColumn<QString>("button"); // empty: the frame's close
+    QTest::addColumn<bool>("tick");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Yes") << "yesButton" << false << int(mrYes);
+    QTest::newRow("No, box ticked") << "noButton" << true << int(mrNo);
+    QTest::newRow("closed, box ticked") << "" << true << int(mrCancel);
+}
+
+void TestCompletionDialog::answers()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, tick);
+    QFETCH(int, result);
+    CompletionDialog dlg;
+    dlg.prepare(QString(), QStringLiteral("3/3 files converted."));
+    QCOMPARE(dlg.findChild<QLabel*>("resultLabel")->text(), QStringLiteral("3/3 files converted."));
+    QVERIFY(dlg.showNextTime());
+    dlg.open();
+    if (tick)
+        dlg.findChild<QCheckBox*>("dontShowAgainCheckBox")->click();
+    if (button.isEmpty())
+        dlg.close();
+    else
+        dlg.findChild<QPushButton*>(button)->click();
+    QCOMPARE(dlg.result(), result);
+    QCOMPARE(dlg.showNextTime(), !tick);
+}
+
+void TestCompletionDialog::singleButtonForm()
+{
+    CompletionDialog dlg;
+    dlg.prepare(QString(), QStringLiteral("1/1"));
+    dlg.useSingleButton();
+    dlg.open();
+    auto* yes = dlg.findChild<QPushButton*>("yesButton");
+    auto* no = dlg.findChild<QPushButton*>("noButton");
+    QVERIFY(!yes->isVisible());
+    QVERIFY(!dlg.findChild<QLabel*>("messageLabel")->isVisible());
+    QVERIFY(no->isVisible());
+    QCOMPARE(no->text(), QStringLiteral("OK"));
+    dlg.applyLanguage();
+    QCOMPARE(no->text(), QStringLiteral("OK"));
+    QCOMPARE(dlg.findChild<QLabel*>("resultLabel")->text(), QStringLiteral("1/1"));
+    no->click();
+    QCOMPARE(dlg.result(), int(mrNo));
+}
+
+QTEST_MAIN(TestCompletionDialog)
+#include "tst_completiondialog.moc"

@@ -1,0 +1,118 @@
+#include "ProgramInfo.h"
+#include "AboutDialog.h"
+#include "CompletionDialog.h"
+#include "RejectedFilesDialog.h"
+#include "ProgressDialog.h"
+#include "ExistingImageDialog.h"
+#include "FolderPickerDialog.h"
+#include "LanguageManager.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QtTest>
+
+// Every dialog shows the active language when it is prepared, keeps the texts its caller set,
+// and follows a later switch.
+class TestDialogLanguage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void sameNameDialog();
+    void rejectedPdfDialogFollowsSwitch();
+    void progressDialog();
+    void folderDialogCaption();
+    void completionAndAbout();
+
+private:
+    static QString text(QWidget* dlg, const char* name)
+    {
+        if (auto* label = dlg->findChild<QLabel*>(name))
+            return label->text();
+        if (auto* button = dlg->findChild<QAbstractButton*>(name))
+            return button->text();
+        return QStringLiteral("<missing %1>").arg(QString::fromLatin1(name));
+    }
+};
+
+void TestDialogLanguage::initTestCase()
+{
+    LanguageManager::instance().setFolder(QStringLiteral(ORVANE_BIN_DIR "/Langs"));
+    QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("zh_CN")));
+}
+
+void TestDialogLanguage::cleanup()
+{
+    QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("zh_CN")));
+}
+
+void TestDialogLanguage::sameNameDialog()
+{
+    ExistingImageDialog dlg;
+    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.setFileName(QStringLiteral("/tmp/输出/report_2.png"));
+    QCOMPARE(text(&dlg, "messageLabel"), QStringLiteral("该文件已经存在"));
+    QCOMPARE(text(&dlg, "overwriteButton"), QStringLiteral("覆盖"));
+    QCOMPARE(text(&dlg, "applyToAllCheckBox"), QStringLiteral("全部应用"));
+    QCOMPARE(text(&dlg, "fileNameLabel"), QStringLiteral("/tmp/输出/report_2.png"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("文件已存在"));
+}
+
+void TestDialogLanguage::rejectedPdfDialogFollowsSwitch()
+{
+    RejectedFilesDialog dlg;
+    dlg.setFiles({}, {QStringLiteral("/d/bad.pdf")}, {});
+    auto* row = dlg.findChild<QTreeWidget*>("rejectedList")->topLevelItem(0);
+    QCOMPARE(text(&dlg, "introLabel"), QStringLiteral("此 PDF 文件无法添加到列表中。"));
+    QCOMPARE(row->text(1), QStringLiteral("无效的 PDF 文件"));
+    QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("en")));
+    QTRY_COMPARE(text(&dlg, "introLabel"), QStringLiteral("Can't add this pdf to pdf list."));
+    QCOMPARE(row->text(1), QStringLiteral("Invalid pdf"));
+    QCOMPARE(row->text(0), QStringLiteral("/d/bad.pdf"));
+}
+
+void TestDialogLanguage::progressDialog()
+{
+    ProgressDialog dlg;
+    dlg.prepare(3, QStringLiteral("正在加载 PDF 文件，请稍候..."), QString(), false);
+    QCOMPARE(text(&dlg, "cancelButton"), QStringLiteral("取消"));
+    QCOMPARE(text(&dlg, "messageLabel"), QStringLiteral("正在加载 PDF 文件，请稍候..."));
+}
+
+void TestDialogLanguage::folderDialogCaption()
+{
+    FolderPickerDialog dlg;
+    dlg.configure(13, QStringLiteral("Select A Folder"), false);
+    dlg.applyLanguage();
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("选择文件夹"));
+    QCOMPARE(text(&dlg, "includeSubfoldersCheckBox"), QStringLiteral("包含子文件夹"));
+    dlg.configure(14, QStringLiteral("选择目标文件夹"), false);
+    dlg.applyLanguage();
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("选择目标文件夹"));
+}
+
+void TestDialogLanguage::completionAndAbout()
+{
+    CompletionDialog done;
+    done.prepare(QString(), QStringLiteral("2/2"));
+    done.useSingleButton();
+    QCOMPARE(text(&done, "noButton"), QStringLiteral("确定"));
+    QCOMPARE(text(&done, "resultLabel"), QStringLiteral("2/2"));
+
+    ProgramInfo info;
+    info.appName = QStringLiteral("Orvane");
+    info.versionInfo = QStringLiteral("2.0");
+    info.VersionBuild = QStringLiteral("7");
+    AboutDialog about;
+    QVERIFY(about.prepare(&info, QString()));
+    QCOMPARE(about.windowTitle(), QStringLiteral("关于 Orvane"));
+    QCOMPARE(text(&about, "versionLabel"), QStringLiteral("版本 2.0(内部版本 7)"));
+    QCOMPARE(text(&about, "homePageLabel"), QStringLiteral("主页："));
+}
+
+QTEST_MAIN(TestDialogLanguage)
+#include "tst_dialoglanguage.moc"

@@ -1,0 +1,820 @@
+// The main window over real files, real language files and the real program data.
+
+#include "ConvertButton.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "PasswordPrompt.h"
+#include "LanguageManager.h"
+#include "MessageCatalogue.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QFile>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QSpinBox>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+#include <memory>
+
+namespace
+{
+const QString kCorpus = QStringLiteral(ORVANE_CORPUS_DIR);
+const QString kBin = QStringLiteral(ORVANE_BIN_DIR);
+
+// Answers the password box from a queue.
+class QueuedPrompt : public PasswordPrompt
+{
+public:
+    QStringList answers;
+    int asked = 0;
+    bool ask(const QString&, const QString&, QString& entry) override
+    {
+        ++asked;
+        if (answers.isEmpty())
+            return false;
+        entry = answers.takeFirst();
+        return true;
+    }
+};
+
+// Receives the addresses the window asks the desktop to open.
+class UrlSink : public QObject
+{
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void openUrl(const QUrl& url)
+    {
+        urls.append(url);
+    }
+};
+} // namespace
+
+class tst_mainwindow : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<MainWindow> w;
+    QTemporaryDir FDir;
+
+    template <typename T> T* child(const char* name) const
+    {
+        T* found = w->findChild<T*>(QLatin1String(name));
+        if (!found)
+            qWarning("no child %s", name);
+        return found;
+    }
+    QTableView* list() const
+    {
+        return child<QTableView>("fileList");
+    }
+    QString cell(int row, int column) const
+    {
+        return list()->model()->index(row, column).data().toString();
+    }
+    QString corpus(const char* name) const
+    {
+        return kCorpus + QLatin1Char('/') + QString::fromUtf8(name);
+    }
+    void requireCorpus() const
+    {
+        if (!QFileInfo::exists(corpus("minimal-document.pdf")))
+            QSKIP("The PDF corpus is not available (ORVANE_CORPUS_DIR)");
+    }
+    // A file of `size` bytes named `name` in the test's folder.
+    QString makeFile(const QString& name, qint64 size)
+    {
+        const QString path = FDir.filePath(name);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || !f.resize(size))
+            qWarning("cannot make %s", qPrintable(path));
+        return path;
+    }
+    // Adds a file as the add commands do: count its pages, then the row.
+    void addCounted(const QString& path)
+    {
+        w->addEntry(path, QString::number(w->Proc()->countPages(path)));
+        w->updateActions();
+    }
+    QStringList names() const
+    {
+        QStringList out;
+        for (const PdfListEntry& n : w->entries())
+            out << n.FileName;
+        return out;
+    }
+    void selectRow(int row)
+    {
+        w->selectRow(row);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(FDir.isValid());
+        LanguageManager::instance().setFolder(kBin + QStringLiteral("/Langs"));
+    }
+
+    void init()
+    {
+        MessageBox::resetTestHooks();
+        w = std::make_unique<MainWindow>(nullptr, kBin);
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        QVERIFY2(MessageBox::takeRecords().isEmpty(), "start-up showed a message box");
+    }
+
+    void cleanup()
+    {
+        while (QWidget* modal = QApplication::activeModalWidget())
+            modal->close();
+        w.reset();
+        MessageBox::resetTestHooks();
+    }
+
+    void startsAsDesigned()
+    {
+        QCOMPARE(w->minimumSize(), QSize(590, 560));
+        QCOMPARE(list()->model()->columnCount(), 4);
+        QCOMPARE(list()->model()->rowCount(), 0);
+        QVERIFY(child<QRadioButton>("allPagesRadio")->isChecked());
+        QVERIFY(!child<QRadioButton>("allPagesRadio")->isEnabled());
+        QVERIFY(!child<QRadioButton>("somePagesRadio")->isEnabled());
+        QCOMPARE(child<QLineEdit>("pageSelectionEdit")->text(), QStringLiteral("1-1"));
+        QVERIFY(!child<QLineEdit>("pageSelectionEdit")->isEnabled());
+        QCOMPARE(child<QLineEdit>("resolutionEdit")->text(), QStringLiteral("300"));
+        QCOMPARE(child<QComboBox>("formatCombo")->currentIndex(), 0);
+        QCOMPARE(child<QSlider>("qualitySlider")->value(), 80);
+        QCOMPARE(child<QSpinBox>("qualitySpinBox")->value(), 80);
+        QVERIFY(!child<QAction>("actionChooseSkin")->isVisible());
+        QVERIFY(child<QAction>("actionShowCompletion")->isChecked());
+        QVERIFY(w->programInfo());
+        QCOMPARE(child<ConvertButton>("convertButton")->imageIndex(), int(ConvertButton::ImageIdle));
+        for (const char* name : {"addMenu", "removeMenu", "fileListMenu"})
+            QVERIFY2(w->findChild<QMenu*>(QLatin1String(name)), name);
+    }
+
+    void rowsAfterAdds()
+    {
+        requireCorpus();
+        addCounted(corpus("minimal-document.pdf"));
+        addCounted(corpus("GeoTopo-komprimiert.pdf"));
+        addCounted(corpus("ünïcödé-日本語-habibi.pdf"));
+        QCOMPARE(names(), QStringList({"minimal-document.pdf", "GeoTopo-komprimiert.pdf",
+                                       "ünïcödé-日本語-habibi.pdf"}));
+        QCOMPARE(cell(0, 0), QStringLiteral("minimal-document.pdf"));
+        QCOMPARE(cell(0, 1), QStringLiteral("16KB"));
+        QCOMPARE(cell(0, 2), QStringLiteral("1"));
+        QCOMPARE(cell(0, 3), QStringLiteral("All Pages"));
+        QCOMPARE(cell(1, 1), QStringLiteral("1MB"));
+        QCOMPARE(cell(1, 2), QStringLiteral("117"));
+        QCOMPARE(cell(2, 0), QStringLiteral("ünïcödé-日本語-habibi.pdf"));
+        QCOMPARE(w->entries().at(1).Path, corpus("GeoTopo-komprimiert.pdf"));
+        QCOMPARE(w->entries().at(1).Size, qint64(1793479));
+
+        // Not a PDF and a cancelled password: no row.
+        w->Proc()->setPasswordPrompt(nullptr);
+        w->addEntry(corpus("corruptionOneByteMissing.pdf"), QStringLiteral("-1"));
+        w->addEntry(corpus("r6-user-password.pdf"), QStringLiteral("-2"));
+        QCOMPARE(list()->model()->rowCount(), 3);
+
+        // Identity is the exact path.
+        QVERIFY(!w->isNotListed(corpus("minimal-document.pdf")));
+        QVERIFY(w->isNotListed(corpus("MINIMAL-document.pdf")));
+
+        // The shown extension is always ".pdf"; a vanished file shows 0KB.
+        w->addEntry(FDir.filePath(QStringLiteral("gone.PDF")), QStringLiteral("4"));
+        QCOMPARE(cell(3, 0), QStringLiteral("gone.pdf"));
+        QCOMPARE(cell(3, 1), QStringLiteral("0KB"));
+    }
+
+    void largeFilesShowAndSortBy64BitSize()
+    {
+        const QString big = makeFile(QStringLiteral("big.pdf"), 3LL << 30);
+        const QString small = makeFile(QStringLiteral("small.pdf"), 2000);
+        w->addEntry(big, QStringLiteral("1"));
+        w->addEntry(small, QStringLiteral("1"));
+        QCOMPARE(cell(0, 1), QStringLiteral("3072MB"));
+        w->sortByColumn(1); // ascending
+        QCOMPARE(names(), QStringList({QStringLiteral("small.pdf"), QStringLiteral("big.pdf")}));
+    }
+
+    void removeControlsFollowRows()
+    {
+        auto removeItems = [this] {
+            return QList<bool>{child<QToolButton>("removeButton")->isEnabled(),
+                               child<QAction>("removeMenuRemove")->isEnabled(),
+                               child<QAction>("removeMenuRemoveAll")->isEnabled(),
+                               child<QAction>("listMenuRemove")->isEnabled(),
+                               child<QAction>("listMenuRemoveAll")->isEnabled(),
+                               child<QAction>("actionRemove")->isEnabled(),
+                               child<QAction>("actionRemoveAll")->isEnabled()};
+        };
+        QCOMPARE(removeItems(), QList<bool>(7, false));
+        w->addEntry(makeFile(QStringLiteral("x.pdf"), 10), QStringLiteral("1"));
+        w->updateActions();
+        QCOMPARE(removeItems(), QList<bool>(7, true));
+        w->removeAllFiles();
+        QCOMPARE(list()->model()->rowCount(), 0);
+        QCOMPARE(removeItems(), QList<bool>(7, false));
+
+        // While a run disables the window, the rule still reads the button's own state.
+        w->addEntry(makeFile(QStringLiteral("y.pdf"), 10), QStringLiteral("1"));
+        w->setControlsEnabled(false);
+        w->updateActions();
+        w->setControlsEnabled(true);
+        QVERIFY(child<QToolButton>("removeButton")->isEnabled());
+    }
+
+    void removeAllForgetsPasswords()
+    {
+        requireCorpus();
+        QueuedPrompt prompt;
+        prompt.answers << QStringLiteral("openpassword");
+        w->Proc()->setPasswordPrompt(&prompt);
+        const QString path = corpus("libreoffice-writer-password.pdf");
+        addCounted(path);
+        QCOMPARE(list()->model()->rowCount(), 1);
+        QCOMPARE(w->Proc()->passwordFor(path), QStringLiteral("openpassword"));
+        w->removeAllFiles();
+        QCOMPARE(w->Proc()->passwordFor(path), QString());
+        w->Proc()->setPasswordPrompt(nullptr);
+    }
+
+    void selectionAfterRemove_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("removed");
+        QTest::addColumn<int>("selectedAfter");
+        QTest::addColumn<bool>("deleteKey");
+        QTest::newRow("last of three selects the new last") << 3 << 2 << 1 << false;
+        QTest::newRow("first of three selects the new first") << 3 << 0 << 0 << false;
+        QTest::newRow("middle of three selects the next") << 3 << 1 << 1 << false;
+        QTest::newRow("the only row leaves no selection") << 1 << 0 << -1 << false;
+        QTest::newRow("Delete key, last of three") << 3 << 2 << 1 << true;
+        QTest::newRow("Delete key, the only row") << 1 << 0 << -1 << true;
+    }
+    void selectionAfterRemove()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, removed);
+        QFETCH(int, selectedAfter);
+        QFETCH(bool, deleteKey);
+        for (int i = 0; i < rows; ++i)
+            w->addEntry(makeFile(QStringLiteral("r%1.pdf").arg(i), 100 + i), QString::number(i + 1));
+        w->updateActions();
+        selectRow(removed);
+        if (deleteKey)
+            QTest::keyClick(list(), Qt::Key_Delete);
+        else
+            w->removeSelectedFiles();
+        QCOMPARE(list()->model()->rowCount(), rows - 1);
+        QCOMPARE(w->selectedRow(), selectedAfter);
+        QStringList expected;
+        for (int i = 0; i < rows; ++i) {
+            if (i != removed)
+                expected << QStringLiteral("r%1.pdf").arg(i);
+        }
+        QCOMPARE(names(), expected);
+        QCOMPARE(child<QToolButton>("removeButton")->isEnabled(), rows > 1);
+    }
+
+    void removeWithoutSelectionDoesNothing()
+    {
+        w->addEntry(makeFile(QStringLiteral("s.pdf"), 10), QStringLiteral("1"));
+        w->selectRow(-1);
+        w->removeSelectedFiles();
+        QTest::keyClick(list(), Qt::Key_Delete);
+        QCOMPARE(list()->model()->rowCount(), 1);
+        QVERIFY(!child<QAction>("listMenuOpenPdf")->isEnabled());
+    }
+
+    void sortRules()
+    {
+        // Names differing only in case swap on an ascending sort (the last equal key is taken);
+        // equal sizes keep their order (the first equal key is taken).
+        w->addEntry(makeFile(QStringLiteral("a.pdf"), 5000), QStringLiteral("3"));
+        w->addEntry(makeFile(QStringLiteral("A.pdf"), 5000), QStringLiteral("3"));
+        w->addEntry(makeFile(QStringLiteral("b.pdf"), 1000), QStringLiteral("9"));
+        w->addEntry(makeFile(QStringLiteral("ab.pdf"), 9000), QStringLiteral("1"));
+
+        w->sortByName();
+        QCOMPARE(names(), QStringList({"A.pdf", "a.pdf", "ab.pdf", "b.pdf"}));
+        QVERIFY(!w->sortAscending());
+        QCOMPARE(w->sortColumn(), 0);
+        w->sortByName(); // descending: again the last of equal keys, so the pair swaps back and forth
+        QCOMPARE(names(), QStringList({"b.pdf", "ab.pdf", "A.pdf", "a.pdf"}));
+
+        w->sortBySize(); // another column: ascending; equal sizes keep their order
+        QCOMPARE(names(), QStringList({"b.pdf", "A.pdf", "a.pdf", "ab.pdf"}));
+        QVERIFY(!w->sortAscending());
+        w->sortBySize(); // descending; equal sizes still keep their order
+        QCOMPARE(names(), QStringList({"ab.pdf", "A.pdf", "a.pdf", "b.pdf"}));
+        QVERIFY(w->sortAscending());
+
+        w->sortByPageCount(); // 1, 3, 3, 9
+        QCOMPARE(names(), QStringList({"ab.pdf", "A.pdf", "a.pdf", "b.pdf"}));
+        w->sortByPageCount();
+        QCOMPARE(names(), QStringList({"b.pdf", "A.pdf", "a.pdf", "ab.pdf"}));
+
+        // Rows mirror records after every sort.
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(cell(i, 0), w->entries().at(i).FileName);
+    }
+
+    void headerClicks()
+    {
+        w->addEntry(makeFile(QStringLiteral("h1.pdf"), 3000), QStringLiteral("1"));
+        w->addEntry(makeFile(QStringLiteral("h2.pdf"), 1000), QStringLiteral("2"));
+        QHeaderView* header = list()->horizontalHeader();
+        auto click = [header](int section) {
+            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                              QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+        };
+        click(1);
+        QCOMPARE(names(), QStringList({"h2.pdf", "h1.pdf"}));
+        click(1);
+        QCOMPARE(names(), QStringList({"h1.pdf", "h2.pdf"}));
+        QVERIFY(w->sortAscending());
+        // "Selected Pages" changes nothing, not even the sort state.
+        click(3);
+        QCOMPARE(names(), QStringList({"h1.pdf", "h2.pdf"}));
+        QVERIFY(w->sortAscending());
+        QCOMPARE(w->sortColumn(), 1);
+        click(0);
+        QCOMPARE(w->sortColumn(), 0);
+        QVERIFY(!w->sortAscending());
+    }
+
+    void pageControlsFollowTheSelectedRow()
+    {
+        w->addEntry(makeFile(QStringLiteral("p0.pdf"), 100), QStringLiteral("10"));
+        w->addEntry(makeFile(QStringLiteral("p1.pdf"), 300), QStringLiteral("10"));
+        w->addEntry(makeFile(QStringLiteral("p2.pdf"), 200), QStringLiteral("10"));
+        auto* all = child<QRadioButton>("allPagesRadio");
+        auto* part = child<QRadioButton>("somePagesRadio");
+        auto* field = child<QLineEdit>("pageSelectionEdit");
+
+        // Mouse: click row 1, choose "Page", type 3,5.
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
+                          list()->visualRect(list()->model()->index(1, 0)).center());
+        QCOMPARE(w->selectedRow(), 1);
+        QVERIFY(all->isEnabled() && all->isChecked());
+        QVERIFY(!field->isEnabled());
+        part->click();
+        QVERIFY(field->isEnabled());
+        QCOMPARE(cell(1, 3), QStringLiteral("1-1")); // the field's text reaches the row at once
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("3,5"));
+        QCOMPARE(w->entries().at(1).SelectedPages, QStringLiteral("3,5"));
+        QCOMPARE(cell(1, 3), QStringLiteral("3,5"));
+
+        // Keyboard: moving to row 2 loads "All Pages"; the field keeps its text, disabled.
+        list()->setFocus();
+        QTest::keyClick(list(), Qt::Key_Down);
+        QCOMPARE(w->selectedRow(), 2);
+        QVERIFY(all->isChecked());
+        QVERIFY(!field->isEnabled());
+        QCOMPARE(field->text(), QStringLiteral("3,5"));
+        QCOMPARE(cell(2, 3), QStringLiteral("All Pages"));
+        QTest::keyClick(list(), Qt::Key_Up);
+        QVERIFY(part->isChecked());
+        QCOMPARE(field->text(), QStringLiteral("3,5"));
+
+        // Sort: the selection keeps its index and the controls show the record now under it.
+        w->sortBySize(); // p0 (100), p2 (200), p1 (300); row 1 now holds p2
+        QCOMPARE(w->selectedRow(), 1);
+        QCOMPARE(w->entries().at(1).FileName, QStringLiteral("p2.pdf"));
+        QVERIFY(all->isChecked());
+        QCOMPARE(w->entries().at(2).SelectedPages,
+                 QStringLiteral("3,5")); // the choice moved with its file
+        QCOMPARE(cell(2, 3), QStringLiteral("3,5"));
+
+        // "All Pages" for a row with a list: the row becomes "All Pages", the field keeps the list.
+        w->selectRow(2);
+        QVERIFY(part->isChecked());
+        all->click();
+        QCOMPARE(w->entries().at(2).SelectedPages, QStringLiteral("All Pages"));
+        QCOMPARE(field->text(), QStringLiteral("3,5"));
+
+        // No selection: the radio buttons and the field are disabled.
+        w->selectRow(-1);
+        QVERIFY(!all->isEnabled() && !part->isEnabled() && !field->isEnabled());
+    }
+
+    void emptyFieldRestoredByAllPages()
+    {
+        w->addEntry(makeFile(QStringLiteral("e.pdf"), 100), QStringLiteral("10"));
+        w->selectRow(0);
+        child<QRadioButton>("somePagesRadio")->click();
+        child<QLineEdit>("pageSelectionEdit")->clear();
+        child<QRadioButton>("allPagesRadio")->click();
+        QCOMPARE(child<QLineEdit>("pageSelectionEdit")->text(), QStringLiteral("1-1"));
+        // Clicking the checked button again runs its handler again.
+        child<QLineEdit>("pageSelectionEdit")->clear();
+        child<QRadioButton>("allPagesRadio")->click();
+        QCOMPARE(child<QLineEdit>("pageSelectionEdit")->text(), QStringLiteral("1-1"));
+    }
+
+    void pageFieldKeyFilter_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<int>("caret");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("digits, comma and hyphen pass") << "" << 0 << "12,3-4"
+                                                       << "12,3-4";
+        QTest::newRow("letters and blanks are dropped") << "" << 0 << "1a b2"
+                                                        << "12";
+        QTest::newRow("comma into an empty field") << "" << 0 << ","
+                                                   << "";
+        QTest::newRow("hyphen into an empty field") << "" << 0 << "-"
+                                                    << "";
+        QTest::newRow("no second separator at the end") << "" << 0 << "1-,2"
+                                                        << "1-2";
+        QTest::newRow("end of text decides, not the caret") << "3-" << 0 << ","
+                                                            << "3-";
+        QTest::newRow("separator before the caret is no bar") << "3,4" << 2 << "-"
+                                                              << "3,-4";
+    }
+    void pageFieldKeyFilter()
+    {
+        QFETCH(QString, start);
+        QFETCH(int, caret);
+        QFETCH(QString, typed);
+        QFETCH(QString, expected);
+        w->addEntry(makeFile(QStringLiteral("k.pdf"), 100), QStringLiteral("10"));
+        w->selectRow(0);
+        child<QRadioButton>("somePagesRadio")->click();
+        auto* field = child<QLineEdit>("pageSelectionEdit");
+        field->setText(start);
+        field->setCursorPosition(caret);
+        QTest::keyClicks(field, typed);
+        QCOMPARE(field->text(), expected);
+        QCOMPARE(w->entries().at(0).SelectedPages, expected);
+        // Backspace passes.
+        field->end(false);
+        const int before = field->text().size();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QCOMPARE(field->text().size(), qMax(0, before - 1));
+    }
+
+    void pageFieldLeaveCheck_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("valid list") << "2-7,9"
+                                    << "2-7,9" << false;
+        QTest::newRow("one trailing comma removed") << "1-3,"
+                                                    << "1-3" << false;
+        QTest::newRow("one trailing hyphen removed") << "4-"
+                                                     << "4" << false;
+        QTest::newRow("two trailing separators fail") << "1-3,,"
+                                                      << "1-1" << true;
+        QTest::newRow("empty fails") << ""
+                                     << "1-1" << true;
+        QTest::newRow("page 0 fails") << "0"
+                                      << "1-1" << true;
+        QTest::newRow("page 10000 fails") << "10000"
+                                          << "1-1" << true;
+    }
+    void pageFieldLeaveCheck()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, after);
+        QFETCH(bool, warned);
+        w->addEntry(makeFile(QStringLiteral("l.pdf"), 100), QStringLiteral("10"));
+        w->selectRow(0);
+        child<QRadioButton>("somePagesRadio")->click();
+        auto* field = child<QLineEdit>("pageSelectionEdit");
+        field->setText(text);
+        MessageBox::queueAnswers({mrOk});
+        // Focus moves from the field to another control.
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(field, &out);
+        const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
+        QCOMPARE(field->text(), after);
+        QCOMPARE(w->entries().at(0).SelectedPages, after);
+        QCOMPARE(boxes.size(), warned ? 1 : 0);
+        if (warned) {
+            QCOMPARE(boxes.first().text, InvalidRangeMsg);
+            QCOMPARE(boxes.first().type, MessageType::Warning);
+            QCOMPARE(boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+        MessageBox::resetTestHooks();
+    }
+
+    void conversionChecksOverRows()
+    {
+        w->addEntry(makeFile(QStringLiteral("c0.pdf"), 100), QStringLiteral("12"));
+        w->addEntry(makeFile(QStringLiteral("c1.pdf"), 100), QStringLiteral("5"));
+        w->addEntry(makeFile(QStringLiteral("c2.pdf"), 100), QStringLiteral("5"));
+        w->listModel()->setSelectedPages(1, QString());
+        w->listModel()->setSelectedPages(2, QStringLiteral("  "));
+        QVERIFY(w->pageFieldIsValid()); // empty and blank texts pass the syntax
+        w->checkPageSelection();
+        QCOMPARE(w->entries().at(1).SelectedPages, QStringLiteral("1-1"));
+        QCOMPARE(w->selectedPagesOf(0), PageArray({PageRange{1, 12}}));
+        QCOMPARE(w->selectedPagesOf(1), PageArray({PageRange{1, 1}}));
+        QCOMPARE(w->selectedPagesOf(2), PageArray()); // blanks select nothing
+        w->listModel()->setSelectedPages(2, QStringLiteral("7-3,2"));
+        QCOMPARE(w->selectedPagesOf(2), PageArray({PageRange{7, 3}, PageRange{2, 2}}));
+        w->listModel()->setSelectedPages(2, QStringLiteral("3,x"));
+        QVERIFY(!w->pageFieldIsValid());
+        QCOMPARE(w->selectedPagesOf(2), PageArray({PageRange{1, 5}})); // falls back to the whole file
+    }
+
+    void formatQualityAndResolution()
+    {
+        auto* format = child<QComboBox>("formatCombo");
+        auto* pages = child<QStackedWidget>("formatOptionsStack");
+        const QStringList codes = {"jpg", "bmp", "png", "tif"};
+        for (int i = 0; i < 4; ++i) {
+            format->setCurrentIndex(i);
+            QCOMPARE(pages->currentIndex(), i);
+            QCOMPARE(w->formatExtension(), codes[i]);
+        }
+        QVERIFY(!format->isEditable());
+
+        auto* slider = child<QSlider>("qualitySlider");
+        auto* spin = child<QSpinBox>("qualitySpinBox");
+        slider->setValue(30);
+        QCOMPARE(spin->value(), 30);
+        spin->clear();
+        QTest::keyClicks(spin, QStringLiteral("55"));
+        QCOMPARE(slider->value(), 55);
+
+        auto* dpi = child<QLineEdit>("resolutionEdit");
+        dpi->clear();
+        QTest::keyClicks(dpi, QStringLiteral("1x2.34"));
+        QCOMPARE(dpi->text(), QStringLiteral("123"));
+    }
+
+    void framePanelsAndPositions()
+    {
+        auto* list = child<QWidget>("fileListPanel");
+        auto* top = child<QGroupBox>("pagesGroup");
+        auto* low = child<QGroupBox>("optionsGroup");
+        for (const QSize& size : {QSize(590, 560), QSize(801, 677), QSize(1000, 700), QSize(1200, 901)}) {
+            w->resize(size);
+            QTRY_COMPARE(w->size(), size.expandedTo(w->minimumSize()));
+            QCoreApplication::processEvents();
+            const int listHeight = list->height();
+            QCOMPARE(top->height(), low->height());
+            QCOMPARE(low->y() - top->geometry().bottom() - 1, 8);
+            QCOMPARE(top->height() + 8 + low->height(), listHeight - ((listHeight - 8) % 2));
+            QCOMPARE(top->mapTo(w.get(), QPoint()).y(), list->mapTo(w.get(), QPoint()).y());
+        }
+
+        w->move(40, 30);
+        QCoreApplication::processEvents();
+        int x = 0;
+        int y = 0;
+        w->centreBox(x, y, 301, 100);
+        const QPoint centre = w->centreOfWindow();
+        QCOMPARE(centre, QPoint(w->frameGeometry().left() + w->frameGeometry().width() / 2,
+                                w->frameGeometry().top() + w->frameGeometry().height() / 2));
+        QCOMPARE(QPoint(x, y), centre - QPoint(150, 50));
+
+        QCOMPARE(MainWindow::columnWidthsFor(436), QList<int>({147, 67, 114, 109}));
+        QCOMPARE(MainWindow::columnWidthsFor(518), QList<int>({175, 80, 135, 130}));
+        QCOMPARE(MainWindow::columnWidthsFor(259), QList<int>({88, 40, 68, 65})); // 87.5 rounds to even
+    }
+
+    void wholeWindowEnabledState()
+    {
+        w->setControlsEnabled(false);
+        for (const char* name :
+             {"toolBar", "fileListPanel", "pagesGroup", "optionsGroup", "destinationGroup"})
+            QVERIFY2(!child<QWidget>(name)->isEnabled(), name);
+        QVERIFY(!w->menuBar()->isEnabled());
+        QVERIFY(!child<QWidget>("convertButton")->isEnabled());
+        w->setControlsEnabled(true);
+        QVERIFY(child<QWidget>("convertButton")->isEnabled());
+        QVERIFY(w->menuBar()->isEnabled());
+    }
+
+    void languageSwitch()
+    {
+        LanguageManager& lang = LanguageManager::instance();
+        QCOMPARE(lang.languageCode(), QStringLiteral("en"));
+        QVERIFY(!TitleMsg.isEmpty());
+        QCOMPARE(w->windowTitle(), TitleMsg);
+        const QString englishRange = InvalidRangeMsg;
+        QVERIFY(!englishRange.isEmpty());
+
+        auto* menu = child<QMenu>("languageMenu");
+        QStringList codes;
+        QAction* chinese = nullptr;
+        for (QAction* a : menu->actions()) {
+            codes << a->data().toString();
+            if (a->data().toString() == QLatin1String("zh_CN"))
+                chinese = a;
+        }
+        QCOMPARE(codes, QStringList({"en", "zh_CN"}));
+        w->addEntry(makeFile(QStringLiteral("t.pdf"), 100), QStringLiteral("1"));
+
+        chinese->trigger();
+        QCOMPARE(lang.languageCode(), QStringLiteral("zh_CN"));
+        QCOMPARE(child<QToolButton>("addButton")->text(), QStringLiteral("添加"));
+        QCOMPARE(child<QAction>("actionExit")->text(), QStringLiteral("退出"));
+        QCOMPARE(list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("文件名"));
+        QCOMPARE(cell(0, 3), QStringLiteral("所有页面"));
+        QCOMPARE(w->entries().at(0).SelectedPages, QStringLiteral("All Pages")); // data stays as it is
+        QCOMPARE(w->windowTitle(), TitleMsg);
+        QVERIFY(InvalidRangeMsg != englishRange);
+        QVERIFY(!InvalidRangeMsg.isEmpty());
+        // Live state survives the re-translation.
+        QCOMPARE(child<QLineEdit>("pageSelectionEdit")->text(), QStringLiteral("1-1"));
+        QVERIFY(child<QAction>("actionShowCompletion")->isChecked());
+
+        // The same language again changes nothing visible.
+        chinese->trigger();
+        QCOMPARE(child<QToolButton>("addButton")->text(), QStringLiteral("添加"));
+
+        QVERIFY(lang.setLanguage(QStringLiteral("en")));
+        QCOMPARE(child<QToolButton>("addButton")->text(), QStringLiteral("Add"));
+        QCOMPARE(InvalidRangeMsg, englishRange);
+        // A posted LanguageChange arriving later leaves the English texts in place.
+        QCoreApplication::processEvents();
+        QCOMPARE(child<QAction>("actionExit")->text(), QStringLiteral("Exit"));
+    }
+
+    void webCommands()
+    {
+        UrlSink sink;
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "openUrl");
+        const ProgramInfo* info = w->programInfo();
+        QVERIFY(info);
+        child<QAction>("actionHelp")->trigger();
+        child<QAction>("actionHomePage")->trigger();
+        child<QAction>("actionFeedback")->trigger();
+        QCOMPARE(sink.urls,
+                 QList<QUrl>({QUrl(info->appHelpURL), QUrl(info->appPublisherURL), QUrl(info->feedbackURL)}));
+        QVERIFY(MessageBox::takeRecords().isEmpty());
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+
+        // An address that cannot be opened: Help names the support address, with OK; the others
+        // name their own address, with Yes.
+        w->m_programInfo->appHelpURL.clear();
+        w->m_programInfo->appPublisherURL.clear();
+        w->m_programInfo->feedbackURL.clear();
+        MessageBox::queueAnswers({mrOk, mrYes, mrYes});
+        w->openHelp();
+        w->openHomePage();
+        w->openFeedback();
+        const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
+        QCOMPARE(boxes.size(), 3);
+        QCOMPARE(boxes[0].text, CanotOpenUrlMsg + info->appSupportURL);
+        QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(boxes[1].text, CanotOpenUrlMsg);
+        QCOMPARE(boxes[1].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
+        QCOMPARE(boxes[2].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
+        for (const auto& box : boxes)
+            QCOMPARE(box.type, MessageType::Error);
+    }
+
+    void missingProgramData()
+    {
+        QTemporaryDir empty;
+        MessageBox::queueAnswers({mrOk});
+        MainWindow bare(nullptr, empty.path());
+        const QList<MessageBox::Record> start = MessageBox::takeRecords();
+        QCOMPARE(start.size(), 1);
+        const QString path = empty.path() + QStringLiteral("/data/const.dat");
+        QCOMPARE(start.first().text, QStringLiteral("Can't load program data.\n\rCheck file \"") + path +
+                                         QStringLiteral("\" exists."));
+        QCOMPARE(start.first().type, MessageType::Error);
+        QVERIFY(!bare.programInfo());
+
+        MessageBox::queueAnswers({mrOk, mrOk, mrOk});
+        bare.openHelp();
+        bare.openHomePage();
+        bare.openFeedback();
+        const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
+        QCOMPARE(boxes.size(), 3);
+        for (const auto& box : boxes) {
+            QCOMPARE(box.text, InvalidDataMsg);
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+    }
+
+    void openPdfFileAndFolder()
+    {
+        UrlSink sink;
+        QDesktopServices::setUrlHandler(QStringLiteral("file"), &sink, "openUrl");
+        QDir(FDir.path()).mkpath(QStringLiteral("sub"));
+        const QString pdf = makeFile(QStringLiteral("sub/o.pdf"), 100);
+        w->addEntry(pdf, QStringLiteral("1"));
+        w->addEntry(FDir.filePath(QStringLiteral("nowhere/x.pdf")), QStringLiteral("1"));
+        w->addEntry(FDir.filePath(QStringLiteral("sub/gone.pdf")), QStringLiteral("1"));
+
+        w->selectRow(0);
+        w->openSelectedPdf();
+        w->openSelectedPdfFolder();
+        QCOMPARE(sink.urls,
+                 QList<QUrl>({QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(FDir.filePath("sub"))}));
+        // Double click opens the file as well.
+        emit list()->doubleClicked(list()->model()->index(0, 1));
+        QCOMPARE(sink.urls.size(), 3);
+
+        MessageBox::queueAnswers({mrOk, mrOk, mrOk, mrOk});
+        w->selectRow(1);
+        w->openSelectedPdf();
+        w->openSelectedPdfFolder();
+        w->selectRow(2);
+        w->openSelectedPdf();
+        w->openSelectedPdfFolder();
+        const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
+        QCOMPARE(boxes.size(), 4);
+        QCOMPARE(boxes[0].text, PDFFileNotExistMsg);
+        QCOMPARE(boxes[1].text, PDFFolderNotExistMsg);
+        QCOMPARE(boxes[2].text, PDFFileNotExistMsg);
+        QCOMPARE(boxes[3].text, PDFFileNotExistMsg);
+        for (const auto& box : boxes)
+            QCOMPARE(box.type, MessageType::Error);
+        QCOMPARE(sink.urls.size(), 3);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    }
+
+    void alwaysShowAndExit()
+    {
+        auto* item = child<QAction>("actionShowCompletion");
+        item->trigger();
+        QVERIFY(!item->isChecked());
+        QVERIFY(!w->showCompletion());
+        item->trigger();
+        QVERIFY(item->isChecked());
+        QVERIFY(w->showCompletion());
+
+        // Exit goes through the window's close, as the close button does.
+        bool closed = false;
+        struct CloseSpy : QObject
+        {
+            bool* flag;
+            explicit CloseSpy(bool* f) : flag(f)
+            {
+            }
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                if (e->type() == QEvent::Close)
+                    *flag = true;
+                return false;
+            }
+        } spy(&closed);
+        w->installEventFilter(&spy);
+        child<QAction>("actionExit")->trigger();
+        QVERIFY(closed);
+        QVERIFY(!w->isVisible());
+        w->removeEventFilter(&spy);
+    }
+
+    void convertButtonImages()
+    {
+        auto* button = child<ConvertButton>("convertButton");
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+        QApplication::sendEvent(button, &enter);
+        QCOMPARE(button->imageIndex(), int(ConvertButton::ImageHover));
+        QTest::mousePress(button, Qt::RightButton);
+        QCOMPARE(button->imageIndex(), int(ConvertButton::ImagePressed));
+        QTest::mouseRelease(button, Qt::RightButton);
+        QCOMPARE(button->imageIndex(), int(ConvertButton::ImagePressed)); // until the pointer leaves
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(button, &leave);
+        QCOMPARE(button->imageIndex(), int(ConvertButton::ImageIdle));
+    }
+
+    void skin()
+    {
+        auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
+        QVERIFY(app->styleSheet().contains(QStringLiteral("fileList"))); // the shipped skin is in force
+        app->setStyleSheet(QString());
+        QVERIFY(!MainWindow::loadSkin(FDir.filePath(QStringLiteral("missing.skn"))));
+        QCOMPARE(app->styleSheet(), QString());
+        QVERIFY(MessageBox::takeRecords().isEmpty());
+        QVERIFY(MainWindow::loadSkin(kBin + QStringLiteral("/skin/2010Silver_Aero.skn")));
+        QVERIFY(!app->styleSheet().isEmpty());
+    }
+};
+
+QTEST_MAIN(tst_mainwindow)
+#include "tst_mainwindow.moc"

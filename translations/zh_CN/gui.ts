@@ -1,0 +1,317 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN" sourcelanguage="en">
+<context>
+    <name>MainWindow</name>
+    <message>
+        <source>Add</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>移除</translation>
+    </message>
+    <message>
+        <source>Selected Pages</source>
+        <translation>所选页面</translation>
+    </message>
+    <message>
+        <source>All Pages</source>
+        <translation>所有页面</translation>
+    </message>
+    <message>
+        <source>Page</source>
+        <translation>页面</translation>
+    </message>
+    <message>
+        <source>List pages(e.g. 3, 5, 7)  or specify a  range
+ (2-7)</source>
+        <translation>列出页码（如 3, 5, 7）或指定范围
+（如 2-7）</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Resolution:</source>
+        <translation>分辨率：</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>Format:</source>
+        <translation>格式：</translation>
+    </message>
+    <message>
+        <source>Quality:</source>
+        <translation>质量：</translation>
+    </message>
+    <message>
+        <source>Convert</source>
+        <translation>转换</translation>
+    </message>
+    <message>
+        <source>Destination Folder:</source>
+        <translation>目标文件夹：</translation>
+    </message>
+    <message>
+        <source>Browse...</source>
+        <translation>浏览...</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Save in same folder</source>
+        <translation>保存在原文件夹</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Add Folder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Remove All</source>
+        <translation>全部移除</translation>
+    </message>
+    <message>
+        <source>Choose Skin</source>
+        <translation>选择皮肤</translation>
+    </message>
+    <message>
+        <source>Always show conversion completed dialog</source>
+        <translation>总是显示转换完成对话框</translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Submit FeedBack</source>
+        <translation>提交反馈</translation>
+    </message>
+    <message>
+        <source>Home Page</source>
+        <translation>主页</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Add Forlder</source>
+        <translation>添加文件夹</translation>
+    </message>
+    <message>
+        <source>Open PDF File</source>
+        <translation>打开 PDF 文件</translation>
+    </message>
+    <message>
+        <source>Open PDF Folder</source>
+        <translation>打开 PDF 所在文件夹</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Total Pages</source>
+        <translation>总页数</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>发生了未知错误。</translation>
+    </message>
+</context>
+<context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Homepage:</source>
+        <translation>主页：</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>技术支持：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>关于 </translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>版本 </translation>
+    </message>
+    <message>
+        <source>(Build </source>
+        <translation>(内部版本 </translation>
+    </message>
+</context>
+<context>
+    <name>PasswordDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>ExistingImageDialog</name>
+    <message>
+        <source>Such A File Already Exists</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>该文件已经存在</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>全部应用</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionDialog</name>
+    <message>
+        <source>Convertion Is Completed</source>
+        <translation>转换完成</translation>
+    </message>
+    <message>
+        <source>Do you want to open the folder?</source>
+        <translation>是否打开输出文件夹？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show when conversion completed</source>
+        <translation>转换完成后不再显示此窗口</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>RejectedFilesDialog</name>
+    <message>
+        <source>Can&apos;t Add These PDFs</source>
+        <translation>无法添加以下 PDF 文件</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add these PDF to PDF list.</source>
+        <translation>以下 PDF 文件无法添加到列表中。</translation>
+    </message>
+    <message>
+        <source>File name</source>
+        <translation>文件名</translation>
+    </message>
+    <message>
+        <source>Type</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>Ok</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Existing pdf</source>
+        <translation>已在列表中</translation>
+    </message>
+    <message>
+        <source>Invalid pdf</source>
+        <translation>无效的 PDF 文件</translation>
+    </message>
+    <message>
+        <source>Invalid password</source>
+        <translation>密码无效</translation>
+    </message>
+    <message>
+        <source>Can&apos;t add this pdf to pdf list.</source>
+        <translation>此 PDF 文件无法添加到列表中。</translation>
+    </message>
+</context>
+<context>
+    <name>ProgressDialog</name>
+    <message>
+        <source>Converting...</source>
+        <translation>正在转换...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPickerDialog</name>
+    <message>
+        <source>Select A Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Include sub-directory</source>
+        <translation>包含子文件夹</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+</TS>
