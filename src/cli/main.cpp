@@ -1,8 +1,8 @@
 // orvane-cli: converts PDF pages to images with the program's own job and worker.
 
-#include "CliConversionHost.h"
+#include "ConversionController.h"
 #include "ConversionJob.h"
-#include "ConversionWorker.h"
+#include "TerminalAnswers.h"
 #include "PdfDocument.h"
 #include "FileUtils.h"
 #include "PageCounter.h"
@@ -181,22 +181,23 @@ int main(int argc, char* argv[])
         return UsageError(
             QStringLiteral("invalid --quality \"%1\": use a whole number from 0 to 100").arg(qualityText));
 
-    int fixedAnswer = 0;
+    // Without a given answer the question is asked on a terminal; a script's run leaves existing images.
+    std::optional<ExistingImageAnswer> fixedAnswer;
     if (parser.isSet(existingOpt)) {
         const QString existing = parser.value(existingOpt);
         if (existing == QLatin1String("overwrite"))
-            fixedAnswer = SameNameOverwrite;
+            fixedAnswer = ExistingImageAnswer::Overwrite;
         else if (existing == QLatin1String("rename"))
-            fixedAnswer = SameNameRename;
+            fixedAnswer = ExistingImageAnswer::Rename;
         else if (existing == QLatin1String("skip"))
-            fixedAnswer = SameNameSkip;
+            fixedAnswer = ExistingImageAnswer::Skip;
         else if (existing == QLatin1String("stop"))
-            fixedAnswer = SameNameCancel;
+            fixedAnswer = ExistingImageAnswer::Cancel;
         else
             return UsageError(QStringLiteral("invalid --existing \"%1\": use overwrite, rename, skip or stop")
                                   .arg(existing));
     } else if (!StdinIsTerminal()) {
-        fixedAnswer = SameNameSkip;
+        fixedAnswer = ExistingImageAnswer::Skip;
     }
 
     std::optional<QString> passwordFromFile;
@@ -237,10 +238,10 @@ int main(int argc, char* argv[])
     }
 
     ConversionJob job;
-    job.Format = format;
-    job.Quality = QString::number(quality);
-    job.Dpi = QString::number(dpi);
-    job.TotalNum = pdfs.size();
+    job.format = format;
+    job.quality = QString::number(quality);
+    job.dpi = QString::number(dpi);
+    job.requestedFiles = pdfs.size();
     const PageArray selection = allPages ? PageArray() : parsePageSelection(pages);
     for (const QString& pdf : pdfs) {
         const QString path = QFileInfo(pdf).absoluteFilePath();
@@ -260,19 +261,42 @@ int main(int argc, char* argv[])
                          qPrintable(pdf));
             continue;
         }
-        const QString folder = outputDir.isEmpty() ? folderOf(path) : outputDir;
-        job.FileList << path;
-        job.PathList << folder + QLatin1Char('/') + baseNameOf(path);
-        job.PswList << password;
-        job.List << (allPages ? PageArray{PageRange{1, count}} : selection);
-        job.TotalPages << count;
+        job.pdfPaths << path;
+        job.outputBases << outputBaseFor(path, outputDir);
+        job.passwords << password;
+        job.pageSelections << (allPages ? PageArray{PageRange{1, count}} : selection);
+        job.pageCounts << count;
     }
 
-    CliConversionHost host(fixedAnswer, pagesToRender(job));
-    CliConversionHost::installInterruptHandler();
-    runConversion(job, host, nullptr);
+    const int totalPages = pagesToRender(job);
+    ConversionController conversion;
+    InterruptNotifier interrupts;
+    ConversionSummary summary;
+    QObject::connect(&interrupts, &InterruptNotifier::interrupted, &conversion, &ConversionController::stop);
+    QObject::connect(&conversion, &ConversionController::progress, [totalPages](int pagesDone) {
+        std::fprintf(stderr, "page %d/%d\n", pagesDone, totalPages);
+    });
+    QObject::connect(&conversion, &ConversionController::existingImage, [&](const QString& path) {
+        if (fixedAnswer) {
+            conversion.answerExistingImage(*fixedAnswer, true);
+            return;
+        }
+        bool applyToAll = false;
+        const ExistingImageAnswer answer = askExistingImageOnTerminal(path, applyToAll);
+        conversion.answerExistingImage(answer, applyToAll);
+    });
+    QObject::connect(&conversion, &ConversionController::finished, [&](const ConversionSummary& result) {
+        summary = result;
+        if (result.cancelledByAnswer)
+            std::fprintf(stderr, "Conversion cancelled.\n");
+        else if (result.stopped || interrupts.wasInterrupted())
+            std::fprintf(stderr, "Conversion stopped.\n");
+        QCoreApplication::quit();
+    });
+    conversion.start(job);
+    QCoreApplication::exec();
 
-    std::printf("%d/%d\n", host.convertedCount(), job.TotalNum);
+    std::printf("%d/%d\n", summary.convertedFiles, summary.requestedFiles);
     std::fflush(stdout);
-    return host.convertedCount() == job.TotalNum ? ExitAllConverted : ExitSomeFailed;
+    return summary.convertedFiles == summary.requestedFiles ? ExitAllConverted : ExitSomeFailed;
 }

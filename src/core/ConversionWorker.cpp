@@ -1,9 +1,7 @@
 #include "ConversionWorker.h"
 
-#include "ConversionJob.h"
-#include "ConversionHost.h"
+#include "GhostscriptArgs.h"
 #include "RenderClient.h"
-#include "PauseGate.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -18,139 +16,197 @@ namespace
 // interpreter never touched is not taken for a fresh one.
 struct FileStamp
 {
-    bool Exists = false;
-    struct stat Info
+    bool exists = false;
+    struct stat info
     {
     };
 
-    static FileStamp Of(const QString& Path)
+    static FileStamp of(const QString& path)
     {
         FileStamp stamp;
-        stamp.Exists = ::stat(QFile::encodeName(Path).constData(), &stamp.Info) == 0;
+        stamp.exists = ::stat(QFile::encodeName(path).constData(), &stamp.info) == 0;
         return stamp;
     }
 
-    bool IsNewImageSince(const FileStamp& Before) const
+    bool isNewImageSince(const FileStamp& before) const
     {
-        if (!Exists || !S_ISREG(Info.st_mode) || Info.st_size <= 0)
+        if (!exists || !S_ISREG(info.st_mode) || info.st_size <= 0)
             return false;
-        if (!Before.Exists)
+        if (!before.exists)
             return true;
-        return Info.st_ino != Before.Info.st_ino || Info.st_size != Before.Info.st_size ||
-               Info.st_mtim.tv_sec != Before.Info.st_mtim.tv_sec ||
-               Info.st_mtim.tv_nsec != Before.Info.st_mtim.tv_nsec ||
-               Info.st_ctim.tv_sec != Before.Info.st_ctim.tv_sec ||
-               Info.st_ctim.tv_nsec != Before.Info.st_ctim.tv_nsec;
+        return info.st_ino != before.info.st_ino || info.st_size != before.info.st_size ||
+               info.st_mtim.tv_sec != before.info.st_mtim.tv_sec ||
+               info.st_mtim.tv_nsec != before.info.st_mtim.tv_nsec ||
+               info.st_ctim.tv_sec != before.info.st_ctim.tv_sec ||
+               info.st_ctim.tv_nsec != before.info.st_ctim.tv_nsec;
     }
 };
 
 } // namespace
 
-int runConversion(ConversionJob& Job, ConversionHost& Host, PauseGate* Gate,
-                      const std::atomic<bool>* Abort)
+ConversionWorker::ConversionWorker(const ConversionJob& job, QObject* parent) : QObject(parent), m_job(job)
 {
-    const auto aborted = [Abort] { return Abort && Abort->load(); };
-    const int fileCount = Job.FileList.size();
-    setConvertedCount(Job, 0);
-    Host.setConvertedCount(0);
+}
+
+void ConversionWorker::pause()
+{
+    m_gate.pause();
+}
+
+void ConversionWorker::resume()
+{
+    m_gate.resume();
+}
+
+bool ConversionWorker::isPaused() const
+{
+    return m_gate.isPaused();
+}
+
+void ConversionWorker::stop()
+{
+    m_stop.store(true);
+    {
+        std::lock_guard<std::mutex> lock(m_questionMutex);
+    }
+    m_answered.notify_all();
+    m_gate.resume();
+}
+
+void ConversionWorker::abort()
+{
+    m_abort.store(true);
+    {
+        std::lock_guard<std::mutex> lock(m_questionMutex);
+    }
+    m_answered.notify_all();
+    m_gate.resume();
+}
+
+void ConversionWorker::answerExistingImage(ExistingImageAnswer answer, bool applyToAll)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_questionMutex);
+        if (!m_asking)
+            return;
+        m_answer = answer;
+        m_applyToAll = applyToAll;
+        m_hasAnswer = true;
+    }
+    m_answered.notify_all();
+}
+
+bool ConversionWorker::isAsking() const
+{
+    std::lock_guard<std::mutex> lock(m_questionMutex);
+    return m_asking && !m_hasAnswer;
+}
+
+ExistingImageAnswer ConversionWorker::askExistingImage(const QString& path)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_questionMutex);
+        if (m_applyToAll)
+            return m_answer;
+        m_asking = true;
+        m_hasAnswer = false;
+    }
+    // A receiver on this thread may answer before the emit returns; the wait below then ends at once.
+    emit existingImage(path);
+    std::unique_lock<std::mutex> lock(m_questionMutex);
+    m_answered.wait(lock, [this] { return m_hasAnswer || stopRequested(); });
+    m_asking = false;
+    return m_hasAnswer ? m_answer : ExistingImageAnswer::Cancel;
+}
+
+ConversionSummary ConversionWorker::run()
+{
+    {
+        // "Apply to all" lasts one run.
+        std::lock_guard<std::mutex> lock(m_questionMutex);
+        m_applyToAll = false;
+    }
+    ConversionSummary summary;
+    summary.requestedFiles = m_job.requestedFiles;
     int pagesDone = 0;
-    int filesDone = 0;
-    Host.resetApplyToAll();
 
     GhostscriptArgs args;
-    const bool formatKnown = args.setRunEntries(Job.Format, Job.Quality, Job.Dpi);
+    const bool formatKnown = args.setRunEntries(m_job.format, m_job.quality, m_job.dpi);
     RenderClient renderer;
-    const QString ext = QLatin1Char('.') + Job.Format;
+    const QString ext = QLatin1Char('.') + m_job.format;
 
-    for (int i = 0; i < fileCount; ++i) {
-        bool fileFailed = false;
+    for (int i = 0; i < m_job.pdfPaths.size() && !stopRequested(); ++i) {
         // Whether a file counts depends on that file alone.
         int lastResult = 0;
-        const qint64 total = i < Job.TotalPages.size() ? Job.TotalPages.at(i) : 0;
-        const QString outputBase = i < Job.PathList.size() ? Job.PathList.at(i) : QString();
-        args.setFileEntries(i < Job.PswList.size() ? Job.PswList.at(i) : QString(), Job.FileList.at(i));
+        bool fileFailed = false;
+        const qint64 total = m_job.pageCounts.value(i);
+        const QString outputBase = m_job.outputBases.value(i);
+        args.setFileEntries(m_job.passwords.value(i), m_job.pdfPaths.at(i));
 
         PageArray noPages;
-        PageArray& ranges = i < Job.List.size() ? Job.List[i] : noPages;
+        PageArray& ranges = i < m_job.pageSelections.size() ? m_job.pageSelections[i] : noPages;
         for (PageRange& range : ranges) {
-            if (fileFailed)
-                continue;
             if (range[1] < range[0])
                 std::swap(range[0], range[1]);
             // Pages outside 1..total are passed over without anything happening for them.
             const qint64 last = std::min<qint64>(range[1], total);
-            for (qint64 p = std::max<qint64>(range[0], 1); p <= last; ++p) {
-                if (fileFailed)
+            for (qint64 p = std::max<qint64>(range[0], 1); p <= last && !fileFailed; ++p) {
+                m_gate.waitWhilePaused();
+                if (m_abort.load())
+                    return summary;
+                if (m_stop.load())
                     break;
-                if (Gate)
-                    Gate->waitWhilePaused();
-                if (aborted())
-                    return 0;
-                if (Host.isCancelled())
-                    continue;
 
                 const int page = static_cast<int>(p);
-                QString outputPath = outputPathForPage(outputBase, page, Job.Format);
+                QString outputPath = outputPathForPage(outputBase, page, m_job.format);
                 if (QFileInfo::exists(outputPath)) {
-                    const int answer = Host.askExistingImage(outputPath);
-                    if (answer == SameNameCancel) {
-                        Host.endAfterCancelAnswer();
-                        return 0;
+                    const ExistingImageAnswer answer = askExistingImage(outputPath);
+                    if (m_abort.load())
+                        return summary;
+                    if (m_stop.load())
+                        break;
+                    if (answer == ExistingImageAnswer::Cancel) {
+                        summary.cancelledByAnswer = true;
+                        emit finished(summary);
+                        return summary;
                     }
-                    if (answer == SameNameSkip)
+                    if (answer == ExistingImageAnswer::Skip)
                         continue;
-                    if (answer == SameNameRename)
-                        outputPath = Host.freeFileName(outputPath, ext);
+                    if (answer == ExistingImageAnswer::Rename)
+                        outputPath = freeFileName(outputPath, ext);
                 }
 
                 args.setPageEntries(page, outputPath);
                 if (formatKnown) {
-                    const FileStamp before = FileStamp::Of(outputPath);
-                    lastResult = renderer.render(args.entries(), Abort);
-                    if (aborted())
-                        return 0;
-                    if (lastResult == 0 && !FileStamp::Of(outputPath).IsNewImageSince(before))
+                    const FileStamp before = FileStamp::of(outputPath);
+                    lastResult = renderer.render(args.entries(), &m_abort);
+                    if (m_abort.load())
+                        return summary;
+                    if (lastResult == 0 && !FileStamp::of(outputPath).isNewImageSince(before))
                         lastResult = ConvertNoImage;
                 } else {
                     lastResult = ConvertUnknownFormat;
                 }
                 ++pagesDone;
-                Host.showProgress(pagesDone);
-                if (lastResult != 0)
-                    fileFailed = true;
-                QThread::msleep(5);
+                emit progress(pagesDone);
+                fileFailed = lastResult != 0;
             }
+            if (fileFailed || m_stop.load())
+                break;
         }
 
-        if (aborted())
-            return 0;
-        if (!Host.isCancelled() && lastResult == 0) {
-            ++filesDone;
-            setConvertedCount(Job, filesDone);
-            Host.setConvertedCount(filesDone);
-        }
+        // A file under way when the stop came does not count.
+        if (m_stop.load())
+            break;
+        const bool converted = lastResult == 0;
+        if (converted)
+            ++summary.convertedFiles;
+        emit fileFinished(i, converted);
     }
 
-    if (!aborted())
-        Host.conversionComplete();
-    return 0;
-}
-
-ConversionThread::ConversionThread(const ConversionJob& Job, ConversionHost& Host, PauseGate* Gate,
-                               QObject* Parent)
-    : QThread(Parent), FJob(Job), FHost(Host), FGate(Gate)
-{
-    setObjectName(QStringLiteral("ConvertThread"));
-}
-
-void ConversionThread::abort()
-{
-    FAbort.store(true);
-    if (FGate)
-        FGate->resume();
-}
-
-void ConversionThread::run()
-{
-    runConversion(FJob, FHost, FGate, &FAbort);
+    if (m_abort.load())
+        return summary;
+    summary.stopped = m_stop.load();
+    emit finished(summary);
+    return summary;
 }

@@ -2,27 +2,27 @@
 
 void PauseGate::pause()
 {
-    std::lock_guard<std::mutex> lock(FMutex);
-    FPaused = true;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_paused = true;
 }
 
 void PauseGate::resume()
 {
     {
-        std::lock_guard<std::mutex> lock(FMutex);
-        FPaused = false;
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_paused = false;
     }
-    FOpened.notify_all();
+    m_opened.notify_all();
 }
 
 void PauseGate::waitWhilePaused()
 {
-    std::unique_lock<std::mutex> lock(FMutex);
-    FOpened.wait(lock, [this] { return !FPaused; });
+    std::unique_lock<std::mutex> lock(m_mutex);
+    m_opened.wait(lock, [this] { return !m_paused; });
 }
 
 bool PauseGate::isPaused() const
 {
-    std::lock_guard<std::mutex> lock(FMutex);
-    return FPaused;
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_paused;
 }

@@ -3,8 +3,8 @@
 #include <condition_variable>
 #include <mutex>
 
-// Holds the conversion worker between two pages while the progress dialog asks whether to stop.
-// The worker waits only here, holding nothing the window thread needs.
+// Holds the conversion worker between two pages while the user is asked whether to stop.
+// The worker waits only here, holding nothing another thread needs.
 class PauseGate
 {
 public:
@@ -15,7 +15,7 @@ public:
     bool isPaused() const;
 
 private:
-    mutable std::mutex FMutex;
-    std::condition_variable FOpened;
-    bool FPaused = false;
+    mutable std::mutex m_mutex;
+    std::condition_variable m_opened;
+    bool m_paused = false;
 };

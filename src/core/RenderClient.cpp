@@ -1,11 +1,12 @@
 #include "RenderClient.h"
 
+#include "RenderProtocol.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <cstdint>
 
 namespace
 {
@@ -15,7 +16,7 @@ QString gHelperPath;
 
 } // namespace
 
-RenderClient::RenderClient(const QString& HelperPath) : FHelperPath(HelperPath)
+RenderClient::RenderClient(const QString& helperPath) : m_helperPath(helperPath)
 {
 }
 
@@ -34,36 +35,36 @@ QString RenderClient::defaultHelperPath()
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orvane-gs-render"));
 }
 
-void RenderClient::setDefaultHelperPath(const QString& Path)
+void RenderClient::setDefaultHelperPath(const QString& path)
 {
     QMutexLocker lock(&gHelperPathMutex);
-    gHelperPath = Path;
+    gHelperPath = path;
 }
 
 bool RenderClient::ensureRunning()
 {
-    if (FProcess && FProcess->state() == QProcess::Running)
+    if (m_process && m_process->state() == QProcess::Running)
         return true;
     stop();
-    FProcess = std::make_unique<QProcess>();
+    m_process = std::make_unique<QProcess>();
     // Safe mode still lets a document read and write anything in the temporary folder: give the
     // interpreter an empty private one of its own.
-    FScratch = std::make_unique<QTemporaryDir>();
-    if (FScratch->isValid()) {
+    m_scratch = std::make_unique<QTemporaryDir>();
+    if (m_scratch->isValid()) {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("TMPDIR"), FScratch->path());
-        FProcess->setProcessEnvironment(env);
+        env.insert(QStringLiteral("TMPDIR"), m_scratch->path());
+        m_process->setProcessEnvironment(env);
     }
     // The interpreter's chatter is of no use to the user; ORVANE_GS_VERBOSE shows it for diagnosis.
     if (qEnvironmentVariableIsSet("ORVANE_GS_VERBOSE"))
-        FProcess->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
     else
-        FProcess->setStandardErrorFile(QProcess::nullDevice());
-    FProcess->start(FHelperPath, QStringList(), QIODevice::ReadWrite | QIODevice::Unbuffered);
-    ++FStartCount;
-    if (!FProcess->waitForStarted(-1)) {
-        FProcess.reset();
-        FScratch.reset();
+        m_process->setStandardErrorFile(QProcess::nullDevice());
+    m_process->start(m_helperPath, QStringList(), QIODevice::ReadWrite | QIODevice::Unbuffered);
+    ++m_startCount;
+    if (!m_process->waitForStarted(-1)) {
+        m_process.reset();
+        m_scratch.reset();
         return false;
     }
     return true;
@@ -71,51 +72,43 @@ bool RenderClient::ensureRunning()
 
 void RenderClient::stop()
 {
-    if (!FProcess)
+    if (!m_process)
         return;
-    if (FProcess->state() != QProcess::NotRunning) {
-        FProcess->closeWriteChannel(); // the helper ends when its input closes
-        if (!FProcess->waitForFinished(3000)) {
-            FProcess->kill();
-            FProcess->waitForFinished(3000);
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->closeWriteChannel(); // the helper ends when its input closes
+        if (!m_process->waitForFinished(3000)) {
+            m_process->kill();
+            m_process->waitForFinished(3000);
         }
     }
-    FProcess.reset();
-    FScratch.reset();
+    m_process.reset();
+    m_scratch.reset();
 }
 
-int RenderClient::render(const std::array<QByteArray, ArgCount>& Args, const std::atomic<bool>* Abort)
+int RenderClient::render(const std::array<QByteArray, ArgCount>& args, const std::atomic<bool>* abort)
 {
     if (!ensureRunning())
         return HelperNotStarted;
 
-    QByteArray request;
-    const auto appendU32 = [&request](std::uint32_t value) {
-        request.append(reinterpret_cast<const char*>(&value), sizeof value);
-    };
-    appendU32(ArgCount);
-    for (const QByteArray& arg : Args) {
-        appendU32(static_cast<std::uint32_t>(arg.size()));
-        request.append(arg);
-    }
-    FProcess->write(request);
+    const std::string request = RenderProtocol::encodeRequest(args);
+    m_process->write(request.data(), static_cast<qint64>(request.size()));
 
-    std::int32_t result = 0;
     // A document can keep the interpreter busy for ever (PostScript loops); only an abort ends that.
-    const int slice = Abort ? 100 : -1;
-    while (FProcess->bytesAvailable() < static_cast<qint64>(sizeof result)) {
-        if (Abort && Abort->load()) {
-            FProcess->kill();
-            FProcess->waitForFinished(3000);
+    const int slice = abort ? 100 : -1;
+    while (m_process->bytesAvailable() < static_cast<qint64>(RenderProtocol::kReplySize)) {
+        if (abort && abort->load()) {
+            m_process->kill();
+            m_process->waitForFinished(3000);
             stop();
             return HelperAborted;
         }
-        if (!FProcess->waitForReadyRead(slice) && FProcess->state() != QProcess::Running) {
+        if (!m_process->waitForReadyRead(slice) && m_process->state() != QProcess::Running) {
             // No answer: the interpreter took the helper down with it.
             stop();
             return HelperCrashed;
         }
     }
-    FProcess->read(reinterpret_cast<char*>(&result), sizeof result);
-    return result;
+    RenderProtocol::Reply reply{};
+    m_process->read(reply.data(), static_cast<qint64>(reply.size()));
+    return RenderProtocol::decodeReply(reply.data());
 }

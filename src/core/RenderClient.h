@@ -19,33 +19,33 @@ public:
     // Results beyond the interpreter's own error codes.
     static constexpr int HelperCrashed = -10000;    // the helper died before answering
     static constexpr int HelperNotStarted = -10001; // the helper could not be started
-    static constexpr int HelperAborted = -10004;    // Abort was raised: the helper was killed
+    static constexpr int HelperAborted = -10004;    // `abort` was raised: the helper was killed
 
-    explicit RenderClient(const QString& HelperPath = defaultHelperPath());
+    explicit RenderClient(const QString& helperPath = defaultHelperPath());
     ~RenderClient();
     RenderClient(const RenderClient&) = delete;
     RenderClient& operator=(const RenderClient&) = delete;
 
     // One new-instance / init / exit / delete cycle; the result of gsapi_init_with_args.
-    // Abort (optional), once raised, kills a call still running (for shutdown).
-    int render(const std::array<QByteArray, ArgCount>& Args, const std::atomic<bool>* Abort = nullptr);
+    // `abort` (optional), once raised, kills a call still running (for shutdown).
+    int render(const std::array<QByteArray, ArgCount>& args, const std::atomic<bool>* abort = nullptr);
     // Number of helper processes started so far.
     int startCount() const
     {
-        return FStartCount;
+        return m_startCount;
     }
 
     // The helper beside the running program.
     static QString defaultHelperPath();
     // For tests and tools that do not run from the program's folder.
-    static void setDefaultHelperPath(const QString& Path);
+    static void setDefaultHelperPath(const QString& path);
 
 private:
     bool ensureRunning();
     void stop();
 
-    QString FHelperPath;
-    std::unique_ptr<QTemporaryDir> FScratch;
-    std::unique_ptr<QProcess> FProcess;
-    int FStartCount = 0;
+    QString m_helperPath;
+    std::unique_ptr<QTemporaryDir> m_scratch;
+    std::unique_ptr<QProcess> m_process;
+    int m_startCount = 0;
 };

@@ -17,7 +17,7 @@
 namespace
 {
 
-bool ReadAll(int fd, void* buf, size_t len)
+bool readAll(int fd, void* buf, size_t len)
 {
     auto* p = static_cast<char*>(buf);
     while (len > 0) {
@@ -32,7 +32,7 @@ bool ReadAll(int fd, void* buf, size_t len)
     return true;
 }
 
-bool WriteAll(int fd, const void* buf, size_t len)
+bool writeAll(int fd, const void* buf, size_t len)
 {
     const auto* p = static_cast<const char*>(buf);
     while (len > 0) {
@@ -43,23 +43,6 @@ bool WriteAll(int fd, const void* buf, size_t len)
             return false;
         p += n;
         len -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool ReadRequest(int fd, std::vector<std::string>& args)
-{
-    std::uint32_t count = 0;
-    if (!ReadAll(fd, &count, sizeof count) || count == 0 || count > RenderProtocol::kMaxArgs)
-        return false;
-    args.assign(count, std::string());
-    for (auto& arg : args) {
-        std::uint32_t len = 0;
-        if (!ReadAll(fd, &len, sizeof len) || len > RenderProtocol::kMaxArgBytes)
-            return false;
-        arg.resize(len);
-        if (len > 0 && !ReadAll(fd, arg.data(), len))
-            return false;
     }
     return true;
 }
@@ -100,11 +83,12 @@ int main()
         dup2(devNull, STDIN_FILENO);
     dup2(STDERR_FILENO, STDOUT_FILENO);
 
+    const auto readExact = [in](void* buffer, std::size_t length) { return readAll(in, buffer, length); };
     std::vector<std::string> args;
-    while (ReadRequest(in, args)) {
-        const std::int32_t result = render(args);
+    while (RenderProtocol::decodeRequest(readExact, args)) {
+        const RenderProtocol::Reply reply = RenderProtocol::encodeReply(render(args));
         std::fflush(stdout);
-        if (!WriteAll(out, &result, sizeof result))
+        if (!writeAll(out, reply.data(), reply.size()))
             return 4;
     }
     return 0;

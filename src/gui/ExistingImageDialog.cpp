@@ -35,10 +35,11 @@ ExistingImageDialog::ExistingImageDialog(QWidget* parent)
     setModal(true);
     const QFontMetrics fm(ui->fileNameLabel->font());
     ui->fileNameLabel->setMinimumHeight(2 * fm.lineSpacing() + 2);
-    connect(ui->renameButton, &QPushButton::clicked, this, [this] { done(AnswerRename); });
-    connect(ui->overwriteButton, &QPushButton::clicked, this, [this] { done(AnswerOverwrite); });
-    connect(ui->skipButton, &QPushButton::clicked, this, [this] { done(AnswerSkip); });
-    connect(ui->cancelButton, &QPushButton::clicked, this, [this] { done(AnswerCancel); });
+    connect(ui->renameButton, &QPushButton::clicked, this, [this] { finish(ExistingImageAnswer::Rename); });
+    connect(ui->overwriteButton, &QPushButton::clicked, this,
+            [this] { finish(ExistingImageAnswer::Overwrite); });
+    connect(ui->skipButton, &QPushButton::clicked, this, [this] { finish(ExistingImageAnswer::Skip); });
+    connect(ui->cancelButton, &QPushButton::clicked, this, [this] { finish(ExistingImageAnswer::Cancel); });
 }
 
 ExistingImageDialog::~ExistingImageDialog() = default;
@@ -46,7 +47,8 @@ ExistingImageDialog::~ExistingImageDialog() = default;
 void ExistingImageDialog::prepare(const QString& skinName, const QString& tip, bool applyToAll)
 {
     Q_UNUSED(skinName);
-    FTip = tip;
+    m_tip = tip;
+    m_answer = ExistingImageAnswer::Cancel;
     ui->messageLabel->setText(tip);
     ui->applyToAllCheckBox->setVisible(applyToAll);
     ui->applyToAllCheckBox->setChecked(false);
@@ -76,8 +78,8 @@ void ExistingImageDialog::setFileName(const QString& fileName)
     label->setMinimumHeight(2 * fm.lineSpacing() + 2);
     const QMargins m = label->contentsMargins();
     const int width = label->minimumWidth() - m.left() - m.right() - 2 * label->margin();
-    FShown = shortenToTwoLines(fileName, fm, width);
-    label->setText(FShown);
+    m_shown = shortenToTwoLines(fileName, fm, width);
+    label->setText(m_shown);
     applyLanguage();
 }
 
@@ -90,16 +92,23 @@ void ExistingImageDialog::retranslate()
 {
     const bool applyVisible = !ui->applyToAllCheckBox->isHidden();
     ui->retranslateUi(this);
-    if (!FTip.isEmpty())
-        ui->messageLabel->setText(QCoreApplication::translate("ExistingImageDialog", FTip.toUtf8().constData()));
-    ui->fileNameLabel->setText(FShown);
+    if (!m_tip.isEmpty())
+        ui->messageLabel->setText(
+            QCoreApplication::translate("ExistingImageDialog", m_tip.toUtf8().constData()));
+    ui->fileNameLabel->setText(m_shown);
     ui->applyToAllCheckBox->setVisible(applyVisible);
+}
+
+void ExistingImageDialog::finish(ExistingImageAnswer answer)
+{
+    m_answer = answer;
+    done(answer == ExistingImageAnswer::Cancel ? QDialog::Rejected : QDialog::Accepted);
 }
 
 void ExistingImageDialog::reject()
 {
-    // Closing the window without a button counts as Cancel, as a modal form's close does.
-    done(AnswerCancel);
+    // Closing the window without a button counts as Cancel.
+    finish(ExistingImageAnswer::Cancel);
 }
 
 void ExistingImageDialog::showEvent(QShowEvent* event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConversionJob.h"
 #include "RetranslatableDialog.h"
 
 #include <QString>
@@ -12,18 +13,11 @@ namespace Ui
 class ExistingImageDialog;
 }
 
-// Asks what to do with an existing output file. Modal results are the worker's answer codes.
+// Asks what to do with an existing output file; answer() tells which button closed it.
 class ExistingImageDialog : public RetranslatableDialog
 {
     Q_OBJECT
 public:
-    enum Answer : int {
-        AnswerOverwrite = 1, // OK
-        AnswerCancel = 2,    // stop the run
-        AnswerRename = 4,    // Retry
-        AnswerSkip = 5       // Ignore
-    };
-
     explicit ExistingImageDialog(QWidget* parent = nullptr);
     ~ExistingImageDialog() override;
 
@@ -33,6 +27,13 @@ public:
     // Shows `fileName` in at most two lines of the label, the second ending in "..." when it is cut.
     void setFileName(const QString& fileName);
     bool applyToAll() const;
+    // The button that closed the dialog; closing it any other way counts as Cancel.
+    ExistingImageAnswer answer() const
+    {
+        return m_answer;
+    }
+    // Closes the dialog with `answer`.
+    void finish(ExistingImageAnswer answer);
 
     // The two-line form of `fileName` for a label `width` pixels wide drawn with `fm`.
     static QString shortenToTwoLines(const QString& fileName, const QFontMetrics& fm, int width);
@@ -44,6 +45,7 @@ protected:
 
 private:
     std::unique_ptr<Ui::ExistingImageDialog> ui;
-    QString FTip;
-    QString FShown;
+    QString m_tip;
+    QString m_shown;
+    ExistingImageAnswer m_answer = ExistingImageAnswer::Cancel;
 };

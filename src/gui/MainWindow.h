@@ -22,7 +22,7 @@ class QFileDialog;
 class QMenu;
 class ProgressDialog;
 class ExistingImageDialog;
-class MainWindowConversionHost;
+class ConversionController;
 
 namespace Ui {
 class MainWindow;
@@ -163,34 +163,31 @@ public:
     // folders as Add Folder with sub-folders; one rejection report. Does nothing during a run or an add.
     void addCommandLinePaths(const QStringList& paths);
 
-    // ---- conversion (UnitZuz2IVI_Convert.cpp) ---------------------------------------------------
+    // ---- conversion (MainWindowConvert.cpp) ------------------------------------------------------
     void convert();
-    void askExistingImageNow();
-    void conversionFinished();
     void buildJob();
-    QString outputBaseFor(const QString& FileName) const;
+    // Output base of a listed PDF: in the destination folder, or with "same folder" beside the PDF.
+    QString outputBaseFor(const QString& pdfPath) const;
     bool checkDestination();
     void reportCompletion(int converted, int total);
-    QString freeFileName(const QString& FileName, const QString& Ext);
-    int pagesToRender() const;
-    void setConvertedCount(int I);
-    void setJob(const ConversionJob& param);
     // Closing or Exit during a run: stop the worker and wait for it before anything goes away.
     void stopConversionForClose();
-    // True from the start of a worker until it has ended.
+    // True from the start of a run until its end has been handled.
     bool isConverting() const;
-    // The destination text as the folder check and the output names use it: blanks around it
-    // dropped, every backslash a slash.
+    // The destination text as the folder check and the output names use it: blanks around it dropped.
     QString destinationFolder() const;
-    // The worker's same-name question, on the window thread: prepares the dialog and runs askExistingImageNow.
-    int askExistingImageQuestion(const QString& OutputPath);
-    // Last same-name answer and "Apply to all" state of the current run.
-    int SameNameAnswer = 0;
-    bool m_applyToAll = false;
+    // The worker's existing-image question: asks it and passes the answer back.
+    void askExistingImage(const QString& outputPath);
+    // The run is over: hides the progress dialog, reports unless the window is going away.
+    void conversionFinished(const ConversionSummary& summary);
+    // How the last run ended.
+    ConversionSummary m_lastRun;
     // Created at the first question and reused for every later one.
     ExistingImageDialog* m_existingImageDialog = nullptr;
-    // The worker's window side (UnitZuz2IVI_Convert.cpp); owned by this window.
-    MainWindowConversionHost* m_conversionHost = nullptr;
+    // Runs the conversions; created at the first one.
+    ConversionController* m_conversion = nullptr;
+    // The window is closing: the run's end is not reported.
+    bool m_closingDuringRun = false;
 
     // ---- destination and settings (UnitZuz2IVI_Settings.cpp) ------------------------------------
     void loadSettings();

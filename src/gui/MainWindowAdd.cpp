@@ -125,7 +125,6 @@ void MainWindow::startAddProgress(const QString& Title, int Total)
 {
     if (!m_progressDialog)
         m_progressDialog = new ProgressDialog(this);
-    m_progressDialog->setPauseGate(nullptr);
     m_progressDialog->prepare(Total, Title, m_skinPath, false);
     // Modal while files are counted: the list, Remove All, Convert and closing wait for the end.
     m_progressDialog->setWindowModality(Qt::ApplicationModal);

@@ -1,216 +1,41 @@
-// The main window's side of a conversion run: the Convert command, the worker's questions and the end
+// The main window's side of a conversion run: the Convert command, the worker's question and the end
 // of the run.
 
-#include "MainWindow.h"
-#include "ConversionJob.h"
-#include "ConversionWorker.h"
-#include "ConversionHost.h"
-#include "PauseGate.h"
 #include "CompletionDialog.h"
-#include "ProgressDialog.h"
+#include "ConversionController.h"
+#include "ConversionJob.h"
 #include "ExistingImageDialog.h"
 #include "FileUtils.h"
+#include "MainWindow.h"
 #include "MessageCatalogue.h"
+#include "ProgressDialog.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
 #include <QSpinBox>
-#include <QThread>
-#include <atomic>
-#include <memory>
 
 namespace
 {
-// The folder followed by exactly one separator. The root keeps its separator: stripping it would turn
-// every path below it into one relative to wherever the program was started.
-QString folderPrefix(const QString& folder, bool rooted)
-{
-    const QString stripped = withoutTrailingSlashes(folder);
-    if (stripped.isEmpty() && rooted)
-        return QStringLiteral("/");
-    return withTrailingSlash(stripped);
-}
-
-bool startsWithSeparator(const QString& path)
-{
-    return !path.isEmpty() && isPathSeparator(path.front());
-}
-
-// The tip of the same-name question: the source text of the dialog's own tip label, which the
+// The tip of the existing-image question: the source text of the dialog's own tip label, which the
 // dialog's translation covers.
 const char* const kFileExistsTip = "The file already exists";
+
+// How long closing the window waits for the page under way before it kills it.
+constexpr int kCloseGraceMs = 30000;
 } // namespace
-
-// The worker's window side. Each call comes from the worker thread; what touches widgets runs on the
-// window thread through a blocking queued call, so the worker waits for the answer as it would for a
-// sent window message.
-class MainWindowConversionHost final : public QObject, public ConversionHost
-{
-public:
-    explicit MainWindowConversionHost(MainWindow& form) : QObject(&form), FForm(form)
-    {
-        // The program may end without this window being closed first; the worker must not outlive it.
-        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { StopAndWait(); });
-    }
-
-    ~MainWindowConversionHost() override
-    {
-        StopAndWait();
-    }
-
-    // ---- window thread ----------------------------------------------------------------------
-    void Start(const ConversionJob& job)
-    {
-        FConvertNum = 0;
-        FStopping = false;
-        FGate.resume();
-        FThread = new ConversionThread(job, *this, &FGate, this);
-        connect(FThread, &QThread::finished, FThread, &QObject::deleteLater);
-        FThread->start();
-    }
-
-    bool IsRunning() const
-    {
-        return FThread && !FThread->isFinished();
-    }
-
-    // Waits for a worker whose run has ended (its last call into the window has returned).
-    void WaitForFinish()
-    {
-        if (FThread)
-            FThread->wait();
-    }
-
-    // A confirmed stop from outside the progress dialog: no further page, any question answered
-    // Cancel, the gate opened; the worker's last calls are served meanwhile.
-    void RequestStop()
-    {
-        FStopping = true;
-        FGate.resume();
-    }
-
-    void StopAndWait()
-    {
-        if (!IsRunning())
-            return;
-        RequestStop();
-        QEventLoop loop;
-        connect(FThread, &QThread::finished, &loop, &QEventLoop::quit);
-        if (FThread && !FThread->isFinished())
-            loop.exec(QEventLoop::ExcludeUserInputEvents);
-        // The finished thread may have been deleted by the loop already.
-        if (FThread)
-            FThread->wait();
-    }
-
-    bool Stopping() const
-    {
-        return FStopping;
-    }
-    int convertedCount() const
-    {
-        return FConvertNum;
-    }
-    PauseGate* Gate()
-    {
-        return &FGate;
-    }
-    // Depth of the worker's calls being served on the window thread.
-    int CallDepth() const
-    {
-        return FCallDepth;
-    }
-
-    // ---- worker thread ----------------------------------------------------------------------
-    bool isCancelled() override
-    {
-        return FStopping || (FForm.m_progressDialog && FForm.m_progressDialog->isCancelled());
-    }
-
-    void showProgress(int PagesDone) override
-    {
-        ProgressDialog* dlg = FForm.m_progressDialog;
-        if (dlg)
-            QMetaObject::invokeMethod(
-                dlg, [dlg, PagesDone] { dlg->setProgress(PagesDone); }, Qt::QueuedConnection);
-    }
-
-    void resetApplyToAll() override
-    {
-        FForm.m_applyToAll = false;
-    }
-
-    int askExistingImage(const QString& OutputPath) override
-    {
-        int answer = ExistingImageDialog::AnswerCancel;
-        OnWindowThread([&] { answer = FForm.askExistingImageQuestion(OutputPath); });
-        return answer;
-    }
-
-    QString freeFileName(const QString& FileName, const QString& Ext) override
-    {
-        return FForm.freeFileName(FileName, Ext);
-    }
-
-    void setConvertedCount(int N) override
-    {
-        FConvertNum = N;
-    }
-
-    void endAfterCancelAnswer() override
-    {
-        OnWindowThread([this] {
-            FForm.m_job.ConvertNum = FConvertNum;
-            if (FForm.m_progressDialog)
-                FForm.m_progressDialog->hide();
-            FForm.setControlsEnabled(true);
-        });
-    }
-
-    void conversionComplete() override
-    {
-        OnWindowThread([this] {
-            FForm.m_job.ConvertNum = FConvertNum;
-            FForm.conversionFinished();
-        });
-    }
-
-private:
-    template <typename F> void OnWindowThread(F&& f)
-    {
-        // A blocking call from the window thread into itself would never return.
-        Q_ASSERT(QThread::currentThread() != FForm.thread());
-        QMetaObject::invokeMethod(
-            this,
-            [this, &f] {
-                ++FCallDepth;
-                f();
-                --FCallDepth;
-            },
-            Qt::BlockingQueuedConnection);
-    }
-
-    MainWindow& FForm;
-    PauseGate FGate;
-    QPointer<ConversionThread> FThread;
-    std::atomic<bool> FStopping{false};
-    std::atomic<int> FConvertNum{0};
-    int FCallDepth = 0;
-};
 
 // ---- the Convert command --------------------------------------------------------------------
 
 void MainWindow::convert()
 {
-    if (m_conversionHost && m_conversionHost->IsRunning())
+    if (isConverting())
         return;
     if (m_entries.isEmpty()) {
         showMessage(FileListEmptyMsg, MessageType::Error, QMessageBox::Yes);
@@ -230,37 +55,46 @@ void MainWindow::convert()
     m_progressDialog->progressBar()->setValue(0);
     m_progressDialog->show();
     buildJob();
-    if (!m_conversionHost)
-        m_conversionHost = new MainWindowConversionHost(*this);
-    m_conversionHost->WaitForFinish(); // the previous worker has made its last call already
-    m_progressDialog->setPauseGate(m_conversionHost->Gate());
-    m_progressDialog->prepare(pagesToRender(), ConvertingMsg, m_skinPath, true);
+    if (!m_conversion) {
+        m_conversion = new ConversionController(this);
+        connect(m_conversion, &ConversionController::progress, m_progressDialog,
+                &ProgressDialog::setProgress);
+        connect(m_conversion, &ConversionController::existingImage, this, &MainWindow::askExistingImage);
+        connect(m_conversion, &ConversionController::finished, this, &MainWindow::conversionFinished);
+        // The stop question holds the run; a confirmed stop ends it before its next page.
+        connect(m_progressDialog, &ProgressDialog::pauseRequested, m_conversion,
+                &ConversionController::pause);
+        connect(m_progressDialog, &ProgressDialog::resumeRequested, m_conversion,
+                &ConversionController::resume);
+        connect(m_progressDialog, &ProgressDialog::cancelRequested, m_conversion,
+                &ConversionController::stop);
+    }
+    m_closingDuringRun = false;
+    m_progressDialog->prepare(::pagesToRender(m_job), ConvertingMsg, m_skinPath, true);
     m_progressDialog->show();
-    m_conversionHost->Start(m_job);
+    m_conversion->start(m_job);
     addRecentDestination();
     m_lastDestination = ui->destinationCombo->currentText();
 }
 
 bool MainWindow::isConverting() const
 {
-    return m_conversionHost && m_conversionHost->IsRunning();
+    return m_conversion && m_conversion->isRunning();
 }
 
 void MainWindow::stopConversionForClose()
 {
+    // A question of the run that is still open goes with the window.
+    if (m_existingImageDialog && m_existingImageDialog->isVisible())
+        m_existingImageDialog->finish(ExistingImageAnswer::Cancel);
+    for (QDialog* dlg : findChildren<CompletionDialog*>())
+        dlg->reject();
     if (!isConverting())
         return;
-    if (m_conversionHost->CallDepth() > 0) {
-        // Closed from inside one of the worker's own questions, which waits below us: end that
-        // question and let the worker run out once it returns; it asks nothing more.
-        m_conversionHost->RequestStop();
-        if (m_existingImageDialog && m_existingImageDialog->isVisible())
-            m_existingImageDialog->done(ExistingImageDialog::AnswerCancel);
-        for (CompletionDialog* dlg : findChildren<CompletionDialog*>())
-            dlg->done(mrNo);
-        return;
-    }
-    m_conversionHost->StopAndWait();
+    m_closingDuringRun = true;
+    m_conversion->stop();
+    if (!m_conversion->waitForFinished(kCloseGraceMs))
+        m_conversion->abortAndWait(); // a page that never ends must not keep the window
 }
 
 QString MainWindow::destinationFolder() const
@@ -273,9 +107,7 @@ QString MainWindow::destinationFolder() const
         ++first;
     while (last > first && folder.at(last - 1).unicode() <= 0x20)
         --last;
-    folder = folder.mid(first, last - first);
-    folder.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return folder;
+    return folder.mid(first, last - first);
 }
 
 bool MainWindow::checkDestination()
@@ -313,10 +145,10 @@ bool MainWindow::checkDestination()
 void MainWindow::buildJob()
 {
     ConversionJob job;
-    job.TotalNum = m_entries.size();
-    job.Format = formatExtension();
-    job.Quality = ui->qualitySpinBox->text();
-    job.Dpi = ui->resolutionEdit->text();
+    job.requestedFiles = m_entries.size();
+    job.format = formatExtension();
+    job.quality = ui->qualitySpinBox->text();
+    job.dpi = ui->resolutionEdit->text();
 
     bool warnMissing = true;
     for (int i = 0; i < m_entries.size(); ++i) {
@@ -326,55 +158,47 @@ void MainWindow::buildJob()
         const PdfListEntry& node = m_entries.at(i);
         const QString path = node.Path;
         if (QFileInfo(path).isFile()) {
-            job.PathList << outputBaseFor(path);
-            job.FileList << path;
-            job.PswList << m_pageCounter->passwordFor(path);
-            job.List << selectedPagesOf(i);
-            job.TotalPages << node.TotalPages;
+            job.pdfPaths << path;
+            job.outputBases << outputBaseFor(path);
+            job.passwords << m_pageCounter->passwordFor(path);
+            job.pageSelections << selectedPagesOf(i);
+            job.pageCounts << node.TotalPages;
         } else if (warnMissing) {
-            if (showMessage(SourceFileNotExistMsg, MessageType::Warning, QMessageBox::Yes | QMessageBox::No) == mrYes)
+            if (showMessage(SourceFileNotExistMsg, MessageType::Warning,
+                            QMessageBox::Yes | QMessageBox::No) == mrYes)
                 warnMissing = false;
         }
     }
-    setJob(job);
+    m_job = job;
 }
 
-QString MainWindow::outputBaseFor(const QString& FileName) const
+QString MainWindow::outputBaseFor(const QString& pdfPath) const
 {
-    if (ui->sameFolderCheckBox->isChecked())
-        return folderPrefix(folderOf(FileName), startsWithSeparator(FileName)) +
-               baseNameOf(FileName);
-    const QString folder = destinationFolder();
-    return folderPrefix(folder, startsWithSeparator(folder)) + baseNameOf(FileName);
+    return ::outputBaseFor(pdfPath, ui->sameFolderCheckBox->isChecked() ? QString() : destinationFolder());
 }
 
-int MainWindow::askExistingImageQuestion(const QString& OutputPath)
+void MainWindow::askExistingImage(const QString& outputPath)
 {
-    if (m_conversionHost && m_conversionHost->Stopping())
-        return ExistingImageDialog::AnswerCancel; // the window is going away
     if (!m_existingImageDialog)
         m_existingImageDialog = new ExistingImageDialog(this);
     // The dialog translates its tip itself, also when the language changes while it is prepared.
     m_existingImageDialog->prepare(m_skinPath, QString::fromUtf8(kFileExistsTip), true);
-    m_existingImageDialog->setFileName(OutputPath);
-    askExistingImageNow();
-    return SameNameAnswer;
+    m_existingImageDialog->setFileName(outputPath);
+    const QPointer<ExistingImageDialog> dialog = m_existingImageDialog;
+    dialog->exec();
+    // The window may have gone meanwhile; a run stopped meanwhile ignores the answer.
+    if (dialog && m_conversion)
+        m_conversion->answerExistingImage(dialog->answer(), dialog->applyToAll());
 }
 
-void MainWindow::askExistingImageNow()
+void MainWindow::conversionFinished(const ConversionSummary& summary)
 {
-    if (m_applyToAll)
-        return;
-    SameNameAnswer = m_existingImageDialog->exec();
-    m_applyToAll = m_existingImageDialog->applyToAll();
-}
-
-void MainWindow::conversionFinished()
-{
+    m_lastRun = summary;
     if (m_progressDialog)
         m_progressDialog->hide();
-    if (m_showCompletion && !(m_conversionHost && m_conversionHost->Stopping()))
-        reportCompletion(m_job.ConvertNum, m_job.TotalNum);
+    // A Cancel answer ends the run without a report, and so does closing the window.
+    if (!summary.cancelledByAnswer && !m_closingDuringRun)
+        reportCompletion(summary.convertedFiles, summary.requestedFiles);
     setControlsEnabled(true);
 }
 
@@ -396,24 +220,4 @@ void MainWindow::reportCompletion(int converted, int total)
     m_showCompletion = dlg->showNextTime();
     ui->actionShowCompletion->setChecked(m_showCompletion);
     delete dlg;
-}
-
-QString MainWindow::freeFileName(const QString& FileName, const QString& Ext)
-{
-    return ::freeFileName(FileName, Ext);
-}
-
-int MainWindow::pagesToRender() const
-{
-    return ::pagesToRender(m_job);
-}
-
-void MainWindow::setConvertedCount(int I)
-{
-    ::setConvertedCount(m_job, I);
-}
-
-void MainWindow::setJob(const ConversionJob& param)
-{
-    ::setJob(m_job, param);
 }

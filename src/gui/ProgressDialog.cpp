@@ -1,6 +1,5 @@
 #include "ProgressDialog.h"
 
-#include "PauseGate.h"
 #include "MessageBox.h"
 #include "MessageCatalogue.h"
 #include "ui_ProgressDialog.h"
@@ -10,7 +9,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
-ProgressDialog::ProgressDialog(QWidget* parent) : RetranslatableDialog(parent), ui(std::make_unique<Ui::ProgressDialog>())
+ProgressDialog::ProgressDialog(QWidget* parent)
+    : RetranslatableDialog(parent), ui(std::make_unique<Ui::ProgressDialog>())
 {
     ui->setupUi(this);
     setObjectName(QStringLiteral("ProgressDialog"));
@@ -26,10 +26,10 @@ ProgressDialog::~ProgressDialog() = default;
 void ProgressDialog::prepare(int count, const QString& str, const QString& skinName, bool convert)
 {
     Q_UNUSED(skinName);
-    bConvert = convert;
-    bCancel = false;
-    FText = str;
-    FPrepared = true;
+    m_servesConversion = convert;
+    m_cancelled = false;
+    m_text = str;
+    m_prepared = true;
     ui->messageLabel->setText(str);
     setWindowTitle(str);
     ui->progressBar->setTextVisible(true);
@@ -45,7 +45,7 @@ void ProgressDialog::prepare(int count, const QString& str, const QString& skinN
 
 bool ProgressDialog::isCancelled() const
 {
-    return bCancel.load();
+    return m_cancelled;
 }
 
 void ProgressDialog::step(int inc)
@@ -65,11 +65,6 @@ QLabel* ProgressDialog::messageLabel() const
     return ui->messageLabel;
 }
 
-void ProgressDialog::setPauseGate(PauseGate* gate)
-{
-    FGate = gate;
-}
-
 void ProgressDialog::setProgress(int value)
 {
     ui->progressBar->setValue(value);
@@ -77,21 +72,20 @@ void ProgressDialog::setProgress(int value)
 
 void ProgressDialog::requestCancel()
 {
-    if (!bConvert) {
-        bCancel = true;
+    if (!m_servesConversion) {
+        m_cancelled = true;
         emit cancelRequested();
         return;
     }
-    if (bAsking)
+    if (m_asking)
         return;
-    bAsking = true;
-    // The worker starts no page while the question is open and goes on where it was afterwards.
-    if (FGate)
-        FGate->pause();
+    m_asking = true;
+    // No page is started while the question is open; the run goes on where it was afterwards.
+    emit pauseRequested();
     const int answer = MessageBox::show(this, BeSureStopConvert, MessageType::Confirmation,
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
     if (answer == mrYes) {
-        bCancel = true;
+        m_cancelled = true;
         hide();
         if (QWidget* main = ownerWindow()) {
             main->activateWindow();
@@ -99,9 +93,8 @@ void ProgressDialog::requestCancel()
         }
         emit cancelRequested();
     }
-    if (FGate)
-        FGate->resume();
-    bAsking = false;
+    emit resumeRequested();
+    m_asking = false;
 }
 
 void ProgressDialog::centreBox(int& AX, int& AY, int AWidth, int AHeight) const
@@ -133,9 +126,9 @@ void ProgressDialog::retranslate()
 {
     ui->retranslateUi(this);
     // The text of the current operation comes from the caller's catalogue text, not from the form.
-    if (FPrepared) {
-        ui->messageLabel->setText(FText);
-        setWindowTitle(FText);
+    if (m_prepared) {
+        ui->messageLabel->setText(m_text);
+        setWindowTitle(m_text);
     }
 }
 

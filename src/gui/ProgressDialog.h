@@ -5,12 +5,10 @@
 
 #include <QPointer>
 #include <QString>
-#include <atomic>
 #include <memory>
 
 class QLabel;
 class QProgressBar;
-class PauseGate;
 
 namespace Ui
 {
@@ -18,8 +16,8 @@ class ProgressDialog;
 }
 
 // The one modeless progress window of the program. It serves conversion runs (where a stop must be
-// confirmed and the worker is held at its pause gate meanwhile) and add commands (where Cancel only
-// raises the flag that the command polls).
+// confirmed and the run is held meanwhile) and add commands (where Cancel only raises the flag that the
+// command polls).
 class ProgressDialog : public RetranslatableDialog, public CancelSource
 {
     Q_OBJECT
@@ -31,11 +29,11 @@ public:
     // Clears the stop request, shows `str` as caption and text, sets the gauge to 0..count.
     void prepare(int count, const QString& str, const QString& skinName, bool convert);
 
-    // The user asked to stop (and confirmed it, in a conversion). Safe to call from the worker.
+    // The user asked to stop (and confirmed it, in a conversion).
     bool isCancelled() const override;
     bool servesConversion() const
     {
-        return bConvert;
+        return m_servesConversion;
     }
 
     // Adds `inc` to the gauge and repaints label and gauge at once (the add commands run on the
@@ -45,9 +43,6 @@ public:
     // The gauge, for callers that set its range or value directly.
     QProgressBar* progressBar() const;
     QLabel* messageLabel() const;
-
-    // The gate of the current conversion run: closed while the stop question is open. May be null.
-    void setPauseGate(PauseGate* gate);
 
     // Centres a box of the given size on the main window; leaves AX and AY alone without one.
     void centreBox(int& AX, int& AY, int AWidth, int AHeight) const;
@@ -60,6 +55,10 @@ public slots:
 signals:
     // A confirmed stop (conversion) or a Cancel press (add command).
     void cancelRequested();
+    // A conversion's stop question opens and closes: the run is to be held meanwhile. A confirmed
+    // stop comes between the two, as cancelRequested().
+    void pauseRequested();
+    void resumeRequested();
 
 protected:
     void retranslate() override;
@@ -72,10 +71,9 @@ private:
     QWidget* ownerWindow() const;
 
     std::unique_ptr<Ui::ProgressDialog> ui;
-    std::atomic<bool> bCancel{false};
-    bool bConvert = false;
-    bool bAsking = false;
-    QString FText;
-    bool FPrepared = false;
-    PauseGate* FGate = nullptr;
+    bool m_cancelled = false;
+    bool m_servesConversion = false;
+    bool m_asking = false;
+    QString m_text;
+    bool m_prepared = false;
 };

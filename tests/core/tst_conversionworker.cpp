@@ -1,16 +1,20 @@
-// The conversion job and worker against the real Ghostscript helper and corpus files.
+// The conversion job, worker and controller against the real Ghostscript helper and corpus files.
 
+#include "ConversionController.h"
 #include "ConversionJob.h"
 #include "ConversionWorker.h"
-#include "RenderClient.h"
+#include "GhostscriptArgs.h"
 #include "PauseGate.h"
+#include "RenderClient.h"
 #include "TestSupport.h"
-#include "tst_conversionworker_host.h"
+#include "tst_conversionworker_run.h"
 
 #include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtEndian>
 #include <QtTest>
 
@@ -22,54 +26,53 @@ using testsupport::HaveCorpus;
 using testsupport::WriteFile;
 
 // One job file: its path, output base, password, selection and page count.
-void AddFile(ConversionJob& Job, const QString& Pdf, const QString& OutputBase, const PageArray& Pages,
-             int TotalPages, const QString& Password = QString())
+void addFile(ConversionJob& job, const QString& pdf, const QString& outputBase, const PageArray& pages,
+             int pageCount, const QString& password = QString())
 {
-    Job.FileList << Pdf;
-    Job.PathList << OutputBase;
-    Job.PswList << Password;
-    Job.List << Pages;
-    Job.TotalPages << TotalPages;
-    Job.TotalNum = Job.FileList.size();
+    job.pdfPaths << pdf;
+    job.outputBases << outputBase;
+    job.passwords << password;
+    job.pageSelections << pages;
+    job.pageCounts << pageCount;
+    job.requestedFiles = job.pdfPaths.size();
 }
 
-ConversionJob NewJob(const QString& Format = QStringLiteral("png"),
-                      const QString& Dpi = QStringLiteral("36"))
+ConversionJob newJob(const QString& format = QStringLiteral("png"), const QString& dpi = QStringLiteral("36"))
 {
     ConversionJob job;
-    job.Format = Format;
-    job.Quality = QStringLiteral("80");
-    job.Dpi = Dpi;
+    job.format = format;
+    job.quality = QStringLiteral("80");
+    job.dpi = dpi;
     return job;
 }
 
-QByteArray ReadAll(const QString& Path)
+QByteArray readAll(const QString& path)
 {
-    QFile f(Path);
+    QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 // Width and height from a baseline TIFF's first directory (Qt here has no TIFF reader).
-QSize TiffSize(const QByteArray& Data)
+QSize tiffSize(const QByteArray& data)
 {
-    if (Data.size() < 8)
+    if (data.size() < 8)
         return {};
-    const bool le = Data.startsWith("II");
+    const bool le = data.startsWith("II");
     const auto u16 = [&](qsizetype at) {
-        const auto* p = reinterpret_cast<const uchar*>(Data.constData() + at);
+        const auto* p = reinterpret_cast<const uchar*>(data.constData() + at);
         return le ? qFromLittleEndian<quint16>(p) : qFromBigEndian<quint16>(p);
     };
     const auto u32 = [&](qsizetype at) {
-        const auto* p = reinterpret_cast<const uchar*>(Data.constData() + at);
+        const auto* p = reinterpret_cast<const uchar*>(data.constData() + at);
         return le ? qFromLittleEndian<quint32>(p) : qFromBigEndian<quint32>(p);
     };
     const qsizetype ifd = u32(4);
-    if (ifd + 2 > Data.size())
+    if (ifd + 2 > data.size())
         return {};
     int width = 0;
     int height = 0;
     const int entries = u16(ifd);
-    for (int e = 0; e < entries && ifd + 2 + (e + 1) * 12 <= Data.size(); ++e) {
+    for (int e = 0; e < entries && ifd + 2 + (e + 1) * 12 <= data.size(); ++e) {
         const qsizetype at = ifd + 2 + e * 12;
         const int tag = u16(at);
         const int type = u16(at + 2);
@@ -82,11 +85,11 @@ QSize TiffSize(const QByteArray& Data)
     return QSize(width, height);
 }
 
-QSize ImageSize(const QString& Path)
+QSize imageSize(const QString& path)
 {
-    const QByteArray data = ReadAll(Path);
+    const QByteArray data = readAll(path);
     if (data.startsWith("II*") || data.startsWith("MM\0*"))
-        return TiffSize(data);
+        return tiffSize(data);
     return QImage::fromData(data).size();
 }
 
@@ -104,33 +107,40 @@ private slots:
     void imageCount_data();
     void imageCount();
     void imageCountUsesEachFilesOwnTotal();
-    void incConvertNumAssigns();
-    void renameFileTakesFirstFreeNumber();
+    void outputBase_data();
+    void outputBase();
+    void renameTakesFirstFreeNumber_data();
+    void renameTakesFirstFreeNumber();
+    void renameKeepsAFileInTheRootFolder();
 
     void formats_data();
     void formats();
     void reversedRangeRendersAscendingAndIsStoredInOrder();
     void outOfRangePagesArePassedOver();
-    void repeatedPageGoesThroughSameNameQuestion();
-    void sameNameAnswers_data();
-    void sameNameAnswers();
+    void repeatedPageGoesThroughExistingImageQuestion();
+    void existingImageAnswers_data();
+    void existingImageAnswers();
     void applyToAllLastsOneRun();
 
     void interpreterFailureCostsOnlyThatFile();
     void overwrittenImageUntouchedByFailureIsNoSuccess();
     void fileCountsOnItsOwnResult();
     void interpreterCrashCostsOnlyThatFile();
-    void cancelStartsNoFurtherPage();
-    void pauseGateHoldsTheWorker();
-    void abortEndsANeverEndingPage();
+    void stopStartsNoFurtherPage();
+    void pauseHoldsTheWorker();
     void nonAsciiAndPercentNames();
     void safeModeKeepsDocumentsInside();
 
+    void controllerReportsAndWaitsForTheAnswer();
+    void controllerStopWithdrawsAPendingQuestion();
+    void abortEndsANeverEndingPage();
+    void abortWithdrawsAPendingQuestion();
+
 private:
-    std::unique_ptr<QTemporaryDir> FDir;
-    QString Out(const QString& Name) const
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString out(const QString& name) const
     {
-        return FDir->filePath(Name);
+        return m_dir->filePath(name);
     }
 };
 
@@ -145,20 +155,20 @@ void TestConversionWorker::initTestCase()
 
 void TestConversionWorker::init()
 {
-    FDir = std::make_unique<QTemporaryDir>();
-    QVERIFY(FDir->isValid());
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
 }
 
 void TestConversionWorker::vectorOfTheJpgExample()
 {
     GhostscriptArgs args;
     QVERIFY(args.setRunEntries(QStringLiteral("jpg"), QStringLiteral("80"), QStringLiteral("150")));
-    args.setFileEntries(QString(), QStringLiteral("D:\\in\\report.pdf"));
-    args.setPageEntries(1, outputPathForPage(QStringLiteral("D:\\out\\report"), 1, QStringLiteral("jpg")));
+    args.setFileEntries(QString(), QStringLiteral("/in/report.pdf"));
+    args.setPageEntries(1, outputPathForPage(QStringLiteral("/out/report"), 1, QStringLiteral("jpg")));
     const QStringList expected{
-        "-dSAFER",           "-dBATCH", "-dNOPAUSE",  "-sDEVICE=jpeg",  "-dFirstPage=1",
-        "-dLastPage=1",      "-r150",   "-dJPEGQ=80", "-sPDFPassword=", "-sOutputFile=D:\\out\\report_1.jpg",
-        "D:\\in\\report.pdf"};
+        "-dSAFER",       "-dBATCH", "-dNOPAUSE",  "-sDEVICE=jpeg",  "-dFirstPage=1",
+        "-dLastPage=1",  "-r150",   "-dJPEGQ=80", "-sPDFPassword=", "-sOutputFile=/out/report_1.jpg",
+        "/in/report.pdf"};
     QCOMPARE(args.toStringList(), expected);
     QCOMPARE(args.entries().size(), std::size_t(11));
     QVERIFY(!args.setRunEntries(QStringLiteral("gif"), QStringLiteral("80"), QStringLiteral("150")));
@@ -179,42 +189,76 @@ void TestConversionWorker::imageCount()
 {
     QFETCH(PageArray, pages);
     QFETCH(int, count);
-    ConversionJob job = NewJob();
-    AddFile(job, QStringLiteral("/x/a.pdf"), QStringLiteral("/o/a"), pages, 10);
+    ConversionJob job = newJob();
+    addFile(job, QStringLiteral("/x/a.pdf"), QStringLiteral("/o/a"), pages, 10);
     QCOMPARE(pagesToRender(job), count);
 }
 
 void TestConversionWorker::imageCountUsesEachFilesOwnTotal()
 {
     // The middle row was left out of the job: the third file's pages count against its own total.
-    ConversionJob job = NewJob();
-    AddFile(job, QStringLiteral("/x/a.pdf"), QStringLiteral("/o/a"), {{1, 5}}, 10);
-    AddFile(job, QStringLiteral("/x/c.pdf"), QStringLiteral("/o/c"), {{1, 5}}, 2);
-    job.TotalNum = 3;
+    ConversionJob job = newJob();
+    addFile(job, QStringLiteral("/x/a.pdf"), QStringLiteral("/o/a"), {{1, 5}}, 10);
+    addFile(job, QStringLiteral("/x/c.pdf"), QStringLiteral("/o/c"), {{1, 5}}, 2);
+    job.requestedFiles = 3;
     QCOMPARE(pagesToRender(job), 7);
 }
 
-void TestConversionWorker::incConvertNumAssigns()
+void TestConversionWorker::outputBase_data()
 {
-    ConversionJob job;
-    setConvertedCount(job, 5);
-    setConvertedCount(job, 3);
-    QCOMPARE(job.ConvertNum, 3);
-    ConversionJob copy;
-    setJob(copy, job);
-    QCOMPARE(copy.ConvertNum, 3);
+    QTest::addColumn<QString>("pdf");
+    QTest::addColumn<QString>("destination"); // empty: the PDF's own folder
+    QTest::addColumn<QString>("base");
+    QTest::newRow("destination") << "/in/report.pdf"
+                                 << "/out"
+                                 << "/out/report";
+    QTest::newRow("trailing separators") << "/in/report.pdf"
+                                         << "/out//"
+                                         << "/out/report";
+    QTest::newRow("the root as destination") << "/in/report.pdf"
+                                             << "//"
+                                             << "/report";
+    QTest::newRow("a backslash belongs to the name") << "/in/a\\b.pdf"
+                                                     << "/out/c\\d\\"
+                                                     << "/out/c\\d\\/a\\b";
+    QTest::newRow("own folder") << "/in/v1.2.pdf" << QString() << "/in/v1.2";
+    QTest::newRow("own folder, the root") << "/a.pdf" << QString() << "/a";
+    QTest::newRow("own folder, a dot in it") << "/in.d/report.PDF" << QString() << "/in.d/report";
 }
 
-void TestConversionWorker::renameFileTakesFirstFreeNumber()
+void TestConversionWorker::outputBase()
 {
-    const QString existing = Out(QStringLiteral("report_3.jpg"));
-    WriteFile(existing, "x");
-    QCOMPARE(freeFileName(existing, QStringLiteral(".jpg")), Out(QStringLiteral("report_3_1.jpg")));
-    WriteFile(Out(QStringLiteral("report_3_1.jpg")), "x");
-    QCOMPARE(freeFileName(existing, QStringLiteral(".jpg")), Out(QStringLiteral("report_3_2.jpg")));
-    QCOMPARE(freeFileName(Out(QStringLiteral("free.jpg")), QStringLiteral(".jpg")),
-             Out(QStringLiteral("free.jpg")));
-    // A file in the root folder stays there.
+    QFETCH(QString, pdf);
+    QFETCH(QString, destination);
+    QFETCH(QString, base);
+    QCOMPARE(outputBaseFor(pdf, destination), base);
+    QCOMPARE(outputPathForPage(base, 12, QStringLiteral("png")), base + QStringLiteral("_12.png"));
+}
+
+void TestConversionWorker::renameTakesFirstFreeNumber_data()
+{
+    QTest::addColumn<QStringList>("existing");
+    QTest::addColumn<QString>("result");
+    QTest::newRow("free already") << QStringList{} << "report_3.jpg";
+    QTest::newRow("first free") << QStringList{"report_3.jpg"} << "report_3_1.jpg";
+    QTest::newRow("next free") << QStringList{"report_3.jpg", "report_3_1.jpg"} << "report_3_2.jpg";
+    QTest::newRow("a gap is used") << QStringList{"report_3.jpg", "report_3_2.jpg"} << "report_3_1.jpg";
+}
+
+void TestConversionWorker::renameTakesFirstFreeNumber()
+{
+    QFETCH(QStringList, existing);
+    QFETCH(QString, result);
+    // A backslash in the folder's name is part of that name.
+    QVERIFY(QDir().mkpath(out(QStringLiteral("a\\b"))));
+    for (const QString& name : existing)
+        WriteFile(out(QStringLiteral("a\\b/") + name), "x");
+    QCOMPARE(freeFileName(out(QStringLiteral("a\\b/report_3.jpg")), QStringLiteral(".jpg")),
+             out(QStringLiteral("a\\b/") + result));
+}
+
+void TestConversionWorker::renameKeepsAFileInTheRootFolder()
+{
     const QString rooted = QStringLiteral("/orvane-free-%1.jpg").arg(QCoreApplication::applicationPid());
     QVERIFY(!QFileInfo::exists(rooted));
     QCOMPARE(freeFileName(rooted, QStringLiteral(".jpg")), rooted);
@@ -252,255 +296,242 @@ void TestConversionWorker::formats()
     QCOMPARE(QString::fromUtf8(args.entries()[3]), device);
     QCOMPARE(QString::fromUtf8(args.entries()[7]), option);
 
-    ConversionJob job = NewJob(format, QStringLiteral("36"));
-    AddFile(job, Corpus(QStringLiteral("minimal-document.pdf")), Out(QStringLiteral("minimal")), {{1, 1}}, 1);
-    TestConversionHost host;
-    QCOMPARE(runConversion(job, host), 0);
-    QCOMPARE(host.ConvertNum.load(), 1);
-    QVERIFY(host.Completed.load());
+    ConversionJob job = newJob(format, QStringLiteral("36"));
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
+    WorkerRun run;
+    const ConversionSummary summary = run.run(job);
+    QCOMPARE(summary.convertedFiles, 1);
+    QCOMPARE(summary.requestedFiles, 1);
+    QCOMPARE(run.finishedCount, 1);
+    QCOMPARE(run.files, (QList<QPair<int, bool>>{{0, true}}));
 
-    const QString image = Out(QStringLiteral("minimal_1.") + format);
-    QVERIFY2(ReadAll(image).startsWith(magic), qPrintable(image));
+    const QString image = out(QStringLiteral("minimal_1.") + format);
+    QVERIFY2(readAll(image).startsWith(magic), qPrintable(image));
     // A4 (595 x 842 pt) at 36 dpi.
-    const QSize size = ImageSize(image);
+    const QSize size = imageSize(image);
     QVERIFY2(qAbs(size.width() - 298) <= 1 && qAbs(size.height() - 421) <= 1,
              qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
 }
 
 void TestConversionWorker::reversedRangeRendersAscendingAndIsStoredInOrder()
 {
-    ConversionJob job = NewJob(QStringLiteral("png"), QStringLiteral("72"));
-    AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("im")), {{5, 2}}, 6);
-    TestConversionHost host;
-    runConversion(job, host);
-    QCOMPARE(job.List.at(0).at(0), (PageRange{2, 5}));
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{5, 2}}, 6);
+    WorkerRun run;
+    run.run(job);
+    QCOMPARE(job.pageSelections.at(0).at(0), (PageRange{2, 5}));
     for (int p = 1; p <= 6; ++p)
-        QCOMPARE(QFile::exists(Out(QStringLiteral("im_%1.png").arg(p))), p >= 2 && p <= 5);
-    QCOMPARE(host.Progress.load(), 4);
-    QCOMPARE(host.ConvertNum.load(), 1);
+        QCOMPARE(QFile::exists(out(QStringLiteral("im_%1.png").arg(p))), p >= 2 && p <= 5);
+    QCOMPARE(run.progress.load(), 4);
+    QCOMPARE(run.summary.convertedFiles, 1);
 }
 
 void TestConversionWorker::outOfRangePagesArePassedOver()
 {
-    ConversionJob job = NewJob(QStringLiteral("png"), QStringLiteral("72"));
-    AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("im")),
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")),
             {{5, 9}, {0, 0}, {9999, 9999}}, 6);
-    TestConversionHost host;
-    runConversion(job, host);
-    QVERIFY(QFile::exists(Out(QStringLiteral("im_5.png"))));
-    QVERIFY(QFile::exists(Out(QStringLiteral("im_6.png"))));
-    QVERIFY(!QFile::exists(Out(QStringLiteral("im_7.png"))));
-    QVERIFY(!QFile::exists(Out(QStringLiteral("im_0.png"))));
-    QCOMPARE(host.Progress.load(), pagesToRender(job));
-    QCOMPARE(host.Progress.load(), 2);
-    QCOMPARE(host.ConvertNum.load(), 1);
+    WorkerRun run;
+    run.run(job);
+    QVERIFY(QFile::exists(out(QStringLiteral("im_5.png"))));
+    QVERIFY(QFile::exists(out(QStringLiteral("im_6.png"))));
+    QVERIFY(!QFile::exists(out(QStringLiteral("im_7.png"))));
+    QVERIFY(!QFile::exists(out(QStringLiteral("im_0.png"))));
+    QCOMPARE(run.progress.load(), pagesToRender(job));
+    QCOMPARE(run.progress.load(), 2);
+    QCOMPARE(run.summary.convertedFiles, 1);
 }
 
-void TestConversionWorker::repeatedPageGoesThroughSameNameQuestion()
+void TestConversionWorker::repeatedPageGoesThroughExistingImageQuestion()
 {
-    ConversionJob job = NewJob(QStringLiteral("png"), QStringLiteral("72"));
-    AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("im")),
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")),
             {{1, 2}, {2, 2}}, 6);
-    TestConversionHost host;
-    host.DefaultAnswer = SameNameRename;
-    runConversion(job, host);
-    QCOMPARE(host.Asked, QStringList{Out(QStringLiteral("im_2.png"))});
-    QVERIFY(QFile::exists(Out(QStringLiteral("im_2_1.png"))));
-    QCOMPARE(host.Progress.load(), 3);
+    WorkerRun run;
+    run.defaultAnswer = ExistingImageAnswer::Rename;
+    run.run(job);
+    QCOMPARE(run.asked, QStringList{out(QStringLiteral("im_2.png"))});
+    QVERIFY(QFile::exists(out(QStringLiteral("im_2_1.png"))));
+    QCOMPARE(run.progress.load(), 3);
 }
 
-void TestConversionWorker::sameNameAnswers_data()
+void TestConversionWorker::existingImageAnswers_data()
 {
-    QTest::addColumn<int>("answer");
+    QTest::addColumn<ExistingImageAnswer>("answer");
     QTest::addColumn<bool>("oldKept");
     QTest::addColumn<QString>("renamedTo");
     QTest::addColumn<int>("progress");
     QTest::addColumn<bool>("secondPage");
-    QTest::addColumn<bool>("completed");
-    QTest::newRow("1 overwrite") << 1 << false << QString() << 2 << true << true;
-    QTest::newRow("2 cancel") << 2 << true << QString() << 0 << false << false;
-    QTest::newRow("4 rename") << 4 << true << QStringLiteral("im_1_1.png") << 2 << true << true;
-    QTest::newRow("5 skip") << 5 << true << QString() << 1 << true << true;
-    QTest::newRow("other as overwrite") << 7 << false << QString() << 2 << true << true;
+    QTest::addColumn<bool>("cancelled");
+    QTest::newRow("overwrite") << ExistingImageAnswer::Overwrite << false << QString() << 2 << true << false;
+    QTest::newRow("cancel") << ExistingImageAnswer::Cancel << true << QString() << 0 << false << true;
+    QTest::newRow("rename") << ExistingImageAnswer::Rename << true << QStringLiteral("im_1_1.png") << 2
+                            << true << false;
+    QTest::newRow("skip") << ExistingImageAnswer::Skip << true << QString() << 1 << true << false;
 }
 
-void TestConversionWorker::sameNameAnswers()
+void TestConversionWorker::existingImageAnswers()
 {
-    QFETCH(int, answer);
+    QFETCH(ExistingImageAnswer, answer);
     QFETCH(bool, oldKept);
     QFETCH(QString, renamedTo);
     QFETCH(int, progress);
     QFETCH(bool, secondPage);
-    QFETCH(bool, completed);
+    QFETCH(bool, cancelled);
 
-    const QString first = Out(QStringLiteral("im_1.png"));
+    const QString first = out(QStringLiteral("im_1.png"));
     WriteFile(first, "old");
-    ConversionJob job = NewJob(QStringLiteral("png"), QStringLiteral("72"));
-    AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("im")), {{1, 2}}, 6);
-    TestConversionHost host;
-    host.Answers << qMakePair(answer, false);
-    runConversion(job, host);
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 2}}, 6);
+    WorkerRun run;
+    run.answers << qMakePair(answer, false);
+    run.run(job);
 
-    QCOMPARE(host.Asked, QStringList{first});
-    QCOMPARE(ReadAll(first) == "old", oldKept);
+    QCOMPARE(run.asked, QStringList{first});
+    QCOMPARE(readAll(first) == "old", oldKept);
     if (!oldKept)
         QVERIFY(!QImage(first).isNull());
     if (!renamedTo.isEmpty())
-        QVERIFY(!QImage(Out(renamedTo)).isNull());
-    QCOMPARE(host.Progress.load(), progress);
-    QCOMPARE(QFile::exists(Out(QStringLiteral("im_2.png"))), secondPage);
-    QCOMPARE(host.Completed.load(), completed);
-    QCOMPARE(host.EndedByCancel.load(), !completed);
-    QCOMPARE(host.ConvertNum.load(), completed ? 1 : 0);
+        QVERIFY(!QImage(out(renamedTo)).isNull());
+    QCOMPARE(run.progress.load(), progress);
+    QCOMPARE(QFile::exists(out(QStringLiteral("im_2.png"))), secondPage);
+    // A Cancel answer ends the run at once: finished, with no file counted.
+    QCOMPARE(run.finishedCount, 1);
+    QCOMPARE(run.summary.cancelledByAnswer, cancelled);
+    QVERIFY(!run.summary.stopped);
+    QCOMPARE(run.summary.convertedFiles, cancelled ? 0 : 1);
+    QCOMPARE(run.files.size(), cancelled ? 0 : 1);
 }
 
 void TestConversionWorker::applyToAllLastsOneRun()
 {
     for (int p = 1; p <= 3; ++p)
-        WriteFile(Out(QStringLiteral("im_%1.png").arg(p)), "old");
-    ConversionJob job = NewJob(QStringLiteral("png"), QStringLiteral("72"));
-    AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("im")), {{1, 3}}, 6);
-    TestConversionHost host;
-    host.Answers << qMakePair(int(SameNameOverwrite), true) << qMakePair(int(SameNameSkip), false)
-                 << qMakePair(int(SameNameSkip), false) << qMakePair(int(SameNameSkip), false);
+        WriteFile(out(QStringLiteral("im_%1.png").arg(p)), "old");
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 3}}, 6);
+    ConversionWorker worker(job);
+    WorkerRun run;
+    run.answers << qMakePair(ExistingImageAnswer::Overwrite, true)
+                << qMakePair(ExistingImageAnswer::Skip, false) << qMakePair(ExistingImageAnswer::Skip, false)
+                << qMakePair(ExistingImageAnswer::Skip, false);
 
-    ConversionJob firstRun = job;
-    runConversion(firstRun, host);
-    QCOMPARE(host.Asked.size(), 3);
-    QCOMPARE(host.Shown, 1);
+    run.run(worker);
+    QCOMPARE(run.asked.size(), 1);
     for (int p = 1; p <= 3; ++p)
-        QVERIFY(ReadAll(Out(QStringLiteral("im_%1.png").arg(p))) != "old");
+        QVERIFY(readAll(out(QStringLiteral("im_%1.png").arg(p))) != "old");
 
-    // The next run asks again.
-    ConversionJob secondRun = job;
-    runConversion(secondRun, host);
-    QCOMPARE(host.ClearCalls, 2);
-    QCOMPARE(host.Shown, 4);
+    // The next run of the same worker asks again, each time.
+    run.run(worker);
+    QCOMPARE(run.asked.size(), 4);
+    QVERIFY(run.answers.isEmpty());
 }
 
 void TestConversionWorker::interpreterFailureCostsOnlyThatFile()
 {
-    ConversionJob job = NewJob();
+    ConversionJob job = newJob();
     // The interpreter finds no page in cmyk-image.pdf (returns 0, writes nothing) and fails on a
     // non-PDF; either stops its file at the first page.
-    AddFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), Out(QStringLiteral("cmyk")), {{1, 1}}, 1);
-    AddFile(job, Corpus(QStringLiteral("smile-png-renamed.pdf")), Out(QStringLiteral("smile")), {{1, 3}}, 3);
-    AddFile(job, Corpus(QStringLiteral("minimal-document.pdf")), Out(QStringLiteral("minimal")), {{1, 1}}, 1);
-    TestConversionHost host;
-    runConversion(job, host);
-    QCOMPARE(host.Progress.load(), 3); // one page tried per file
-    QVERIFY(!QFile::exists(Out(QStringLiteral("cmyk_1.png"))));
-    QVERIFY(!QFile::exists(Out(QStringLiteral("smile_2.png"))));
-    QVERIFY(QFile::exists(Out(QStringLiteral("minimal_1.png"))));
-    QCOMPARE(host.ConvertNum.load(), 1);
-    QVERIFY(host.Completed.load());
+    addFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
+    addFile(job, Corpus(QStringLiteral("smile-png-renamed.pdf")), out(QStringLiteral("smile")), {{1, 3}}, 3);
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
+    WorkerRun run;
+    run.run(job);
+    QCOMPARE(run.progress.load(), 3); // one page tried per file
+    QVERIFY(!QFile::exists(out(QStringLiteral("cmyk_1.png"))));
+    QVERIFY(!QFile::exists(out(QStringLiteral("smile_2.png"))));
+    QVERIFY(QFile::exists(out(QStringLiteral("minimal_1.png"))));
+    QCOMPARE(run.files, (QList<QPair<int, bool>>{{0, false}, {1, false}, {2, true}}));
+    QCOMPARE(run.summary.convertedFiles, 1);
+    QCOMPARE(run.finishedCount, 1);
 }
 
 void TestConversionWorker::overwrittenImageUntouchedByFailureIsNoSuccess()
 {
-    const QString old = Out(QStringLiteral("cmyk_1.png"));
+    const QString old = out(QStringLiteral("cmyk_1.png"));
     WriteFile(old, "an earlier image");
-    ConversionJob job = NewJob();
-    AddFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), Out(QStringLiteral("cmyk")), {{1, 1}}, 1);
-    TestConversionHost host;
-    host.DefaultAnswer = SameNameOverwrite;
-    runConversion(job, host);
-    QCOMPARE(host.ConvertNum.load(), 0);
-    QCOMPARE(ReadAll(old), QByteArray("an earlier image"));
+    ConversionJob job = newJob();
+    addFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
+    WorkerRun run;
+    run.defaultAnswer = ExistingImageAnswer::Overwrite;
+    run.run(job);
+    QCOMPARE(run.summary.convertedFiles, 0);
+    QCOMPARE(readAll(old), QByteArray("an earlier image"));
 }
 
 void TestConversionWorker::fileCountsOnItsOwnResult()
 {
     // A failed file does not hold back the next one whose pages were all passed over.
-    ConversionJob job = NewJob();
-    AddFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), Out(QStringLiteral("cmyk")), {{1, 1}}, 1);
-    AddFile(job, Corpus(QStringLiteral("minimal-document.pdf")), Out(QStringLiteral("minimal")), {{5, 5}}, 1);
-    TestConversionHost host;
-    runConversion(job, host);
-    QCOMPARE(host.ConvertNum.load(), 1);
+    ConversionJob job = newJob();
+    addFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{5, 5}}, 1);
+    WorkerRun run;
+    run.run(job);
+    QCOMPARE(run.summary.convertedFiles, 1);
+    QCOMPARE(run.files, (QList<QPair<int, bool>>{{0, false}, {1, true}}));
 }
 
 void TestConversionWorker::interpreterCrashCostsOnlyThatFile()
 {
     // This AES-256 file with a wrong password makes Ghostscript 10.0 segfault.
-    ConversionJob job = NewJob();
-    AddFile(job, Corpus(QStringLiteral("r6-both-passwords.pdf")), Out(QStringLiteral("r6")), {{1, 1}}, 1,
+    ConversionJob job = newJob();
+    addFile(job, Corpus(QStringLiteral("r6-both-passwords.pdf")), out(QStringLiteral("r6")), {{1, 1}}, 1,
             QStringLiteral("wrongpw"));
-    AddFile(job, Corpus(QStringLiteral("minimal-document.pdf")), Out(QStringLiteral("minimal")), {{1, 1}}, 1);
-    AddFile(job, Corpus(QStringLiteral("r6-both-passwords.pdf")), Out(QStringLiteral("r6ok")), {{1, 1}}, 1,
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
+    addFile(job, Corpus(QStringLiteral("r6-both-passwords.pdf")), out(QStringLiteral("r6ok")), {{1, 1}}, 1,
             QStringLiteral("foo"));
-    TestConversionHost host;
-    runConversion(job, host);
-    QVERIFY(!QFile::exists(Out(QStringLiteral("r6_1.png"))));
-    QVERIFY(QFile::exists(Out(QStringLiteral("minimal_1.png"))));
-    QVERIFY(QFile::exists(Out(QStringLiteral("r6ok_1.png"))));
-    QCOMPARE(host.ConvertNum.load(), 2);
-    QVERIFY(host.Completed.load());
+    WorkerRun run;
+    run.run(job);
+    QVERIFY(!QFile::exists(out(QStringLiteral("r6_1.png"))));
+    QVERIFY(QFile::exists(out(QStringLiteral("minimal_1.png"))));
+    QVERIFY(QFile::exists(out(QStringLiteral("r6ok_1.png"))));
+    QCOMPARE(run.summary.convertedFiles, 2);
+    QCOMPARE(run.finishedCount, 1);
 }
 
-void TestConversionWorker::cancelStartsNoFurtherPage()
+void TestConversionWorker::stopStartsNoFurtherPage()
 {
-    ConversionJob job = NewJob(QStringLiteral("png"), QStringLiteral("72"));
-    AddFile(job, Corpus(QStringLiteral("minimal-document.pdf")), Out(QStringLiteral("minimal")), {{1, 1}}, 1);
-    AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("im")), {{1, 6}}, 6);
-    AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("again")), {{1, 1}}, 6);
-    TestConversionHost host;
-    host.CancelAtPages = 3; // stop confirmed while the second file's second page is rendered
-    runConversion(job, host);
-    QVERIFY(QFile::exists(Out(QStringLiteral("im_2.png"))));
-    QVERIFY(!QFile::exists(Out(QStringLiteral("im_3.png"))));
-    QVERIFY(!QFile::exists(Out(QStringLiteral("again_1.png"))));
-    QCOMPARE(host.Progress.load(), 3);
-    QCOMPARE(host.ConvertNum.load(), 1); // only the file finished before the stop
-    QVERIFY(host.Completed.load());
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 6}}, 6);
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("again")), {{1, 1}}, 6);
+    WorkerRun run;
+    run.stopAtPages = 3; // stop confirmed once the second file's second page is done
+    run.run(job);
+    QVERIFY(QFile::exists(out(QStringLiteral("im_2.png"))));
+    QVERIFY(!QFile::exists(out(QStringLiteral("im_3.png"))));
+    QVERIFY(!QFile::exists(out(QStringLiteral("again_1.png"))));
+    QCOMPARE(run.progress.load(), 3);
+    QCOMPARE(run.summary.convertedFiles, 1); // only the file finished before the stop
+    QCOMPARE(run.summary.requestedFiles, 3);
+    QVERIFY(run.summary.stopped);
+    QCOMPARE(run.finishedCount, 1);
 }
 
-void TestConversionWorker::pauseGateHoldsTheWorker()
+void TestConversionWorker::pauseHoldsTheWorker()
 {
-    PauseGate gate;
-    gate.pause();
-    QVERIFY(gate.isPaused());
-    ConversionJob job = NewJob(QStringLiteral("png"), QStringLiteral("72"));
-    AddFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), Out(QStringLiteral("im")), {{1, 2}}, 6);
-    TestConversionHost host;
-    ConversionThread thread(job, host, &gate);
-    thread.start();
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 2}}, 6);
+    ConversionWorker worker(job);
+    worker.pause();
+    QVERIFY(worker.isPaused());
+    WorkerRun run;
+    std::unique_ptr<QThread> thread(QThread::create([&] { run.run(worker); }));
+    thread->start();
     QTest::qWait(400);
-    QCOMPARE(host.Progress.load(), 0);
-    QVERIFY(!QFile::exists(Out(QStringLiteral("im_1.png"))));
-    QVERIFY(thread.isRunning());
-    gate.resume();
-    QVERIFY(thread.wait(60000));
-    QVERIFY(!gate.isPaused());
-    QCOMPARE(host.Progress.load(), 2);
-    QCOMPARE(thread.job().ConvertNum, 1);
-}
-
-void TestConversionWorker::abortEndsANeverEndingPage()
-{
-    // The interpreter runs PostScript whatever the file's name; this one never finishes its page.
-    const QString endless = Out(QStringLiteral("endless.pdf"));
-    WriteFile(endless, "%!PS\n{} loop\n");
-    ConversionJob job = NewJob();
-    AddFile(job, endless, Out(QStringLiteral("endless")), {{1, 1}}, 1);
-    AddFile(job, Corpus(QStringLiteral("minimal-document.pdf")), Out(QStringLiteral("minimal")), {{1, 1}}, 1);
-    PauseGate gate;
-    TestConversionHost host;
-    ConversionThread thread(job, host, &gate);
-    thread.start();
-    QTest::qWait(500);
-    QVERIFY(thread.isRunning());
-    gate.pause(); // a stop question open at the moment of closing must not hold the worker
-    thread.abort();
-    QVERIFY(thread.wait(30000));
-    QVERIFY(!host.Completed.load());
-    QVERIFY(!QFile::exists(Out(QStringLiteral("minimal_1.png"))));
+    QCOMPARE(run.progress.load(), 0);
+    QVERIFY(!QFile::exists(out(QStringLiteral("im_1.png"))));
+    QVERIFY(thread->isRunning());
+    worker.resume();
+    QVERIFY(thread->wait(60000));
+    QVERIFY(!worker.isPaused());
+    QCOMPARE(run.progress.load(), 2);
+    QCOMPARE(run.summary.convertedFiles, 1);
 }
 
 void TestConversionWorker::nonAsciiAndPercentNames()
 {
-    const QString inDir = Out(QStringLiteral("Eingang ä 日本"));
-    const QString outDir = Out(QStringLiteral("Ziel ü 日本"));
+    const QString inDir = out(QStringLiteral("Eingang ä 日本"));
+    const QString outDir = out(QStringLiteral("Ziel ü 日本"));
     QVERIFY(QDir().mkpath(inDir));
     QVERIFY(QDir().mkpath(outDir));
     const QString unicodePdf = inDir + QStringLiteral("/ünïcödé-日本語-habibi.pdf");
@@ -508,14 +539,14 @@ void TestConversionWorker::nonAsciiAndPercentNames()
     const QString percentPdf = inDir + QStringLiteral("/100%d %s.pdf");
     QVERIFY(QFile::copy(Corpus(QStringLiteral("minimal-document.pdf")), percentPdf));
 
-    ConversionJob job = NewJob();
-    AddFile(job, unicodePdf, outDir + QStringLiteral("/ünïcödé-日本語-habibi"), {{1, 1}}, 1);
-    AddFile(job, percentPdf, outDir + QStringLiteral("/100%d %s"), {{1, 1}}, 1);
-    TestConversionHost host;
-    runConversion(job, host);
+    ConversionJob job = newJob();
+    addFile(job, unicodePdf, outputBaseFor(unicodePdf, outDir), {{1, 1}}, 1);
+    addFile(job, percentPdf, outputBaseFor(percentPdf, outDir), {{1, 1}}, 1);
+    WorkerRun run;
+    run.run(job);
     QVERIFY(!QImage(outDir + QStringLiteral("/ünïcödé-日本語-habibi_1.png")).isNull());
     QVERIFY(!QImage(outDir + QStringLiteral("/100%d %s_1.png")).isNull());
-    QCOMPARE(host.ConvertNum.load(), 2);
+    QCOMPARE(run.summary.convertedFiles, 2);
 }
 
 void TestConversionWorker::safeModeKeepsDocumentsInside()
@@ -523,10 +554,10 @@ void TestConversionWorker::safeModeKeepsDocumentsInside()
     // A PostScript document (the interpreter takes it whatever its name) that paints its page black
     // when it can read a file outside its job, and tries to write one. The files lie in the
     // temporary folder, which Ghostscript's safe mode alone leaves open to documents.
-    const QString secret = Out(QStringLiteral("secret.txt"));
+    const QString secret = out(QStringLiteral("secret.txt"));
     WriteFile(secret, "secret");
-    const QString planted = Out(QStringLiteral("planted.txt"));
-    const QString doc = Out(QStringLiteral("probe.pdf"));
+    const QString planted = out(QStringLiteral("planted.txt"));
+    const QString doc = out(QStringLiteral("probe.pdf"));
     WriteFile(doc, QStringLiteral("%!PS\n"
                                   "/readable false def\n"
                                   "{ (%1) (r) file closefile /readable true def } stopped pop clear\n"
@@ -537,7 +568,7 @@ void TestConversionWorker::safeModeKeepsDocumentsInside()
                        .toUtf8());
 
     // Control: without safe mode the probe does read and write.
-    const QString control = Out(QStringLiteral("control.png"));
+    const QString control = out(QStringLiteral("control.png"));
     QProcess gs;
     gs.start(QStringLiteral("gs"), {"-q", "-dNOSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", "-r10",
                                     "-sOutputFile=" + control, doc});
@@ -546,14 +577,120 @@ void TestConversionWorker::safeModeKeepsDocumentsInside()
     QCOMPARE(QImage(control).pixelColor(5, 5), QColor(Qt::black));
     QVERIFY(QFile::remove(planted));
 
-    ConversionJob job = NewJob(QStringLiteral("png"), QStringLiteral("10"));
-    AddFile(job, doc, Out(QStringLiteral("probe")), {{1, 1}}, 1);
-    TestConversionHost host;
-    runConversion(job, host);
-    const QImage image(Out(QStringLiteral("probe_1.png")));
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("10"));
+    addFile(job, doc, out(QStringLiteral("probe")), {{1, 1}}, 1);
+    WorkerRun run;
+    run.run(job);
+    const QImage image(out(QStringLiteral("probe_1.png")));
     QVERIFY(!image.isNull());
     QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));
     QVERIFY(!QFile::exists(planted));
+}
+
+void TestConversionWorker::controllerReportsAndWaitsForTheAnswer()
+{
+    // The worker runs on the controller's thread and waits for the answer, which comes late and from
+    // this thread; the reports arrive here in order.
+    WriteFile(out(QStringLiteral("im_2.png")), "old");
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("36"));
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{3, 1}}, 6);
+    addFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
+    job.requestedFiles = 3;
+
+    ConversionController controller;
+    QList<int> progress;
+    QStringList asked;
+    QList<QPair<int, bool>> files;
+    connect(&controller, &ConversionController::progress, this,
+            [&](int pagesDone) { progress << pagesDone; });
+    connect(&controller, &ConversionController::fileFinished, this,
+            [&](int fileIndex, bool converted) { files << qMakePair(fileIndex, converted); });
+    connect(&controller, &ConversionController::existingImage, this, [&](const QString& path) {
+        asked << path;
+        QVERIFY(controller.isRunning());
+        // The worker holds still meanwhile.
+        QTest::qWait(200);
+        QCOMPARE(progress, QList<int>{1});
+        controller.answerExistingImage(ExistingImageAnswer::Rename, false);
+    });
+    QSignalSpy finished(&controller, &ConversionController::finished);
+    QVERIFY(controller.start(job));
+    QVERIFY(controller.isRunning());
+    QVERIFY(!controller.start(job)); // one run at a time
+    QVERIFY(finished.wait(120000));
+
+    QVERIFY(!controller.isRunning());
+    QCOMPARE(asked, QStringList{out(QStringLiteral("im_2.png"))});
+    QCOMPARE(progress, (QList<int>{1, 2, 3, 4}));
+    QCOMPARE(files, (QList<QPair<int, bool>>{{0, true}, {1, false}}));
+    QVERIFY(!QImage(out(QStringLiteral("im_2_1.png"))).isNull());
+    QCOMPARE(readAll(out(QStringLiteral("im_2.png"))), QByteArray("old"));
+    const auto summary = finished.takeFirst().at(0).value<ConversionSummary>();
+    QCOMPARE(summary.convertedFiles, 1);
+    QCOMPARE(summary.requestedFiles, 3);
+    QVERIFY(!summary.stopped && !summary.cancelledByAnswer);
+    QCOMPARE(controller.job().pageSelections.at(0).at(0), (PageRange{1, 3}));
+}
+
+void TestConversionWorker::controllerStopWithdrawsAPendingQuestion()
+{
+    WriteFile(out(QStringLiteral("im_1.png")), "old");
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("36"));
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 2}}, 6);
+    ConversionController controller;
+    int questions = 0;
+    connect(&controller, &ConversionController::existingImage, this, [&] {
+        ++questions;
+        controller.stop(); // a stop confirmed while the question is open
+    });
+    QSignalSpy finished(&controller, &ConversionController::finished);
+    QVERIFY(controller.start(job));
+    QVERIFY(finished.wait(120000));
+    QCOMPARE(questions, 1);
+    const auto summary = finished.takeFirst().at(0).value<ConversionSummary>();
+    QVERIFY(summary.stopped);
+    QCOMPARE(summary.convertedFiles, 0);
+    QCOMPARE(readAll(out(QStringLiteral("im_1.png"))), QByteArray("old"));
+    QVERIFY(!QFile::exists(out(QStringLiteral("im_2.png"))));
+    controller.answerExistingImage(ExistingImageAnswer::Overwrite, false); // too late: ignored
+}
+
+void TestConversionWorker::abortEndsANeverEndingPage()
+{
+    // The interpreter runs PostScript whatever the file's name; this one never finishes its page.
+    const QString endless = out(QStringLiteral("endless.pdf"));
+    WriteFile(endless, "%!PS\n{} loop\n");
+    ConversionJob job = newJob();
+    addFile(job, endless, out(QStringLiteral("endless")), {{1, 1}}, 1);
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
+    ConversionController controller;
+    QSignalSpy finished(&controller, &ConversionController::finished);
+    QVERIFY(controller.start(job));
+    QVERIFY(!controller.waitForFinished(500));
+    QVERIFY(controller.isRunning());
+    controller.pause(); // a stop question open at the moment of closing must not hold the worker
+    controller.abortAndWait();
+    QVERIFY(!controller.isRunning());
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!QFile::exists(out(QStringLiteral("minimal_1.png"))));
+}
+
+void TestConversionWorker::abortWithdrawsAPendingQuestion()
+{
+    WriteFile(out(QStringLiteral("im_1.png")), "old");
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("36"));
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 2}}, 6);
+    auto controller = std::make_unique<ConversionController>();
+    QSignalSpy asked(controller.get(), &ConversionController::existingImage);
+    QSignalSpy finished(controller.get(), &ConversionController::finished);
+    QVERIFY(controller->start(job));
+    QVERIFY(asked.wait(60000));
+    controller.reset(); // going away with the question unanswered ends the run
+    QCoreApplication::processEvents();
+    QCOMPARE(finished.count(), 0);
+    QCOMPARE(readAll(out(QStringLiteral("im_1.png"))), QByteArray("old"));
+    QVERIFY(!QFile::exists(out(QStringLiteral("im_2.png"))));
 }
 
 QTEST_GUILESS_MAIN(TestConversionWorker)

@@ -1,7 +1,7 @@
 #pragma once
 
 // Shared by the window-level conversion and settings tests: a driver that answers the modal dialogs of
-// a run (they block in exec() inside the worker's calls, so they are answered from a timer), and the
+// a run (they block in exec() inside the window's handlers, so they are answered from a timer), and the
 // steps of a conversion on the real main window.
 
 #include "TestSupport.h"

@@ -102,8 +102,8 @@ private slots:
         QCOMPARE(w.Form->selectedRow(), 0);
         QVERIFY(w.Child<QWidget>("removeButton")->isEnabled());
         QVERIFY(w.Child<QAction>("removeMenuRemove")->isEnabled());
-        QCOMPARE(w.Form->m_job.ConvertNum, 1);
-        QCOMPARE(w.Form->m_job.TotalNum, 1);
+        QCOMPARE(w.Form->m_lastRun.convertedFiles, 1);
+        QCOMPARE(w.Form->m_lastRun.requestedFiles, 1);
     }
 
     void outputNames_data()
@@ -151,9 +151,9 @@ private slots:
         QTest::newRow("trailing slash") << "/in/report.pdf"
                                         << "/out/" << false << "/out/report";
         QTest::newRow("several trailing separators") << "/in/report.pdf"
-                                                     << "/out//\\" << false << "/out/report";
-        QTest::newRow("backslashes") << "/in/report.pdf"
-                                     << "\\out\\sub\\" << false << "/out/sub/report";
+                                                     << "/out//" << false << "/out/report";
+        QTest::newRow("a backslash belongs to the folder's name") << "/in/report.pdf"
+                                                                  << "/out/a\\b\\" << false << "/out/a\\b\\/report";
         QTest::newRow("blanks around, as the folder check reads it") << "/in/report.pdf"
                                                                      << "  /out \t" << false << "/out/report";
         QTest::newRow("the root as destination") << "/in/report.pdf"
@@ -178,24 +178,23 @@ private slots:
         QCOMPARE(w.Form->outputBaseFor(pdf), base);
     }
 
-    void renameRule_data()
+    void destinationWithABackslash()
     {
-        QTest::addColumn<QStringList>("existing");
-        QTest::addColumn<QString>("result");
-        QTest::newRow("first free") << QStringList{"report_3.jpg"} << "report_3_1.jpg";
-        QTest::newRow("next free") << QStringList{"report_3.jpg", "report_3_1.jpg"} << "report_3_2.jpg";
-        QTest::newRow("a gap is used") << QStringList{"report_3.jpg", "report_3_2.jpg"} << "report_3_1.jpg";
-    }
-
-    void renameRule()
-    {
-        QFETCH(QStringList, existing);
-        QFETCH(QString, result);
-        for (const QString& name : existing)
-            writeAll(QDir(Out()).filePath(name), "x");
+        // On Linux a backslash is an ordinary character of a folder's name.
+        const QString folder = QDir(Out()).filePath(QStringLiteral("a\\b"));
+        QVERIFY(QDir().mkpath(folder));
         TWindow w;
-        QCOMPARE(w.Form->freeFileName(QDir(Out()).filePath("report_3.jpg"), ".jpg"),
-                 QDir(Out()).filePath(result));
+        w.add(Corpus(QStringLiteral("minimal-document.pdf")));
+        w.SetOutput(2, 18, folder);
+        DialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 1)});
+        QCOMPARE(Images(folder), QStringList{QStringLiteral("minimal-document_1.png")});
+        QVERIFY(!QImage(QDir(folder).filePath(QStringLiteral("minimal-document_1.png"))).isNull());
+        QCOMPARE(Images(Out()), QStringList{});
+        QVERIFY(!QFileInfo::exists(QDir(Out()).filePath(QStringLiteral("a"))));
     }
 
     void resolutionGivesPixelSize_data()

@@ -166,10 +166,8 @@ private slots:
     {
         TWindow w;
         w.add(Corpus(kMinimal + ".pdf"));
-        // Typed with backslashes and several trailing separators: the same folder as its clean form.
-        QString typed = Tmp("x/y");
-        typed.replace('/', '\\');
-        w.SetOutput(2, 18, typed + "\\//");
+        // Typed with several trailing separators: the same folder as its clean form.
+        w.SetOutput(2, 18, Tmp("x/y") + "///");
         MessageBox::queueAnswers({mrYes});
         DialogDriver driver;
         driver.ExpectCompleted();
@@ -254,7 +252,7 @@ private slots:
             QCOMPARE(box.type, MessageType::Warning);
             QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         }
-        QCOMPARE(w.Form->m_job.FileList, QStringList{a});
+        QCOMPARE(w.Form->m_job.pdfPaths, QStringList{a});
         QCOMPARE(Images(Tmp("out")), QStringList{kMinimal + "_1.png"});
         QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 3)});
     }

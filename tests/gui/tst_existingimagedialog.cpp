@@ -13,8 +13,8 @@ class TestExistingImageDialog : public QObject
 
 private slots:
     void cleanup();
-    void buttonsGiveAnswerCodes_data();
-    void buttonsGiveAnswerCodes();
+    void buttonsGiveAnswers_data();
+    void buttonsGiveAnswers();
     void closingCountsAsCancel();
     void focusStartsOnOverwrite();
     void applyToAllStartsUnchecked();
@@ -35,35 +35,50 @@ void TestExistingImageDialog::cleanup()
         w->close();
 }
 
-void TestExistingImageDialog::buttonsGiveAnswerCodes_data()
+void TestExistingImageDialog::buttonsGiveAnswers_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<int>("code");
-    QTest::newRow("Rename") << "renameButton" << 4;
-    QTest::newRow("Overwrite") << "overwriteButton" << 1;
-    QTest::newRow("Skip") << "skipButton" << 5;
-    QTest::newRow("Cancel") << "cancelButton" << 2;
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<ExistingImageAnswer>("answer");
+    QTest::newRow("Rename") << "renameButton"
+                            << "Rename" << ExistingImageAnswer::Rename;
+    QTest::newRow("Overwrite") << "overwriteButton"
+                               << "Overwrite" << ExistingImageAnswer::Overwrite;
+    QTest::newRow("Skip") << "skipButton"
+                          << "Skip" << ExistingImageAnswer::Skip;
+    QTest::newRow("Cancel") << "cancelButton"
+                            << "Cancel" << ExistingImageAnswer::Cancel;
 }
 
-void TestExistingImageDialog::buttonsGiveAnswerCodes()
+void TestExistingImageDialog::buttonsGiveAnswers()
 {
     QFETCH(QString, button);
-    QFETCH(int, code);
+    QFETCH(QString, text);
+    QFETCH(ExistingImageAnswer, answer);
     ExistingImageDialog dlg;
     dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
     dlg.setFileName(QStringLiteral("/tmp/out/report_2.png"));
     dlg.open();
-    QTest::mouseClick(dlg.findChild<QPushButton*>(button), Qt::LeftButton);
+    auto* pushButton = dlg.findChild<QPushButton*>(button);
+    QCOMPARE(pushButton->text().remove(QLatin1Char('&')), text);
+    QTest::mouseClick(pushButton, Qt::LeftButton);
     QVERIFY(!dlg.isVisible());
-    QCOMPARE(dlg.result(), code);
+    QCOMPARE(dlg.answer(), answer);
 }
 
 void TestExistingImageDialog::closingCountsAsCancel()
 {
     ExistingImageDialog dlg;
+    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.open();
+    QTest::mouseClick(dlg.findChild<QPushButton*>("skipButton"), Qt::LeftButton);
+    QCOMPARE(dlg.answer(), ExistingImageAnswer::Skip);
+    // A new question starts from Cancel again; Escape answers it so.
+    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
     dlg.open();
     QTest::keyClick(&dlg, Qt::Key_Escape);
-    QCOMPARE(dlg.result(), int(ExistingImageDialog::AnswerCancel));
+    QVERIFY(!dlg.isVisible());
+    QCOMPARE(dlg.answer(), ExistingImageAnswer::Cancel);
 }
 
 void TestExistingImageDialog::focusStartsOnOverwrite()

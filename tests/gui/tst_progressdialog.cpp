@@ -1,4 +1,3 @@
-#include "PauseGate.h"
 #include "MessageBox.h"
 #include "ProgressDialog.h"
 
@@ -74,28 +73,31 @@ void TestProgressDialog::conversionStopQuestion_data()
 void TestProgressDialog::conversionStopQuestion()
 {
     QFETCH(bool, yes);
-    PauseGate gate;
-    m_dlg->setPauseGate(&gate);
     m_dlg->prepare(20, QStringLiteral("Converting..."), QString(), true);
     m_dlg->show();
+    // The run is held while the question is open; a confirmed stop comes before it is let go.
+    QStringList requests;
+    connect(m_dlg, &ProgressDialog::pauseRequested, this, [&] { requests << QStringLiteral("pause"); });
+    connect(m_dlg, &ProgressDialog::cancelRequested, this, [&] { requests << QStringLiteral("stop"); });
+    connect(m_dlg, &ProgressDialog::resumeRequested, this, [&] { requests << QStringLiteral("resume"); });
 
     bool seen = false;
-    bool pausedDuringQuestion = false;
+    QStringList requestsDuringQuestion;
     QPoint boxCentre;
     QTimer::singleShot(0, this, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!box)
             return;
         seen = true;
-        pausedDuringQuestion = gate.isPaused();
+        requestsDuringQuestion = requests;
         boxCentre = box->frameGeometry().center();
         box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
     });
     m_dlg->findChild<QPushButton*>("cancelButton")->click();
 
     QVERIFY(seen);
-    QVERIFY(pausedDuringQuestion);
-    QVERIFY(!gate.isPaused());
+    QCOMPARE(requestsDuringQuestion, QStringList{QStringLiteral("pause")});
+    QCOMPARE(requests, (yes ? QStringList{"pause", "stop", "resume"} : QStringList{"pause", "resume"}));
     QVERIFY((m_main->frameGeometry().center() - boxCentre).manhattanLength() <= 2);
     QCOMPARE(m_dlg->isCancelled(), yes);
     QCOMPARE(m_dlg->isVisible(), !yes);

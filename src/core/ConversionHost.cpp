@@ -1,8 +1,0 @@
-#include "ConversionHost.h"
-
-#include "ConversionJob.h"
-
-QString ConversionHost::freeFileName(const QString& FileName, const QString& Ext)
-{
-    return ::freeFileName(FileName, Ext);
-}
