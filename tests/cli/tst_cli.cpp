@@ -8,6 +8,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <csignal>
 
 namespace
 {
@@ -65,6 +66,7 @@ private slots:
     void existingImages();
     void countsPagesWithPasswordFile();
     void convertsProtectedFileWithPasswordFile();
+    void interruptIsAConfirmedStop();
 
 private:
     std::unique_ptr<QTemporaryDir> FDir;
@@ -211,6 +213,32 @@ void tst_Cli::convertsProtectedFileWithPasswordFile()
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.LastLine(), QStringLiteral("1/1"));
     QVERIFY(!QImage(Out(QStringLiteral("libreoffice-writer-password_1.jpg"))).isNull());
+}
+
+void tst_Cli::interruptIsAConfirmedStop()
+{
+    // Ctrl+C lets the page under way finish, starts no further one and still reports the count.
+    QProcess cli;
+    cli.setStandardInputFile(QProcess::nullDevice());
+    cli.setReadChannel(QProcess::StandardError);
+    cli.start(QStringLiteral(ORVANE_BIN_DIR "/orvane-cli"),
+              {"--format", "png", "--dpi", "10", "--output", FDir->path(),
+               Corpus(QStringLiteral("GeoTopo-komprimiert.pdf"))});
+    QVERIFY(cli.waitForStarted());
+    QByteArray err;
+    while (!err.contains("page 2/117")) {
+        QVERIFY2(cli.waitForReadyRead(60000), err.constData());
+        err += cli.readAllStandardError();
+    }
+    QVERIFY(::kill(static_cast<pid_t>(cli.processId()), SIGINT) == 0);
+    QVERIFY(cli.waitForFinished(120000));
+    err += cli.readAllStandardError();
+    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), QStringLiteral("0/1\n"));
+    QVERIFY2(err.endsWith("Conversion stopped.\n"), err.constData());
+    const int images = QDir(FDir->path()).entryList(QDir::Files).size();
+    QVERIFY(images >= 2 && images < 117);
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)
