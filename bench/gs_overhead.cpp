@@ -2,7 +2,7 @@
 // (each page a new instance, as the worker does) and prints per-page medians.
 // Usage: orvane-bench-gs PDF PAGES FORMAT DPI [REPEATS]
 
-#include "ConversionJob.h"
+#include "GhostscriptArgs.h"
 #include "RenderClient.h"
 
 #include <QCoreApplication>

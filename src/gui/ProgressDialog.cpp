@@ -23,18 +23,18 @@ ProgressDialog::ProgressDialog(QWidget* parent)
 
 ProgressDialog::~ProgressDialog() = default;
 
-void ProgressDialog::prepare(int count, const QString& str, const QString& skinName, bool convert)
+void ProgressDialog::prepare(int total, const QString& text, const QString& skinName, bool convert)
 {
     Q_UNUSED(skinName);
     m_servesConversion = convert;
     m_cancelled = false;
-    m_text = str;
+    m_text = text;
     m_prepared = true;
-    ui->messageLabel->setText(str);
-    setWindowTitle(str);
+    ui->messageLabel->setText(text);
+    setWindowTitle(text);
     ui->progressBar->setTextVisible(true);
     ui->progressBar->setFormat(QStringLiteral("%p%"));
-    ui->progressBar->setMaximum(count);
+    ui->progressBar->setMaximum(total);
     ui->progressBar->setMinimum(0);
     ui->progressBar->setValue(0);
     adjustSize();
@@ -97,18 +97,14 @@ void ProgressDialog::requestCancel()
     m_asking = false;
 }
 
-void ProgressDialog::centreBox(int& AX, int& AY, int AWidth, int AHeight) const
+void ProgressDialog::centreBox(int& x, int& y, int width, int height) const
 {
     QWidget* main = ownerWindow();
     if (!main)
         return;
     const QRect r = main->frameGeometry();
-    const int left = r.left();
-    const int top = r.top();
-    const int right = r.left() + r.width();
-    const int bottom = r.top() + r.height();
-    AX = left + (right - left - AWidth) / 2;
-    AY = top + (bottom - top - AHeight) / 2;
+    x = r.left() + (r.width() - width) / 2;
+    y = r.top() + (r.height() - height) / 2;
 }
 
 QWidget* ProgressDialog::ownerWindow() const

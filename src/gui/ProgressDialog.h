@@ -26,8 +26,8 @@ public:
     ~ProgressDialog() override;
 
     // Prepares the dialog for one operation: `convert` says whether it serves a conversion run.
-    // Clears the stop request, shows `str` as caption and text, sets the gauge to 0..count.
-    void prepare(int count, const QString& str, const QString& skinName, bool convert);
+    // Clears the stop request, shows `text` as caption and text, sets the gauge to 0..total.
+    void prepare(int total, const QString& text, const QString& skinName, bool convert);
 
     // The user asked to stop (and confirmed it, in a conversion).
     bool isCancelled() const override;
@@ -43,9 +43,6 @@ public:
     // The gauge, for callers that set its range or value directly.
     QProgressBar* progressBar() const;
     QLabel* messageLabel() const;
-
-    // Centres a box of the given size on the main window; leaves AX and AY alone without one.
-    void centreBox(int& AX, int& AY, int AWidth, int AHeight) const;
 
 public slots:
     void requestCancel();
@@ -69,6 +66,8 @@ protected:
 
 private:
     QWidget* ownerWindow() const;
+    // Centres a box of the given size on the main window; leaves x and y alone without one.
+    void centreBox(int& x, int& y, int width, int height) const;
 
     std::unique_ptr<Ui::ProgressDialog> ui;
     bool m_cancelled = false;
