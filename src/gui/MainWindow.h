@@ -172,7 +172,7 @@ public:
     void reportCompletion(int converted, int total);
     // Closing or Exit during a run: stop the worker and wait for it before anything goes away.
     void stopConversionForClose();
-    // True from the start of a run until its end has been handled.
+    // True from the start of a run until its end has been reported.
     bool isConverting() const;
     // The destination text as the folder check and the output names use it: blanks around it dropped.
     QString destinationFolder() const;
@@ -188,6 +188,8 @@ public:
     ConversionController* m_conversion = nullptr;
     // The window is closing: the run's end is not reported.
     bool m_closingDuringRun = false;
+    // The run's end is being reported (the completion dialog may be open).
+    bool m_endingRun = false;
 
     // ---- destination and settings (UnitZuz2IVI_Settings.cpp) ------------------------------------
     void loadSettings();

@@ -79,7 +79,7 @@ void MainWindow::convert()
 
 bool MainWindow::isConverting() const
 {
-    return m_conversion && m_conversion->isRunning();
+    return m_endingRun || (m_conversion && m_conversion->isRunning());
 }
 
 void MainWindow::stopConversionForClose()
@@ -194,12 +194,14 @@ void MainWindow::askExistingImage(const QString& outputPath)
 void MainWindow::conversionFinished(const ConversionSummary& summary)
 {
     m_lastRun = summary;
+    m_endingRun = true;
     if (m_progressDialog)
         m_progressDialog->hide();
     // A Cancel answer ends the run without a report, and so does closing the window.
     if (!summary.cancelledByAnswer && !m_closingDuringRun)
         reportCompletion(summary.convertedFiles, summary.requestedFiles);
     setControlsEnabled(true);
+    m_endingRun = false;
 }
 
 void MainWindow::reportCompletion(int converted, int total)
