@@ -46,7 +46,7 @@ public:
 
 public slots:
     void requestCancel();
-    // The worker's progress (pages done), delivered by a queued connection.
+    // The run's progress: pages done so far.
     void setProgress(int value);
 
 signals:
