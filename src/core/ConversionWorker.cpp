@@ -66,17 +66,19 @@ bool ConversionWorker::isPaused() const
 void ConversionWorker::stop()
 {
     m_stop.store(true);
-    {
-        std::lock_guard<std::mutex> lock(m_questionMutex);
-    }
-    m_answered.notify_all();
-    m_gate.resume();
+    wakeUp();
 }
 
 void ConversionWorker::abort()
 {
     m_abort.store(true);
+    wakeUp();
+}
+
+void ConversionWorker::wakeUp()
+{
     {
+        // Taking the lock orders the flag before a question's wait, so the wake-up is never lost.
         std::lock_guard<std::mutex> lock(m_questionMutex);
     }
     m_answered.notify_all();

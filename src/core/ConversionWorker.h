@@ -60,6 +60,8 @@ signals:
 private:
     // Asks about `path` unless "Apply to all" answers it already; Cancel when stopped meanwhile.
     ExistingImageAnswer askExistingImage(const QString& path);
+    // Ends a wait for an answer or at the gate, so the worker sees a stop or an abort.
+    void wakeUp();
     bool stopRequested() const
     {
         return m_stop.load() || m_abort.load();
