@@ -212,14 +212,14 @@ void MainWindow::convert()
 {
     if (m_conversionHost && m_conversionHost->IsRunning())
         return;
-    if (m_entries.isEmpty()) {
+    if (m_listModel->isEmpty()) {
         showMessage(FileListEmptyMsg, MessageType::Error, QMessageBox::Yes);
         return;
     }
     if (!checkDestination())
         return;
     checkPageSelection();
-    if (!pageFieldIsValid()) {
+    if (!pageSelectionsAreValid()) {
         showMessage(InvalidRangeMsg, MessageType::Warning, QMessageBox::Ok);
         return;
     }
@@ -313,24 +313,24 @@ bool MainWindow::checkDestination()
 void MainWindow::buildJob()
 {
     ConversionJob job;
-    job.TotalNum = m_entries.size();
+    job.TotalNum = m_listModel->count();
     job.Format = formatExtension();
     job.Quality = ui->qualitySpinBox->text();
     job.Dpi = ui->resolutionEdit->text();
 
     bool warnMissing = true;
-    for (int i = 0; i < m_entries.size(); ++i) {
+    for (int i = 0; i < m_listModel->count(); ++i) {
         QCoreApplication::processEvents();
-        if (i >= m_entries.size())
+        if (i >= m_listModel->count())
             break;
-        const PdfListEntry& node = m_entries.at(i);
-        const QString path = node.Path;
+        const PdfListEntry& node = m_listModel->entry(i);
+        const QString path = node.path;
         if (QFileInfo(path).isFile()) {
             job.PathList << outputBaseFor(path);
             job.FileList << path;
             job.PswList << m_pageCounter->passwordFor(path);
-            job.List << selectedPagesOf(i);
-            job.TotalPages << node.TotalPages;
+            job.List << node.pages.rangesFor(node.pageCount);
+            job.TotalPages << node.pageCount;
         } else if (warnMissing) {
             if (showMessage(SourceFileNotExistMsg, MessageType::Warning, QMessageBox::Yes | QMessageBox::No) == mrYes)
                 warnMissing = false;

@@ -1,24 +1,28 @@
 #include "FileUtils.h"
 #include "PdfFileSearch.h"
-#include "CancelSource.h"
 
 #include <QtTest>
+
+#include <functional>
 
 #include <unistd.h>
 
 namespace {
 
-// Turns to "cancelled" once it has been asked more than Limit times.
-class CancelAfter : public CancelSource
+// Says "stop" once it has been asked more than `limit` times.
+class StopAfter
 {
 public:
-    explicit CancelAfter(int limit) : FLimit(limit) {}
-    bool isCancelled() const override { return ++FCalls > FLimit; }
-    int Calls() const { return FCalls; }
+    explicit StopAfter(int limit) : m_limit(limit) {}
+    std::function<bool()> keepGoing()
+    {
+        return [this] { return ++m_calls <= m_limit; };
+    }
+    int calls() const { return m_calls; }
 
 private:
-    int FLimit;
-    mutable int FCalls = 0;
+    int m_limit;
+    int m_calls = 0;
 };
 
 bool WriteFile(const QString& path)
@@ -76,8 +80,7 @@ void VerifyDepthFirst(const QStringList& found, const QString& folder)
 QStringList Search(const QString& folder, bool subDirectory, const QString& mask = QStringLiteral("*.pdf"))
 {
     QStringList files;
-    CancelSource* const none = nullptr;
-    findFiles(folder, mask, files, subDirectory, none);
+    findFiles(folder, mask, files, subDirectory);
     return files;
 }
 
@@ -98,6 +101,7 @@ private slots:
     void unreadableSubFolderIsAbsent();
     void cancelDuringDeepSearch_data();
     void cancelDuringDeepSearch();
+    void backslashIsPartOfAName();
 
     void masks_data();
     void masks();
@@ -181,9 +185,8 @@ void TestPdfFileSearch::appendsToTheList()
 {
     // Dropping two folders collects both into one list; what was there stays.
     QStringList files{QStringLiteral("/earlier.pdf")};
-    CancelSource* const none = nullptr;
-    findFiles(FRoot + QStringLiteral("/sub/deeper"), QStringLiteral("*.pdf"), files, true, none);
-    findFiles(FRoot + QStringLiteral("/x.pdf/"), QStringLiteral("*.pdf"), files, true, none);
+    findFiles(FRoot + QStringLiteral("/sub/deeper"), QStringLiteral("*.pdf"), files, true);
+    findFiles(FRoot + QStringLiteral("/x.pdf/"), QStringLiteral("*.pdf"), files, true);
     QCOMPARE(files, QStringList({QStringLiteral("/earlier.pdf"), FRoot + QStringLiteral("/sub/deeper/c.pdf"),
                                  FRoot + QStringLiteral("/x.pdf/inner.pdf")}));
 }
@@ -272,18 +275,32 @@ void TestPdfFileSearch::cancelDuringDeepSearch()
     }
 
     QStringList files{QStringLiteral("/already/there.pdf")};
-    CancelAfter cancel(limit);
-    CancelSource* const source = &cancel;
-    findFiles(FTmp->path() + QStringLiteral("/deep"), QStringLiteral("*.pdf"), files, true, source);
+    StopAfter stop(limit);
+    QVERIFY(!findFiles(FTmp->path() + QStringLiteral("/deep"), QStringLiteral("*.pdf"), files, true,
+                       stop.keepGoing()));
     QVERIFY(files.isEmpty());
-    // The flag is read once per folder, and nothing is entered after it turned.
-    QCOMPARE(cancel.Calls(), limit + 1);
+    // Asked once per folder, and nothing is entered after it said stop.
+    QCOMPARE(stop.calls(), limit + 1);
 
-    CancelAfter never(1000);
-    CancelSource* const idle = &never;
-    findFiles(FTmp->path() + QStringLiteral("/deep"), QStringLiteral("*.pdf"), files, true, idle);
+    StopAfter never(1000);
+    QVERIFY(findFiles(FTmp->path() + QStringLiteral("/deep"), QStringLiteral("*.pdf"), files, true,
+                      never.keepGoing()));
     QCOMPARE(files.size(), 40);
-    QCOMPARE(never.Calls(), 40);
+    QCOMPARE(never.calls(), 40);
+}
+
+void TestPdfFileSearch::backslashIsPartOfAName()
+{
+    const QString root = FTmp->path() + QStringLiteral("/bs");
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/a\\b")));
+    QVERIFY(WriteFile(root + QStringLiteral("/a\\b/c.pdf")));
+    QVERIFY(WriteFile(root + QStringLiteral("/x\\y.pdf")));
+
+    QCOMPARE(Sorted(Search(root, true)),
+             Sorted({root + QStringLiteral("/a\\b/c.pdf"), root + QStringLiteral("/x\\y.pdf")}));
+    // The folder is found by its whole name only.
+    QCOMPARE(Search(root + QStringLiteral("/a\\b"), false), QStringList{root + QStringLiteral("/a\\b/c.pdf")});
+    QVERIFY(Search(root + QStringLiteral("/a\\"), true).isEmpty());
 }
 
 void TestPdfFileSearch::masks_data()
@@ -292,7 +309,7 @@ void TestPdfFileSearch::masks_data()
     QTest::addColumn<QStringList>("masks");
     QTest::addColumn<bool>("matches");
 
-    QTest::newRow("upper case") << "C:\\docs\\REPORT.PDF" << QStringList{"*.pdf"} << true;
+    QTest::newRow("upper case") << "/docs/REPORT.PDF" << QStringList{"*.pdf"} << true;
     QTest::newRow("mixed case") << "/docs/a.PdF" << QStringList{"*.pdf"} << true;
     QTest::newRow("longer extension") << "/docs/a.pdfx" << QStringList{"*.pdf"} << false;
     QTest::newRow("trailing separator") << "/docs/a.pdf/" << QStringList{"*.pdf"} << false;
@@ -335,24 +352,25 @@ void TestPdfFileSearch::names_data()
     const auto row = [](const char* op, const QString& arg, const QString& res) {
         QTest::addRow("%s %s", op, qPrintable(arg)) << QString::fromLatin1(op) << arg << res;
     };
-    row("GetPathNoFilename", "C:\\docs\\a.pdf", "C:\\docs");
-    row("GetPathNoFilename", "C:\\a.pdf", "C:");
-    row("GetPathNoFilename", "C:\\docs\\", "C:");
-    row("GetPathNoFilename", "a.pdf", "");
-    row("GetPathNoFilename", "/home/u/a.pdf", "/home/u");
-    row("GetPathNoFilename", "/home/u/docs/", "/home/u");
-    row("GetPathNoFilename", "/a.pdf", "");
-    row("GetPathNoFilename", "/", "");
-    row("GetPathNoFilename", "", "");
-    row("GetPathNoFilename", "\\\\server\\share\\x.pdf", "\\\\server\\share");
-    row("GetPathNoFilename", QStringLiteral("/tmp/Ärger 'q' \"d\"/文件.pdf"), QStringLiteral("/tmp/Ärger 'q' \"d\""));
-    row("GetFilenameWithNoExt", "C:\\docs\\report.final.pdf", "report.final");
-    row("GetFilenameWithNoExt", "C:\\docs\\REPORT.PDF", "REPORT");
-    row("GetFilenameWithNoExt", "C:\\my.docs\\report", "my");
-    row("GetFilenameWithNoExt", "report", "");
-    row("GetFilenameWithNoExt", "/home/u/a b.pdf", "a b");
-    row("GetFilenameWithNoExt", QStringLiteral("/tmp/文件 «1».pdf"), QStringLiteral("文件 «1»"));
-    row("GetFilenameWithNoExt", "", "");
+    row("folderOf", "/docs/a.pdf", "/docs");
+    row("folderOf", "/docs/", "");
+    row("folderOf", "a.pdf", "");
+    row("folderOf", "/home/u/a.pdf", "/home/u");
+    row("folderOf", "/home/u/docs/", "/home/u");
+    row("folderOf", "/a.pdf", "");
+    row("folderOf", "/", "");
+    row("folderOf", "", "");
+    row("folderOf", "/x/a\\b\\c.pdf", "/x");
+    row("folderOf", "a\\b.pdf", "");
+    row("folderOf", QStringLiteral("/tmp/Ärger 'q' \"d\"/文件.pdf"), QStringLiteral("/tmp/Ärger 'q' \"d\""));
+    row("baseNameOf", "/docs/report.final.pdf", "report.final");
+    row("baseNameOf", "/docs/REPORT.PDF", "REPORT");
+    row("baseNameOf", "/my.docs/report", "my");
+    row("baseNameOf", "/docs/a\\b.pdf", "a\\b");
+    row("baseNameOf", "report", "");
+    row("baseNameOf", "/home/u/a b.pdf", "a b");
+    row("baseNameOf", QStringLiteral("/tmp/文件 «1».pdf"), QStringLiteral("文件 «1»"));
+    row("baseNameOf", "", "");
 }
 
 void TestPdfFileSearch::names()
@@ -360,7 +378,7 @@ void TestPdfFileSearch::names()
     QFETCH(QString, operation);
     QFETCH(QString, argument);
     QFETCH(QString, result);
-    const QString got = operation == QLatin1String("GetPathNoFilename") ? folderOf(argument)
+    const QString got = operation == QLatin1String("folderOf") ? folderOf(argument)
                                                                         : baseNameOf(argument);
     QCOMPARE(got, result);
 }
