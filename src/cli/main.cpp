@@ -20,6 +20,7 @@
 #include <string>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -70,7 +71,10 @@ std::optional<QString> AskPassword(const QString& Prompt)
 class TerminalPasswordPrompt : public PasswordPrompt
 {
 public:
-    explicit TerminalPasswordPrompt(std::optional<QString> fromFile) : m_fromFile(std::move(fromFile)) {}
+    explicit TerminalPasswordPrompt(std::optional<QString> fromFile)
+        : m_fromFile(std::move(fromFile))
+    {
+    }
 
     // The next questions are about this file.
     void startFile(const QString& path)
@@ -279,7 +283,7 @@ int main(int argc, char* argv[])
         prompt.startFile(path);
         const PdfIntake::Outcome outcome = intake.addFile(path);
         if (outcome == PdfIntake::Outcome::AlreadyListed) {
-            std::fprintf(stderr, "orvane-cli: \"%s\" is already listed; left out\n", qPrintable(pdf));
+            std::fprintf(stderr, "orvane-cli: \"%s\" is given more than once; taken once\n", qPrintable(pdf));
             continue;
         }
         if (outcome == PdfIntake::Outcome::Unreadable) {
@@ -300,6 +304,8 @@ int main(int argc, char* argv[])
         job.List << selection.rangesFor(count);
         job.TotalPages << count;
     }
+    // A repeated path is one file, not one that failed.
+    job.TotalNum -= static_cast<int>(intake.rejects().alreadyListed.size());
 
     CliConversionHost host(fixedAnswer, pagesToRender(job));
     CliConversionHost::installInterruptHandler();

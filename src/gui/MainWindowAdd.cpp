@@ -1,15 +1,14 @@
 // The main window's commands that fill the file list: Add, Add Folder and dropped files and folders;
 // and the About command.
-#include "MainWindow.h"
-
-#include "PdfIntake.h"
-#include "OpenFileDialog.h"
 #include "AboutDialog.h"
-#include "RejectedFilesDialog.h"
-#include "ProgressDialog.h"
-#include "FolderPickerDialog.h"
 #include "FileUtils.h"
+#include "FolderPickerDialog.h"
+#include "MainWindow.h"
 #include "MessageCatalogue.h"
+#include "OpenFileDialog.h"
+#include "PdfIntake.h"
+#include "ProgressDialog.h"
+#include "RejectedFilesDialog.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -23,6 +22,7 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -44,6 +44,15 @@ public:
 private:
     bool& m_flag;
 };
+
+// A file counts on the gauge when it was listed or its password was asked.
+std::function<void(PdfIntake::Outcome)> gaugeStep(ProgressDialog* dialog)
+{
+    return [dialog](PdfIntake::Outcome outcome) {
+        if (outcome == PdfIntake::Outcome::Taken || outcome == PdfIntake::Outcome::PasswordCancelled)
+            dialog->step(1);
+    };
+}
 
 void endProgress(ProgressDialog* dialog)
 {
@@ -136,11 +145,8 @@ bool MainWindow::addChosenFiles(const QStringList& files, PdfIntake& intake)
 {
     startAddProgress(LoadPDFFileMsg, static_cast<int>(files.size()));
     m_lastAddFolder = folderOf(files.first());
-    // A file counts on the gauge when it was listed or its password was asked.
-    const bool completed = intake.addFiles(files, [this] { return keepAdding(); }, [this](PdfIntake::Outcome outcome) {
-        if (outcome == PdfIntake::Outcome::Taken || outcome == PdfIntake::Outcome::PasswordCancelled)
-            m_progressDialog->step(1);
-    });
+    const bool completed = intake.addFiles(
+        files, [this] { return keepAdding(); }, gaugeStep(m_progressDialog));
     endProgress(m_progressDialog);
     return completed;
 }
@@ -157,10 +163,7 @@ bool MainWindow::addFolderFiles(const QStringList& folders, bool subfolders, Pdf
         gauge->setMaximum(static_cast<int>(found.size()));
         gauge->setMinimum(0);
         gauge->setValue(0);
-        completed = intake.addFiles(found, keepGoing, [this](PdfIntake::Outcome outcome) {
-            if (outcome == PdfIntake::Outcome::Taken || outcome == PdfIntake::Outcome::PasswordCancelled)
-                m_progressDialog->step(1);
-        });
+        completed = intake.addFiles(found, keepGoing, gaugeStep(m_progressDialog));
     }
     endProgress(m_progressDialog);
     return completed;
@@ -184,7 +187,8 @@ void MainWindow::addFolder()
     AddingScope adding(m_adding);
     bool subfolders = m_addFolderSubfolders;
     const int options = ShowTraverseBox | ShowOkButton | ShowCancelButton;
-    if (!pickFolder(m_lastAddFolder, subfolders, m_skinPath, options, QStringLiteral("Select A Folder"), this)) {
+    if (!pickFolder(m_lastAddFolder, subfolders, m_skinPath, options, QStringLiteral("Select A Folder"),
+                    this)) {
         updateActions();
         return;
     }

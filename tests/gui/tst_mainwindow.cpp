@@ -3,6 +3,7 @@
 #include "ConvertButton.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "OpenFileDialog.h"
 #include "PasswordPrompt.h"
 #include "LanguageManager.h"
 #include "MessageCatalogue.h"
@@ -112,10 +113,11 @@ private:
     {
         w->listModel()->append(path, pageCount);
     }
-    // Adds a file as the add commands do: count its pages, then the row.
+    // Adds a file through the Add command and its file dialog.
     void addCounted(const QString& path)
     {
-        addRow(path, w->pageCounter()->countPages(path));
+        OpenFileDialog::setNextFileNames({path});
+        trigger("actionAddFiles");
     }
     QStringList names() const
     {
@@ -167,6 +169,7 @@ private slots:
         while (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
         w.reset();
+        OpenFileDialog::clearNextFileNames();
         MessageBox::resetTestHooks();
     }
 
