@@ -12,7 +12,7 @@
 namespace
 {
 
-// Windows-style wildcard match over the whole text: '*' any run (separators included), '?' one character,
+// Shell-style wildcard match over the whole text: '*' any run (separators included), '?' one character,
 // letter case ignored. Greedy with backtracking to the last '*', so it stays linear in practice.
 bool wildcardMatch(const QString& text, const QString& mask)
 {

@@ -242,7 +242,7 @@ void MainWindow::buildPopupMenus()
     m_removeMenu->addAction(ui->removeMenuRemove);
     m_removeMenu->addAction(ui->removeMenuRemoveAll);
     ui->removeButton->setMenu(m_removeMenu);
-    // btn_RemoveShowTrackMenu
+    // The single-row commands follow the selection each time the menu opens.
     connect(m_removeMenu, &QMenu::aboutToShow, this, &MainWindow::hasSelection);
 
     m_fileListMenu = new QMenu(this);

@@ -56,23 +56,10 @@ public:
     QString programFolder() const { return m_programFolder; }
 
     // ---- file list ------------------------------------------------------------------------------
-    // True when a row is selected; enables the single-row commands to match.
-    bool hasSelection();
     int selectedRow() const;
     void selectRow(int row);
     // The four column widths for a list view `width` pixels wide.
     static QList<int> columnWidthsFor(int width);
-
-    void removeSelectedFiles();
-    void removeAllFiles();
-    void fileListKeyPressed(int key);
-    // A click on a column header: a new column sorts ascending, the same column again the other way.
-    void sortByColumn(int column);
-    void fileListDoubleClicked();
-    void showFileListMenu(const QPoint& pos);
-    void fitColumnsToWidth();
-    void openSelectedPdf();
-    void openSelectedPdfFolder();
 
     const QList<PdfListEntry>& entries() const { return m_listModel->entries(); }
     PdfListModel* listModel() const { return m_listModel; }
@@ -82,19 +69,10 @@ public:
     PageCounter* pageCounter() const { return m_pageCounter.get(); }
 
     // ---- pages and output options ---------------------------------------------------------------
-    void showSelectedRowPages();
-    void allPagesChosen();
-    void somePagesChosen();
-    void pageSelectionEdited();
-    // Key filters: clear `key` to drop the typed character.
-    void filterPageSelectionKey(QChar& key);
-    void checkPageSelectionOnLeave();
     // Before a run: an empty page field and every row typed empty take the default "1-1".
     void checkPageSelection();
     // Whether every row's page selection is valid.
     bool pageSelectionsAreValid() const;
-    // The selected row takes the page controls' choice.
-    void writePageSelection();
     void updateFormatOptions();
     void formatChanged();
     QString formatExtension() const;
@@ -119,28 +97,6 @@ public:
     bool showCompletion() const { return m_showCompletion; }
 
     // ---- adding files (MainWindowAdd.cpp) ---------------------------------------------------------
-    void addFiles();
-    void addFolder();
-    // Drag-and-drop events of the list view's viewport; true when the event was handled.
-    bool handleDragEvent(QEvent* event);
-    // The dropped local names (taken whole), handled once the drop itself has finished.
-    void dropFiles(const QStringList& names);
-    // Prepares the progress dialog for an add command (text `title`, gauge 0..total) and shows it
-    // modal, so that nothing else changes the list while files are counted.
-    void startAddProgress(const QString& title, int total);
-    // The intake of one add command: it lists into this window's list.
-    PdfIntake makeIntake();
-    // Keeps the window painting while files are searched and counted; false once Cancel was pressed.
-    bool keepAdding();
-    // Counts and lists chosen files under the progress dialog, one gauge step per listed file;
-    // m_lastAddFolder becomes the first one's folder. False when the user cancelled.
-    bool addChosenFiles(const QStringList& files, PdfIntake& intake);
-    // Searches every folder (sub-folders too when `subfolders`), then counts and lists what was
-    // found under the progress dialog. False when the user cancelled.
-    bool addFolderFiles(const QStringList& folders, bool subfolders, PdfIntake& intake);
-    // One report per command, only when something was rejected.
-    void reportRejected(const IntakeRejects& rejected);
-    void showAbout();
     // An add command is running (drops are refused meanwhile).
     bool m_adding = false;
     // The "Include sub-directory" choice of the last Add Folder, shown again next time.
@@ -204,6 +160,55 @@ private:
     // The page controls show the selected row (after a click, keys, a removal or a sort).
     void selectionChanged();
     bool openUrl(const QString& address) const;
+
+    // File list.
+    // True when a row is selected; enables the single-row commands to match.
+    bool hasSelection();
+    void removeSelectedFiles();
+    void removeAllFiles();
+    void fileListKeyPressed(int key);
+    // A click on a column header: a new column sorts ascending, the same column again the other way.
+    void sortByColumn(int column);
+    void fileListDoubleClicked();
+    void showFileListMenu(const QPoint& pos);
+    void fitColumnsToWidth();
+    void openSelectedPdf();
+    void openSelectedPdfFolder();
+
+    // Page controls.
+    void showSelectedRowPages();
+    void allPagesChosen();
+    void somePagesChosen();
+    void pageSelectionEdited();
+    // Key filters: clear `key` to drop the typed character.
+    void filterPageSelectionKey(QChar& key);
+    void checkPageSelectionOnLeave();
+    // The selected row takes the page controls' choice.
+    void writePageSelection();
+
+    // Adding files (MainWindowAdd.cpp).
+    void addFiles();
+    void addFolder();
+    void showAbout();
+    // Drag-and-drop events of the list view's viewport; true when the event was handled.
+    bool handleDragEvent(QEvent* event);
+    // The dropped local names (taken whole), handled once the drop itself has finished.
+    void dropFiles(const QStringList& names);
+    // Prepares the progress dialog for an add command (text `title`, gauge 0..total) and shows it
+    // modal, so that nothing else changes the list while files are counted.
+    void startAddProgress(const QString& title, int total);
+    // The intake of one add command: it lists into this window's list.
+    PdfIntake makeIntake();
+    // Keeps the window painting while files are searched and counted; false once Cancel was pressed.
+    bool keepAdding();
+    // Counts and lists chosen files under the progress dialog, one gauge step per listed file;
+    // m_lastAddFolder becomes the first one's folder. False when the user cancelled.
+    bool addChosenFiles(const QStringList& files, PdfIntake& intake);
+    // Searches every folder (sub-folders too when `subfolders`), then counts and lists what was
+    // found under the progress dialog. False when the user cancelled.
+    bool addFolderFiles(const QStringList& folders, bool subfolders, PdfIntake& intake);
+    // One report per command, only when something was rejected.
+    void reportRejected(const IntakeRejects& rejected);
 
     std::unique_ptr<Ui::MainWindow> ui;
 
