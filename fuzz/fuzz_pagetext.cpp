@@ -1,11 +1,10 @@
 // Page-selection texts under libFuzzer.
-// Holds: the check never throws or crashes; a text that passes the check parses without throwing, into one
-// range per item, each end from 1 to 9999, equal to what a plain reading of the text gives.
+// Holds: the parse never throws or crashes; a valid text keeps its text and gives one range per item,
+// each end from 1 to 9999, equal to what a plain reading of the text gives; an invalid one gives none.
 // Input: first byte even -> the rest as UTF-8, odd -> the rest as raw UTF-16 (reaches NUL, control
 // characters and lone surrogates).
 
 #include "PageSelection.h"
-#include "PageCounter.h"
 
 #include <QRegularExpression>
 
@@ -41,30 +40,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const QString text = Decode(data, size);
 
-    bool passes = false;
+    PageSelection selection;
     try {
-        passes = isValidPageSelection(text);
+        selection = PageSelection::parse(text);
     } catch (...) {
-        Fail("the check threw", text);
+        Fail("the parse threw", text);
     }
-
-    if (!passes) {
-        // The parse may refuse such a text, but only with our conversion error.
-        try {
-            (void)parsePageSelection(text);
-        } catch (const PageSelectionError&) {
-        } catch (...) {
-            Fail("the parse threw something other than PageSelectionError", text);
-        }
+    if (selection.isAllPages() || selection.text() != text)
+        Fail("the text was not kept as typed", text);
+    if (!selection.isValid()) {
+        if (!selection.ranges().isEmpty())
+            Fail("an invalid text gave ranges", text);
         return 0;
     }
-
-    PageArray pages;
-    try {
-        pages = parsePageSelection(text);
-    } catch (...) {
-        Fail("a text that passed the check did not parse", text);
-    }
+    const PageArray& pages = selection.ranges();
 
     // Reference reading: in a passing text every item is a run without blanks or commas.
     static const QRegularExpression itemBreak(QStringLiteral("[\\x{1}-\\x{20},]+"));

@@ -3,10 +3,11 @@
 #include "ConversionController.h"
 #include "ConversionJob.h"
 #include "TerminalAnswers.h"
-#include "PdfDocument.h"
 #include "FileUtils.h"
 #include "PageCounter.h"
 #include "PageSelection.h"
+#include "PasswordPrompt.h"
+#include "PdfIntake.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -19,6 +20,7 @@
 #include <string>
 #include <termios.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -27,8 +29,8 @@ constexpr int ExitAllConverted = 0;
 constexpr int ExitSomeFailed = 1;
 constexpr int ExitUsage = 2;
 
-constexpr int PagesUnreadable = -1;
-constexpr int PagesPasswordMissing = -2;
+// The --pages value that stands for every page.
+const QString kAllPagesOption = QStringLiteral("All Pages");
 
 int UsageError(const QString& Message)
 {
@@ -64,24 +66,42 @@ std::optional<QString> AskPassword(const QString& Prompt)
     return QString::fromStdString(line);
 }
 
-// Page count, or -1 (cannot be read) or -2 (password missing or wrong). Password receives the
-// password that opened the file.
-int CountPages(const QString& Path, const std::optional<QString>& PasswordFromFile, QString& Password)
+// The password of a protected file: the line of --password-file, else asked on the terminal. Each
+// file gets one answer; a wrong or empty one leaves the file out.
+class TerminalPasswordPrompt : public PasswordPrompt
 {
-    Password.clear();
-    PdfDocument doc;
-    if (doc.openMinimal(Path) != 0)
-        return PagesUnreadable;
-    if (!doc.needsUserPassword())
-        return doc.pageCount();
-    std::optional<QString> password = PasswordFromFile;
-    if (!password && StdinIsTerminal())
-        password = AskPassword(QStringLiteral("Password for %1: ").arg(QFileInfo(Path).fileName()));
-    if (!password || doc.open(Path, password->toUtf8()) != 0)
-        return PagesPasswordMissing;
-    Password = *password;
-    return doc.pageCount();
-}
+public:
+    explicit TerminalPasswordPrompt(std::optional<QString> fromFile)
+        : m_fromFile(std::move(fromFile))
+    {
+    }
+
+    // The next questions are about this file.
+    void startFile(const QString& path)
+    {
+        m_fileName = QFileInfo(path).fileName();
+        m_answered = false;
+    }
+
+    bool ask(const QString&, const QString&, QString& entry) override
+    {
+        if (m_answered)
+            return false;
+        m_answered = true;
+        std::optional<QString> password = m_fromFile;
+        if (!password && StdinIsTerminal())
+            password = AskPassword(QStringLiteral("Password for %1: ").arg(m_fileName));
+        if (!password)
+            return false;
+        entry = *password;
+        return true;
+    }
+
+private:
+    std::optional<QString> m_fromFile;
+    QString m_fileName;
+    bool m_answered = false;
+};
 
 } // namespace
 
@@ -99,7 +119,7 @@ int main(int argc, char* argv[])
     const QCommandLineOption pagesOpt(
         QStringLiteral("pages"),
         QStringLiteral("Pages to convert: \"All Pages\" (default) or e.g. \"1-3, 7\"."),
-        QStringLiteral("TEXT"), kAllPagesText);
+        QStringLiteral("TEXT"), kAllPagesOption);
     const QCommandLineOption formatOpt(QStringLiteral("format"),
                                        QStringLiteral("Image format: jpg (default), bmp, png or tif."),
                                        QStringLiteral("jpg|bmp|png|tif"), QStringLiteral("jpg"));
@@ -157,8 +177,9 @@ int main(int argc, char* argv[])
     QString pages = parser.value(pagesOpt).trimmed();
     if (pages.isEmpty())
         pages = kDefaultPagesText; // as the window does with an empty selection
-    const bool allPages = pages.compare(kAllPagesText, Qt::CaseInsensitive) == 0;
-    if (!allPages && !isValidPageSelection(pages))
+    const bool allPages = pages.compare(kAllPagesOption, Qt::CaseInsensitive) == 0;
+    const PageSelection selection = allPages ? PageSelection() : PageSelection::parse(pages);
+    if (!selection.isValid())
         return UsageError(QStringLiteral("invalid --pages \"%1\": use \"All Pages\" or pages and ranges "
                                          "from 1 to 9999 separated by commas, e.g. \"1-3, 7\"")
                               .arg(parser.value(pagesOpt)));
@@ -226,11 +247,14 @@ int main(int argc, char* argv[])
         outputDir = info.absoluteFilePath();
     }
 
+    TerminalPasswordPrompt prompt(passwordFromFile);
+    PageCounter counter(&prompt);
     if (parser.isSet(countOpt)) {
         bool allCounted = true;
         for (const QString& pdf : pdfs) {
-            QString password;
-            const int count = CountPages(QFileInfo(pdf).absoluteFilePath(), passwordFromFile, password);
+            const QString path = QFileInfo(pdf).absoluteFilePath();
+            prompt.startFile(path);
+            const int count = counter.countPages(path);
             allCounted = allCounted && count >= 0;
             std::printf("%d\t%s\n", count, qPrintable(pdf));
         }
@@ -242,20 +266,32 @@ int main(int argc, char* argv[])
     job.quality = QString::number(quality);
     job.dpi = QString::number(dpi);
     job.requestedFiles = pdfs.size();
-    const PageArray selection = allPages ? PageArray() : parsePageSelection(pages);
+    // The files enter as the window's Add takes them: a path given twice is taken once.
+    QStringList listed;
+    int count = 0;
+    PdfIntake intake(
+        counter, [&listed](const QString& path) { return listed.contains(path); },
+        [&listed, &count](const QString& path, int pageCount) {
+            listed << path;
+            count = pageCount;
+        });
     for (const QString& pdf : pdfs) {
         const QString path = QFileInfo(pdf).absoluteFilePath();
-        QString password;
         if (!QFileInfo::exists(path)) {
             std::fprintf(stderr, "orvane-cli: \"%s\" does not exist; left out\n", qPrintable(pdf));
             continue;
         }
-        const int count = CountPages(path, passwordFromFile, password);
-        if (count == PagesUnreadable) {
+        prompt.startFile(path);
+        const PdfIntake::Outcome outcome = intake.addFile(path);
+        if (outcome == PdfIntake::Outcome::AlreadyListed) {
+            std::fprintf(stderr, "orvane-cli: \"%s\" is given more than once; taken once\n", qPrintable(pdf));
+            continue;
+        }
+        if (outcome == PdfIntake::Outcome::Unreadable) {
             std::fprintf(stderr, "orvane-cli: cannot read \"%s\" as a PDF; left out\n", qPrintable(pdf));
             continue;
         }
-        if (count == PagesPasswordMissing) {
+        if (outcome == PdfIntake::Outcome::PasswordCancelled) {
             std::fprintf(stderr,
                          "orvane-cli: \"%s\" needs a password that was not given or is wrong; left out\n",
                          qPrintable(pdf));
@@ -263,10 +299,12 @@ int main(int argc, char* argv[])
         }
         job.pdfPaths << path;
         job.outputBases << outputBaseFor(path, outputDir);
-        job.passwords << password;
-        job.pageSelections << (allPages ? PageArray{PageRange{1, count}} : selection);
+        job.passwords << counter.passwordFor(path);
+        job.pageSelections << selection.rangesFor(count);
         job.pageCounts << count;
     }
+    // A repeated path is one file, not one that failed.
+    job.requestedFiles -= static_cast<int>(intake.rejects().alreadyListed.size());
 
     const int totalPages = pagesToRender(job);
     ConversionController conversion;

@@ -45,7 +45,8 @@ FolderCreationError::FolderCreationError(int errorCode, const QString& path, con
 
 bool isPathSeparator(QChar c)
 {
-    return c == u'\\' || c == u'/';
+    // A backslash is an ordinary character of a file name here.
+    return c == u'/';
 }
 
 QString withTrailingSlash(const QString& S)
@@ -220,7 +221,7 @@ QString fileSizeText(std::int64_t bytes)
 
 QString folderOf(const QString& Filename)
 {
-    // The last character is never the separator looked for: "C:\docs\" gives "C:".
+    // The last character is never the separator looked for: "/docs/a/" gives "/docs".
     for (qsizetype i = Filename.size() - 2; i >= 0; --i) {
         if (isPathSeparator(Filename.at(i)))
             return Filename.left(i);

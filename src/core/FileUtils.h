@@ -41,7 +41,7 @@ private:
     QString FSystemText;
 };
 
-// True for '\\' and '/'.
+// True for '/' only: a backslash belongs to the name it is in.
 bool isPathSeparator(QChar c);
 
 // S followed by one separator unless it already ends in one; empty stays empty.

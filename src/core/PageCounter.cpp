@@ -5,8 +5,7 @@
 #include "PasswordPrompt.h"
 #include "PdfDocument.h"
 
-PageCounter::PageCounter(PasswordPrompt* prompt)
-    : m_prompt(prompt)
+PageCounter::PageCounter(PasswordPrompt* prompt) : m_prompt(prompt)
 {
 }
 
@@ -17,43 +16,43 @@ void PageCounter::setPasswordPrompt(PasswordPrompt* prompt)
     m_prompt = prompt;
 }
 
-int PageCounter::countPages(const QString& Filename)
+int PageCounter::countPages(const QString& fileName)
 {
     // The document lives for this call only.
     PdfDocument doc;
-    if (doc.openMinimal(Filename) == -1)
-        return -1;
+    if (doc.openMinimal(fileName) == -1)
+        return kUnreadable;
 
     QString password;
     if (doc.needsUserPassword()) {
-        const QString prompt = PasswordContentMsg + baseNameOf(Filename) + QStringLiteral(".pdf .");
+        const QString prompt = PasswordContentMsg + baseNameOf(fileName) + QStringLiteral(".pdf .");
         for (;;) {
             QString entry;
             if (!m_prompt || !m_prompt->ask(PasswordTitleMsg, prompt, entry))
-                return -2;
+                return kPasswordCancelled;
             if (entry.isEmpty())
                 continue;
-            if (doc.open(Filename, utf8UpToNul(entry)) == 0) {
+            if (doc.open(fileName, utf8UpToNul(entry)) == 0) {
                 password = entry;
                 break;
             }
             // A refused password leaves the locked document; nothing at all means the file itself
             // went away or changed meanwhile, and asking again could never succeed.
             if (!doc.isOpen())
-                return -1;
+                return kUnreadable;
         }
     }
     // Poppler's opening without a password is already a full one: an unprotected document is
     // counted from the minimal opening.
 
-    m_paths.append(Filename);
+    m_paths.append(fileName);
     m_passwords.append(password);
     return doc.pageCount();
 }
 
-QString PageCounter::passwordFor(const QString& Filename) const
+QString PageCounter::passwordFor(const QString& fileName) const
 {
-    const qsizetype i = m_paths.indexOf(Filename);
+    const qsizetype i = m_paths.indexOf(fileName);
     return i >= 0 ? m_passwords.at(i) : QString();
 }
 
@@ -62,4 +61,3 @@ void PageCounter::forgetPasswords()
     m_passwords.clear();
     m_paths.clear();
 }
-

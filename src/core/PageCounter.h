@@ -3,24 +3,28 @@
 #include <QString>
 #include <QStringList>
 
-
 class PasswordPrompt;
 
 // Page counting with the passwords of protected files, asked through a prompt and remembered.
 class PageCounter
 {
 public:
+    // What countPages() gives instead of a page count.
+    static constexpr int kUnreadable = -1;
+    static constexpr int kPasswordCancelled = -2;
+
     // `prompt` asks for passwords (not owned; the window's dialog, the terminal, a test queue).
     explicit PageCounter(PasswordPrompt* prompt = nullptr);
     ~PageCounter();
     PageCounter(const PageCounter&) = delete;
     PageCounter& operator=(const PageCounter&) = delete;
 
-    // Pages of the PDF file; -1 when it cannot be opened, -2 when the password box was cancelled.
-    // A protected file asks for its password until it opens; the password is remembered.
-    int countPages(const QString& Filename);
+    // Pages of the PDF file; kUnreadable when it cannot be opened, kPasswordCancelled when the
+    // prompt was cancelled. A protected file asks for its password until it opens; the password is
+    // remembered.
+    int countPages(const QString& fileName);
     // The first remembered password of exactly this file name, or an empty text.
-    QString passwordFor(const QString& Filename) const;
+    QString passwordFor(const QString& fileName) const;
     // Forgets every remembered password.
     void forgetPasswords();
     // Asks through `prompt` from now on (not owned; it must outlive its use). Without one a protected

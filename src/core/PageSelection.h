@@ -2,29 +2,64 @@
 
 #include <QString>
 #include <QVector>
-
 #include <array>
 #include <cstdint>
-#include <stdexcept>
 
 // First and last page of one item of a page selection, as written (a range may run high to low).
 using PageRange = std::array<std::int32_t, 2>;
 // One file's selected pages: one PageRange per comma-separated item, in written order.
 using PageArray = QVector<PageRange>;
 
-// The text that stands for every page of a file.
-inline const QString kAllPagesText = QStringLiteral("All Pages");
 // The default page text of the page field.
 inline const QString kDefaultPagesText = QStringLiteral("1-1");
 
-// A piece of a page selection that is not a page number.
-class PageSelectionError : public std::runtime_error
+// The pages of one file to convert: every page, or a list of pages and ranges as the user typed it
+// ("3, 5, 7", "2-7" or any comma-separated mix). The text is kept as typed; the ranges come from the
+// same reading that decides whether the text is valid.
+class PageSelection
 {
 public:
-    explicit PageSelectionError(const QString& message) : std::runtime_error(message.toStdString()) {}
-};
+    // Every page of the file.
+    PageSelection() = default;
 
-// Whether the text is a comma-separated list of pages and ranges of pages 1 to 9999.
-bool isValidPageSelection(const QString& text);
-// One PageRange per item, in written order; throws PageSelectionError for a piece that is no number.
-PageArray parsePageSelection(const QString& text);
+    // Reads a typed selection. It is valid when every item is a page or a range of pages from 1 to
+    // 9999; an empty or blank text is valid and selects no page.
+    static PageSelection parse(const QString& text);
+
+    bool isAllPages() const
+    {
+        return m_allPages;
+    }
+    bool isValid() const
+    {
+        return m_valid;
+    }
+    // The text as typed; empty for every page.
+    const QString& text() const
+    {
+        return m_text;
+    }
+    // One range per item in written order; empty for every page and for an invalid text.
+    const PageArray& ranges() const
+    {
+        return m_ranges;
+    }
+    // The ranges a file of `pageCount` pages is converted with: every page is 1..pageCount. An
+    // invalid text never reaches a conversion; should it, the whole file is taken.
+    PageArray rangesFor(int pageCount) const;
+
+    bool operator==(const PageSelection& other) const
+    {
+        return m_allPages == other.m_allPages && m_text == other.m_text;
+    }
+    bool operator!=(const PageSelection& other) const
+    {
+        return !(*this == other);
+    }
+
+private:
+    bool m_allPages = true;
+    bool m_valid = true;
+    QString m_text;
+    PageArray m_ranges;
+};

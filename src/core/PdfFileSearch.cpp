@@ -2,19 +2,19 @@
 
 #include "PdfFileSearch.h"
 
-#include "CancelSource.h"
 #include "FileUtils.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
+#include <functional>
 
-namespace {
+namespace
+{
 
-// Windows-style wildcard match over the whole text: '*' any run (separators included), '?' one character,
+// Shell-style wildcard match over the whole text: '*' any run (separators included), '?' one character,
 // letter case ignored. Greedy with backtracking to the last '*', so it stays linear in practice.
-bool WildcardMatch(const QString& text, const QString& mask)
+bool wildcardMatch(const QString& text, const QString& mask)
 {
     const qsizetype tn = text.size();
     const qsizetype mn = mask.size();
@@ -26,8 +26,7 @@ bool WildcardMatch(const QString& text, const QString& mask)
         if (m < mn && mask.at(m) == u'*') {
             starMask = m++;
             starText = t;
-        } else if (m < mn
-                   && (mask.at(m) == u'?' || mask.at(m).toCaseFolded() == text.at(t).toCaseFolded())) {
+        } else if (m < mn && (mask.at(m) == u'?' || mask.at(m).toCaseFolded() == text.at(t).toCaseFolded())) {
             ++m;
             ++t;
         } else if (starMask >= 0) {
@@ -42,39 +41,37 @@ bool WildcardMatch(const QString& text, const QString& mask)
     return m == mn;
 }
 
-// One folder of the search. Returns false once the user has cancelled: the whole search ends then.
-// Visited holds the real location of every folder entered, so a symbolic link that leads back into the
-// tree (or to a folder already searched) is not entered again and a link loop cannot run forever.
-bool SearchFolder(const QString& Folder, const QStringList& Masks, QStringList& Files, bool SubDirectory,
-                  CancelSource* AddDlg, QSet<QString>& Visited)
+// One folder of the search. Returns false once `keepGoing` said stop: the whole search ends then.
+// `visited` holds the real location of every folder entered, so a symbolic link that leads back into
+// the tree (or to a folder already searched) is not entered again and a link loop cannot run forever.
+bool searchFolder(const QString& folder, const QStringList& masks, QStringList& files, bool subfolders,
+                  const std::function<bool()>& keepGoing, QSet<QString>& visited)
 {
-    const QFileInfo folderInfo(Folder);
-    if (Folder.isEmpty() || !folderInfo.isDir())
+    const QFileInfo folderInfo(folder);
+    if (folder.isEmpty() || !folderInfo.isDir())
         return true;
 
-    // Keeps the progress dialog painting and its Cancel button reachable.
-    QCoreApplication::processEvents();
-    if (AddDlg && AddDlg->isCancelled()) {
-        Files.clear();
+    if (keepGoing && !keepGoing()) {
+        files.clear();
         return false;
     }
 
     const QString real = folderInfo.canonicalFilePath();
-    if (real.isEmpty() || Visited.contains(real))
+    if (real.isEmpty() || visited.contains(real))
         return true;
-    Visited.insert(real);
+    visited.insert(real);
 
-    const QString base = withTrailingSlash(Folder);
+    const QString base = withTrailingSlash(folder);
     // File-system order; entries that cannot be listed are simply absent.
     const QFileInfoList entries = QDir(base).entryInfoList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     for (const QFileInfo& entry : entries) {
         const QString path = base + entry.fileName();
-        if (SubDirectory && entry.isDir()) {
-            if (!SearchFolder(path + u'/', Masks, Files, true, AddDlg, Visited))
+        if (subfolders && entry.isDir()) {
+            if (!searchFolder(path + u'/', masks, files, true, keepGoing, visited))
                 return false;
-        } else if (matchesAnyMask(path, Masks)) {
-            Files.append(path);
+        } else if (matchesAnyMask(path, masks)) {
+            files.append(path);
         }
     }
     return true;
@@ -82,17 +79,17 @@ bool SearchFolder(const QString& Folder, const QStringList& Masks, QStringList& 
 
 } // namespace
 
-void findFiles(const QString& folder, const QString& masks, QStringList& files, bool subfolders,
-               CancelSource* cancel)
+bool findFiles(const QString& folder, const QString& masks, QStringList& files, bool subfolders,
+               const std::function<bool()>& keepGoing)
 {
     QSet<QString> visited;
-    SearchFolder(folder, masks.split(u';'), files, subfolders, cancel, visited);
+    return searchFolder(folder, masks.split(u';'), files, subfolders, keepGoing, visited);
 }
 
-bool matchesAnyMask(const QString& Path, const QStringList& Masks)
+bool matchesAnyMask(const QString& path, const QStringList& masks)
 {
-    for (const QString& mask : Masks) {
-        if (WildcardMatch(Path, mask))
+    for (const QString& mask : masks) {
+        if (wildcardMatch(path, mask))
             return true;
     }
     return false;

@@ -154,8 +154,8 @@ void DesktopIntegration::printList() const
 {
     // One block per delivery: "<pages>\t<path>" per row, then an empty line.
     QByteArray out;
-    for (const PdfListEntry& node : m_form->entries())
-        out += QByteArray::number(node.TotalPages) + '\t' + node.Path.toUtf8() + '\n';
+    for (const PdfListEntry& entry : m_form->entries())
+        out += QByteArray::number(entry.pageCount) + '\t' + entry.path.toUtf8() + '\n';
     out += '\n';
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     std::fflush(stdout);

@@ -25,13 +25,11 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QUrl>
+#include <algorithm>
 #include <exception>
-#include <vector>
 
 namespace
 {
-const QString kPageFieldDefault = kDefaultPagesText;
-
 enum class ToolIcon { Add, Remove };
 
 // Tool bar icons of our own: a page with a green plus or a red minus.
@@ -84,17 +82,6 @@ int RoundHalfEven(long long numerator, long long denominator)
         ++q;
     return static_cast<int>(q);
 }
-
-// The file-name sort key: only the ASCII letters are lowered.
-QString AsciiLower(const QString& text)
-{
-    QString key = text;
-    for (QChar& c : key) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
-    return key;
-}
 } // namespace
 
 MainWindow::MainWindow(QWidget* parent, const QString& exeFolder)
@@ -140,10 +127,9 @@ void MainWindow::initData()
     m_skinPath = m_programFolder + QStringLiteral("skin/2010Silver_Aero.skn");
     loadSkin(m_skinPath);
 
-    m_entries.clear();
     m_sortAscending = true;
     m_sortColumn = 0;
-    m_listModel = new PdfListModel(&m_entries, this);
+    m_listModel = new PdfListModel(this);
     ui->fileList->setModel(m_listModel);
     QHeaderView* header = ui->fileList->horizontalHeader();
     header->setSectionsClickable(true);
@@ -210,6 +196,12 @@ void MainWindow::connectSignals()
     connect(ui->fileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::selectionChanged);
     connect(m_listModel, &QAbstractItemModel::modelReset, this, &MainWindow::selectionChanged);
+    // The remove commands follow the list, whoever changed it.
+    for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_listModel, changed, this, &MainWindow::updateActions);
+    connect(m_listModel, &QAbstractItemModel::modelReset, this, &MainWindow::updateActions);
+    // A sort keeps the selected row number, so the controls show the entry that moved under it.
+    connect(m_listModel, &QAbstractItemModel::layoutChanged, this, &MainWindow::selectionChanged);
     connect(ui->fileMenu, &QMenu::aboutToShow, this, &MainWindow::hasSelection);
     connect(ui->helpMenu, &QMenu::aboutToShow, this, &MainWindow::hasSelection);
 
@@ -250,7 +242,7 @@ void MainWindow::buildPopupMenus()
     m_removeMenu->addAction(ui->removeMenuRemove);
     m_removeMenu->addAction(ui->removeMenuRemoveAll);
     ui->removeButton->setMenu(m_removeMenu);
-    // btn_RemoveShowTrackMenu
+    // The single-row commands follow the selection each time the menu opens.
     connect(m_removeMenu, &QMenu::aboutToShow, this, &MainWindow::hasSelection);
 
     m_fileListMenu = new QMenu(this);
@@ -276,7 +268,7 @@ void MainWindow::fitToSize()
 
 void MainWindow::updateActions()
 {
-    if (m_entries.isEmpty())
+    if (m_listModel->isEmpty())
         setRemoveEnabled(false);
     else if (!ui->removeButton->isEnabledTo(ui->toolBar))
         setRemoveEnabled(true);
@@ -400,32 +392,6 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
 
 // ---- file list --------------------------------------------------------------------------------------
 
-void MainWindow::addEntry(const QString& FileName, const QString& TotalPages)
-{
-    bool isNumber = false;
-    const int pages = TotalPages.toInt(&isNumber);
-    // Not a PDF (-1) or its password prompt was cancelled (-2): the file does not enter the list.
-    if (!isNumber || pages == -1 || pages == -2)
-        return;
-    PdfListEntry node;
-    node.FileName = baseNameOf(FileName) + QStringLiteral(".pdf");
-    node.Path = FileName;
-    node.SelectedPages = kAllPagesText;
-    node.TotalPages = pages;
-    node.Size = fileSize(FileName);
-    m_listModel->append(node);
-    showEntriesInList();
-}
-
-bool MainWindow::isNotListed(const QString& src) const
-{
-    for (const PdfListEntry& node : m_entries) {
-        if (node.Path == src)
-            return false;
-    }
-    return true;
-}
-
 bool MainWindow::hasSelection()
 {
     const bool selected = selectedRow() >= 0;
@@ -451,7 +417,7 @@ int MainWindow::selectedRow() const
 void MainWindow::selectRow(int row)
 {
     QItemSelectionModel* selection = ui->fileList->selectionModel();
-    if (row < 0 || row >= m_entries.size()) {
+    if (row < 0 || row >= m_listModel->count()) {
         selection->clearSelection();
         return;
     }
@@ -460,86 +426,11 @@ void MainWindow::selectRow(int row)
     ui->fileList->scrollTo(index);
 }
 
-void MainWindow::swapRows(int First, int second)
-{
-    m_entries.swapItemsAt(First, second);
-}
-
-void MainWindow::refreshRows()
-{
-    m_listModel->entriesChanged();
-}
-
-void MainWindow::showEntriesInList()
-{
-    // The view draws the records themselves, so rows and records cannot drift apart; a repaint is all.
-    ui->fileList->viewport()->update();
-}
-
-template <typename KeyOf, typename Better> void MainWindow::sortEntries(int column, KeyOf keyOf, Better better)
-{
-    if (m_sortColumn != column)
-        m_sortAscending = true;
-    // Keys are worked out once and exchanged together with their records.
-    using Key = decltype(keyOf(m_entries.first()));
-    std::vector<Key> keys;
-    keys.reserve(static_cast<size_t>(m_entries.size()));
-    for (const PdfListEntry& node : m_entries)
-        keys.push_back(keyOf(node));
-    const int count = static_cast<int>(keys.size());
-    for (int i = 0; i < count; ++i) {
-        int best = i;
-        for (int j = i; j < count; ++j) {
-            if (better(keys[static_cast<size_t>(j)], keys[static_cast<size_t>(best)], m_sortAscending))
-                best = j;
-        }
-        if (best != i) {
-            swapRows(i, best);
-            std::swap(keys[static_cast<size_t>(i)], keys[static_cast<size_t>(best)]);
-        }
-    }
-    m_sortAscending = !m_sortAscending;
-    m_sortColumn = column;
-    refreshRows();
-    // The selected index stays; the controls now show the record that moved under it.
-    selectionChanged();
-}
-
-void MainWindow::sortByName()
-{
-    // Ties take the last of the equal keys.
-    sortEntries(
-        0, [](const PdfListEntry& node) { return AsciiLower(node.FileName); },
-        [](const QString& candidate, const QString& best, bool asc) {
-            const int order = candidate.compare(best, Qt::CaseSensitive);
-            return asc ? order <= 0 : order >= 0;
-        });
-}
-
-void MainWindow::sortBySize()
-{
-    // Ties keep the first of the equal keys.
-    sortEntries(
-        1, [](const PdfListEntry& node) { return node.Size; },
-        [](std::int64_t candidate, std::int64_t best, bool asc) {
-            return asc ? candidate < best : candidate > best;
-        });
-}
-
-void MainWindow::sortByPageCount()
-{
-    sortEntries(
-        2, [](const PdfListEntry& node) { return node.TotalPages; },
-        [](std::int32_t candidate, std::int32_t best, bool asc) {
-            return asc ? candidate < best : candidate > best;
-        });
-}
-
-QList<int> MainWindow::columnWidthsFor(int W)
+QList<int> MainWindow::columnWidthsFor(int width)
 {
     QList<int> widths;
     for (const int factor : {175, 80, 135, 130})
-        widths.append(RoundHalfEven(static_cast<long long>(qMax(0, W)) * factor, 518));
+        widths.append(RoundHalfEven(static_cast<long long>(qMax(0, width)) * factor, 518));
     return widths;
 }
 
@@ -549,8 +440,8 @@ void MainWindow::removeSelectedFiles()
         return;
     const int i = selectedRow();
     if (i >= 0) {
-        m_listModel->removeEntry(i);
-        const int count = static_cast<int>(m_entries.size());
+        m_listModel->remove(i);
+        const int count = m_listModel->count();
         if (i < count)
             selectRow(i);
         else if (i == count && i > 0)
@@ -558,7 +449,6 @@ void MainWindow::removeSelectedFiles()
         else
             selectRow(-1);
     }
-    showEntriesInList();
     updateActions();
 }
 
@@ -577,19 +467,14 @@ void MainWindow::fileListKeyPressed(int key)
 
 void MainWindow::sortByColumn(int column)
 {
-    switch (column) {
-    case PdfListModel::ColFileName:
-        sortByName();
-        break;
-    case PdfListModel::ColSize:
-        sortBySize();
-        break;
-    case PdfListModel::ColTotalPages:
-        sortByPageCount();
-        break;
-    default:
-        break;
-    }
+    if (column != PdfListModel::NameColumn && column != PdfListModel::SizeColumn
+        && column != PdfListModel::PageCountColumn)
+        return;
+    if (m_sortColumn != column)
+        m_sortAscending = true;
+    m_listModel->sort(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    m_sortAscending = !m_sortAscending;
+    m_sortColumn = column;
 }
 
 void MainWindow::fileListDoubleClicked()
@@ -629,7 +514,7 @@ void MainWindow::openSelectedPdf()
     const int i = selectedRow();
     if (i < 0)
         return;
-    const QString path = m_entries.at(i).Path;
+    const QString path = m_listModel->entry(i).path;
     if (!QFileInfo(path).isFile()) {
         showMessage(PDFFileNotExistMsg, MessageType::Error, QMessageBox::Ok);
         return;
@@ -643,7 +528,7 @@ void MainWindow::openSelectedPdfFolder()
     const int i = selectedRow();
     if (i < 0)
         return;
-    const QString path = m_entries.at(i).Path;
+    const QString path = m_listModel->entry(i).path;
     const QString folder = folderOf(path);
     if (!QFileInfo(folder).isDir()) {
         showMessage(PDFFolderNotExistMsg, MessageType::Error, QMessageBox::Ok);
@@ -670,16 +555,16 @@ void MainWindow::selectionChanged()
 void MainWindow::showSelectedRowPages()
 {
     const int i = selectedRow();
-    if (m_entries.isEmpty() || i < 0)
+    if (i < 0)
         return;
-    const QString pages = m_entries.at(i).SelectedPages;
-    if (pages == kAllPagesText) {
+    const PageSelection pages = m_listModel->entry(i).pages;
+    if (pages.isAllPages()) {
         ui->allPagesRadio->setChecked(true);
         allPagesChosen();
     } else {
         ui->somePagesRadio->setChecked(true);
         somePagesChosen();
-        ui->pageSelectionEdit->setText(pages);
+        ui->pageSelectionEdit->setText(pages.text());
     }
 }
 
@@ -688,7 +573,7 @@ void MainWindow::allPagesChosen()
     updateFormatOptions();
     writePageSelection();
     if (ui->pageSelectionEdit->text().isEmpty())
-        ui->pageSelectionEdit->setText(kPageFieldDefault);
+        ui->pageSelectionEdit->setText(kDefaultPagesText);
 }
 
 void MainWindow::somePagesChosen()
@@ -697,9 +582,9 @@ void MainWindow::somePagesChosen()
     const int i = selectedRow();
     if (i < 0)
         return;
-    const QString pages = m_entries.at(i).SelectedPages;
-    if (pages != kAllPagesText)
-        ui->pageSelectionEdit->setText(pages);
+    const PageSelection pages = m_listModel->entry(i).pages;
+    if (!pages.isAllPages())
+        ui->pageSelectionEdit->setText(pages.text());
     else
         writePageSelection(); // the row takes the page field's text
 }
@@ -709,17 +594,17 @@ void MainWindow::pageSelectionEdited()
     writePageSelection();
 }
 
-void MainWindow::filterPageSelectionKey(QChar& Key)
+void MainWindow::filterPageSelectionKey(QChar& key)
 {
-    const bool separator = Key == u',' || Key == u'-';
-    if (!(Key == QChar(8) || (Key >= u'0' && Key <= u'9') || separator)) {
-        Key = QChar();
+    const bool separator = key == u',' || key == u'-';
+    if (!(key == QChar(8) || (key >= u'0' && key <= u'9') || separator)) {
+        key = QChar();
         return;
     }
     if (separator) {
         const QString text = ui->pageSelectionEdit->text();
         if (text.isEmpty() || text.endsWith(u',') || text.endsWith(u'-'))
-            Key = QChar();
+            key = QChar();
     }
 }
 
@@ -732,51 +617,29 @@ void MainWindow::checkPageSelectionOnLeave()
         text.chop(1);
         ui->pageSelectionEdit->setText(text);
     }
-    if (!text.isEmpty() && isValidPageSelection(text))
+    if (!text.isEmpty() && PageSelection::parse(text).isValid())
         return;
     m_checkingPages = true;
     showMessage(InvalidRangeMsg, MessageType::Warning, QMessageBox::Ok);
-    ui->pageSelectionEdit->setText(kPageFieldDefault);
+    ui->pageSelectionEdit->setText(kDefaultPagesText);
     m_checkingPages = false;
 }
 
 void MainWindow::checkPageSelection()
 {
     if (ui->pageSelectionEdit->text().isEmpty())
-        ui->pageSelectionEdit->setText(kPageFieldDefault);
-    for (int i = 0; i < m_entries.size(); ++i) {
-        if (m_entries.at(i).SelectedPages.isEmpty())
-            m_listModel->setSelectedPages(i, kPageFieldDefault);
+        ui->pageSelectionEdit->setText(kDefaultPagesText);
+    for (int i = 0; i < m_listModel->count(); ++i) {
+        const PageSelection& pages = m_listModel->entry(i).pages;
+        if (!pages.isAllPages() && pages.text().isEmpty())
+            m_listModel->setPages(i, PageSelection::parse(kDefaultPagesText));
     }
 }
 
-bool MainWindow::pageFieldIsValid() const
+bool MainWindow::pageSelectionsAreValid() const
 {
-    for (const PdfListEntry& node : m_entries) {
-        if (node.SelectedPages != kAllPagesText && !isValidPageSelection(node.SelectedPages))
-            return false;
-    }
-    return true;
-}
-
-PageArray MainWindow::selectedPagesOf(int i) const
-{
-    if (i < 0 || i >= m_entries.size())
-        return {};
-    const PdfListEntry& node = m_entries.at(i);
-    const QString whole = QStringLiteral("1-") + QString::number(node.TotalPages);
-    try {
-        if (node.SelectedPages == kAllPagesText)
-            return parsePageSelection(whole);
-        const QString trimmed = node.SelectedPages.trimmed();
-        // A text of blanks only selects no page of this file.
-        if (trimmed.isEmpty())
-            return {};
-        return parsePageSelection(trimmed);
-    } catch (const PageSelectionError&) {
-        // A number that does not convert: the whole file is taken.
-        return parsePageSelection(whole);
-    }
+    const QList<PdfListEntry>& all = m_listModel->entries();
+    return std::all_of(all.cbegin(), all.cend(), [](const PdfListEntry& entry) { return entry.pages.isValid(); });
 }
 
 void MainWindow::writePageSelection()
@@ -784,8 +647,8 @@ void MainWindow::writePageSelection()
     const int i = selectedRow();
     if (i < 0)
         return;
-    m_listModel->setSelectedPages(i, ui->allPagesRadio->isChecked() ? kAllPagesText
-                                                                     : ui->pageSelectionEdit->text());
+    m_listModel->setPages(i, ui->allPagesRadio->isChecked() ? PageSelection()
+                                                            : PageSelection::parse(ui->pageSelectionEdit->text()));
 }
 
 void MainWindow::updateFormatOptions()

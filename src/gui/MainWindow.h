@@ -5,6 +5,7 @@
 #include "MessageBox.h"
 #include "ConversionJob.h"
 #include "PageCounter.h"
+#include "PdfIntake.h"
 
 #include <QList>
 #include <QMainWindow>
@@ -55,51 +56,23 @@ public:
     QString programFolder() const { return m_programFolder; }
 
     // ---- file list ------------------------------------------------------------------------------
-    // Appends a record and its row; a page count of -1 or -2 adds nothing.
-    void addEntry(const QString& FileName, const QString& TotalPages);
-    // True when no record has exactly this path.
-    bool isNotListed(const QString& src) const;
-    // True when a row is selected; enables the single-row commands to match.
-    bool hasSelection();
     int selectedRow() const;
     void selectRow(int row);
-    void swapRows(int First, int second);
-    void refreshRows();
-    void showEntriesInList();
-    void sortByName();
-    void sortBySize();
-    void sortByPageCount();
-    // The four column widths for a list view W pixels wide.
-    static QList<int> columnWidthsFor(int W);
+    // The four column widths for a list view `width` pixels wide.
+    static QList<int> columnWidthsFor(int width);
 
-    void removeSelectedFiles();
-    void removeAllFiles();
-    void fileListKeyPressed(int key);
-    void sortByColumn(int column);
-    void fileListDoubleClicked();
-    void showFileListMenu(const QPoint& pos);
-    void fitColumnsToWidth();
-    void openSelectedPdf();
-    void openSelectedPdfFolder();
-
-    const QList<PdfListEntry>& entries() const { return m_entries; }
+    const QList<PdfListEntry>& entries() const { return m_listModel->entries(); }
     PdfListModel* listModel() const { return m_listModel; }
+    // The direction the next click on sortColumn() sorts in.
     bool sortAscending() const { return m_sortAscending; }
     int sortColumn() const { return m_sortColumn; }
-    PageCounter* Proc() const { return m_pageCounter.get(); }
+    PageCounter* pageCounter() const { return m_pageCounter.get(); }
 
     // ---- pages and output options ---------------------------------------------------------------
-    void showSelectedRowPages();
-    void allPagesChosen();
-    void somePagesChosen();
-    void pageSelectionEdited();
-    // Key filters: clear `Key` to drop the typed character.
-    void filterPageSelectionKey(QChar& Key);
-    void checkPageSelectionOnLeave();
+    // Before a run: an empty page field and every row typed empty take the default "1-1".
     void checkPageSelection();
-    bool pageFieldIsValid() const;
-    PageArray selectedPagesOf(int i) const;
-    void writePageSelection();
+    // Whether every row's page selection is valid.
+    bool pageSelectionsAreValid() const;
     void updateFormatOptions();
     void formatChanged();
     QString formatExtension() const;
@@ -123,42 +96,13 @@ public:
     const ProgramInfo* programInfo() const { return m_programInfo.get(); }
     bool showCompletion() const { return m_showCompletion; }
 
-    // ---- adding files (UnitZuz2IVI_Add.cpp) -----------------------------------------------------
-    void addFiles();
-    void addFolder();
-    // Drag-and-drop events of the list view's viewport; true when the event was handled.
-    bool handleDragEvent(QEvent* event);
-    // The dropped local names (taken whole), handled once the drop itself has finished.
-    void dropFiles(const QStringList& names);
-    // Prepares the progress dialog for an add command (text `Title`, gauge 0..Total) and shows it
-    // modal, so that nothing else changes the list while files are counted.
-    void startAddProgress(const QString& Title, int Total);
-    // What an add command could not take, in the order met.
-    struct AddRejects
-    {
-        QStringList existFiles;
-        QStringList invalidFiles;
-        QStringList InvalidPassword;
-        bool isEmpty() const
-        {
-            return existFiles.isEmpty() && invalidFiles.isEmpty() && InvalidPassword.isEmpty();
-        }
-    };
-    // Counts and lists chosen files under the progress dialog, one gauge step per listed file;
-    // m_lastAddFolder becomes the first one's folder. False when the user cancelled.
-    bool addChosenFiles(const QStringList& files, AddRejects& rejected);
-    // Searches every folder (sub-folders too when `traverse`), then counts and lists what was found
-    // under the progress dialog. False when the user cancelled.
-    bool addFolderFiles(const QStringList& folders, bool traverse, AddRejects& rejected);
-    // One report per command, only when something was rejected.
-    void reportRejected(const AddRejects& rejected);
-    void showAbout();
+    // ---- adding files (MainWindowAdd.cpp) ---------------------------------------------------------
     // An add command is running (drops are refused meanwhile).
     bool m_adding = false;
     // The "Include sub-directory" choice of the last Add Folder, shown again next time.
     bool m_addFolderSubfolders = false;
 
-    // ---- command-line files (UnitZuz2IVI_CommandLine.cpp) ----------------------------------------
+    // ---- command-line files (MainWindowCommandLine.cpp) -------------------------------------------
     // Paths from the command line or from a later start: files enter as the Add command takes them,
     // folders as Add Folder with sub-folders; one rejection report. Does nothing during a run or an add.
     void addCommandLinePaths(const QStringList& paths);
@@ -212,11 +156,58 @@ private:
     void connectSignals();
     void buildPopupMenus();
     void retranslate();
+    // The page controls show the selected row (after a click, keys, a removal or a sort).
     void selectionChanged();
     bool openUrl(const QString& address) const;
-    // Applies the selection sort of one column with its direction and tie rules.
-    template <typename KeyOf, typename Better>
-    void sortEntries(int column, KeyOf keyOf, Better better);
+
+    // File list.
+    // True when a row is selected; enables the single-row commands to match.
+    bool hasSelection();
+    void removeSelectedFiles();
+    void removeAllFiles();
+    void fileListKeyPressed(int key);
+    // A click on a column header: a new column sorts ascending, the same column again the other way.
+    void sortByColumn(int column);
+    void fileListDoubleClicked();
+    void showFileListMenu(const QPoint& pos);
+    void fitColumnsToWidth();
+    void openSelectedPdf();
+    void openSelectedPdfFolder();
+
+    // Page controls.
+    void showSelectedRowPages();
+    void allPagesChosen();
+    void somePagesChosen();
+    void pageSelectionEdited();
+    // Key filters: clear `key` to drop the typed character.
+    void filterPageSelectionKey(QChar& key);
+    void checkPageSelectionOnLeave();
+    // The selected row takes the page controls' choice.
+    void writePageSelection();
+
+    // Adding files (MainWindowAdd.cpp).
+    void addFiles();
+    void addFolder();
+    void showAbout();
+    // Drag-and-drop events of the list view's viewport; true when the event was handled.
+    bool handleDragEvent(QEvent* event);
+    // The dropped local names (taken whole), handled once the drop itself has finished.
+    void dropFiles(const QStringList& names);
+    // Prepares the progress dialog for an add command (text `title`, gauge 0..total) and shows it
+    // modal, so that nothing else changes the list while files are counted.
+    void startAddProgress(const QString& title, int total);
+    // The intake of one add command: it lists into this window's list.
+    PdfIntake makeIntake();
+    // Keeps the window painting while files are searched and counted; false once Cancel was pressed.
+    bool keepAdding();
+    // Counts and lists chosen files under the progress dialog, one gauge step per listed file;
+    // m_lastAddFolder becomes the first one's folder. False when the user cancelled.
+    bool addChosenFiles(const QStringList& files, PdfIntake& intake);
+    // Searches every folder (sub-folders too when `subfolders`), then counts and lists what was
+    // found under the progress dialog. False when the user cancelled.
+    bool addFolderFiles(const QStringList& folders, bool subfolders, PdfIntake& intake);
+    // One report per command, only when something was rejected.
+    void reportRejected(const IntakeRejects& rejected);
 
     std::unique_ptr<Ui::MainWindow> ui;
 
@@ -227,7 +218,6 @@ public:
     std::unique_ptr<PasswordPrompt> m_passwordPrompt;
     std::unique_ptr<PageCounter> m_pageCounter;
     QString m_skinPath;
-    QList<PdfListEntry> m_entries;
     bool m_showCompletion = true;
     bool m_sortAscending = true;
     int m_sortColumn = 0;
@@ -243,7 +233,5 @@ private:
     QMenu* m_addMenu = nullptr;
     QMenu* m_removeMenu = nullptr;
     QMenu* m_fileListMenu = nullptr;
-    // The row whose selected pages the page controls show and write.
-    bool m_loadingRow = false;
     bool m_checkingPages = false;
 };

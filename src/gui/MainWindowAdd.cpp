@@ -1,16 +1,14 @@
 // The main window's commands that fill the file list: Add, Add Folder and dropped files and folders;
 // and the About command.
-#include "MainWindow.h"
-
-#include "PdfFileSearch.h"
-#include "OpenFileDialog.h"
 #include "AboutDialog.h"
-#include "RejectedFilesDialog.h"
-#include "ProgressDialog.h"
-#include "FolderPickerDialog.h"
-#include "CancelSource.h"
 #include "FileUtils.h"
+#include "FolderPickerDialog.h"
+#include "MainWindow.h"
 #include "MessageCatalogue.h"
+#include "OpenFileDialog.h"
+#include "PdfIntake.h"
+#include "ProgressDialog.h"
+#include "RejectedFilesDialog.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -24,67 +22,42 @@
 #include <QTimer>
 #include <QUrl>
 #include <algorithm>
+#include <functional>
 
 namespace
 {
-const QString kPdfMask = QStringLiteral("*.pdf");
-
 // Marks an add command as running for its whole length, however it ends.
 class AddingScope
 {
 public:
-    explicit AddingScope(bool& flag) : FFlag(flag)
+    explicit AddingScope(bool& flag) : m_flag(flag)
     {
-        FFlag = true;
+        m_flag = true;
     }
     ~AddingScope()
     {
-        FFlag = false;
+        m_flag = false;
     }
     AddingScope(const AddingScope&) = delete;
     AddingScope& operator=(const AddingScope&) = delete;
 
 private:
-    bool& FFlag;
+    bool& m_flag;
 };
 
-// Counts the pages of one candidate and lists it, or records why it cannot be listed.
-// Returns true when the gauge is to advance for it.
-bool takeFile(MainWindow& form, const QString& path, MainWindow::AddRejects& rejected)
+// A file counts on the gauge when it was listed or its password was asked.
+std::function<void(PdfIntake::Outcome)> gaugeStep(ProgressDialog* dialog)
 {
-    if (!form.isNotListed(path)) {
-        rejected.existFiles.append(path);
-        return false;
-    }
-    const int n = form.m_pageCounter->countPages(path);
-    if (n == -1) {
-        rejected.invalidFiles.append(path);
-        return false;
-    }
-    if (n == -2)
-        rejected.InvalidPassword.append(path);
-    form.addEntry(path, QString::number(n));
-    return true;
+    return [dialog](PdfIntake::Outcome outcome) {
+        if (outcome == PdfIntake::Outcome::Taken || outcome == PdfIntake::Outcome::PasswordCancelled)
+            dialog->step(1);
+    };
 }
 
-// The files one by one, with the event queue pumped before each so that the progress dialog paints
-// and its Cancel is heard. False when the user cancelled.
-bool takeFiles(MainWindow& form, const QStringList& files, MainWindow::AddRejects& rejected)
+void endProgress(ProgressDialog* dialog)
 {
-    for (const QString& path : files) {
-        QCoreApplication::processEvents();
-        if (form.m_progressDialog->isCancelled())
-            return false;
-        if (takeFile(form, path, rejected))
-            form.m_progressDialog->step(1);
-    }
-    return true;
-}
-
-void endProgress(MainWindow& form)
-{
-    form.m_progressDialog->hide();
-    form.m_progressDialog->setWindowModality(Qt::NonModal);
+    dialog->hide();
+    dialog->setWindowModality(Qt::NonModal);
 }
 
 // Last component of a path has no dot: what a drop takes for a folder name.
@@ -99,11 +72,10 @@ bool hasNoExtension(const QString& name)
     return true;
 }
 
-// What a drop can take: a folder (or a name without extension, searched as one) or a ".pdf" file.
+// What a drop can take: a folder (or a name without extension, searched as one) or a PDF file.
 bool isDropCandidate(const QString& name)
 {
-    return QFileInfo(name).isDir() || hasNoExtension(name) ||
-           name.endsWith(QStringLiteral(".pdf"), Qt::CaseSensitive);
+    return QFileInfo(name).isDir() || hasNoExtension(name) || PdfIntake::hasPdfSuffix(name);
 }
 
 // The local files and folders a drag carries, each name whole; other items are left out.
@@ -121,15 +93,29 @@ QStringList localNames(const QMimeData* mime)
 }
 } // namespace
 
-void MainWindow::startAddProgress(const QString& Title, int Total)
+void MainWindow::startAddProgress(const QString& title, int total)
 {
     if (!m_progressDialog)
         m_progressDialog = new ProgressDialog(this);
-    m_progressDialog->prepare(Total, Title, m_skinPath, false);
+    m_progressDialog->prepare(total, title, m_skinPath, false);
     // Modal while files are counted: the list, Remove All, Convert and closing wait for the end.
     m_progressDialog->setWindowModality(Qt::ApplicationModal);
     QCoreApplication::processEvents();
     m_progressDialog->show();
+}
+
+PdfIntake MainWindow::makeIntake()
+{
+    return PdfIntake(
+        *m_pageCounter, [this](const QString& path) { return m_listModel->contains(path); },
+        [this](const QString& path, int pageCount) { m_listModel->append(path, pageCount); });
+}
+
+bool MainWindow::keepAdding()
+{
+    // The progress dialog paints and its Cancel is heard.
+    QCoreApplication::processEvents();
+    return !m_progressDialog->isCancelled();
 }
 
 void MainWindow::addFiles()
@@ -144,52 +130,51 @@ void MainWindow::addFiles()
     m_openDialog->setFileMode(QFileDialog::ExistingFiles);
     m_openDialog->setNameFilter(QStringLiteral("Adobe Pdf (*.pdf)"));
 
-    AddRejects rejected;
+    PdfIntake intake = makeIntake();
     QStringList files;
-    if (OpenFileDialog::exec(m_openDialog, files) && !addChosenFiles(files, rejected)) {
+    if (OpenFileDialog::exec(m_openDialog, files) && !addChosenFiles(files, intake)) {
         updateActions();
         return;
     }
-    reportRejected(rejected);
+    reportRejected(intake.rejects());
     updateActions();
 }
 
-bool MainWindow::addChosenFiles(const QStringList& files, AddRejects& rejected)
+bool MainWindow::addChosenFiles(const QStringList& files, PdfIntake& intake)
 {
     startAddProgress(LoadPDFFileMsg, static_cast<int>(files.size()));
     m_lastAddFolder = folderOf(files.first());
-    // Counting many files takes a while: keep the window painting and Cancel reachable.
-    const bool completed = takeFiles(*this, files, rejected);
-    endProgress(*this);
+    const bool completed = intake.addFiles(
+        files, [this] { return keepAdding(); }, gaugeStep(m_progressDialog));
+    endProgress(m_progressDialog);
     return completed;
 }
 
-bool MainWindow::addFolderFiles(const QStringList& folders, bool traverse, AddRejects& rejected)
+bool MainWindow::addFolderFiles(const QStringList& folders, bool subfolders, PdfIntake& intake)
 {
     // All searches first, so that the gauge spans every file found.
     QStringList found;
     startAddProgress(LoadPDFFileMsg, 1);
-    CancelSource* cancel = m_progressDialog;
-    for (const QString& folder : folders) {
-        QCoreApplication::processEvents();
-        findFiles(folder, kPdfMask, found, traverse, cancel);
+    const auto keepGoing = [this] { return keepAdding(); };
+    bool completed = PdfIntake::findPdfFiles(folders, subfolders, found, keepGoing);
+    if (completed) {
+        QProgressBar* gauge = m_progressDialog->progressBar();
+        gauge->setMaximum(static_cast<int>(found.size()));
+        gauge->setMinimum(0);
+        gauge->setValue(0);
+        completed = intake.addFiles(found, keepGoing, gaugeStep(m_progressDialog));
     }
-    QProgressBar* gauge = m_progressDialog->progressBar();
-    gauge->setMaximum(static_cast<int>(found.size()));
-    gauge->setMinimum(0);
-    gauge->setValue(0);
-    const bool completed = takeFiles(*this, found, rejected);
-    endProgress(*this);
+    endProgress(m_progressDialog);
     return completed;
 }
 
-void MainWindow::reportRejected(const AddRejects& rejected)
+void MainWindow::reportRejected(const IntakeRejects& rejected)
 {
     if (rejected.isEmpty())
         return;
     RejectedFilesDialog dlg(this);
     dlg.prepare(m_skinPath);
-    dlg.setFiles(rejected.existFiles, rejected.invalidFiles, rejected.InvalidPassword);
+    dlg.setFiles(rejected.alreadyListed, rejected.unreadable, rejected.passwordCancelled);
     MessageBox::centreOn(&dlg, this);
     dlg.exec();
 }
@@ -199,19 +184,19 @@ void MainWindow::addFolder()
     if (m_adding)
         return;
     AddingScope adding(m_adding);
-    bool traverse = m_addFolderSubfolders;
+    bool subfolders = m_addFolderSubfolders;
     const int options = ShowTraverseBox | ShowOkButton | ShowCancelButton;
-    if (!pickFolder(m_lastAddFolder, traverse, m_skinPath, options,
-                                QStringLiteral("Select A Folder"), this)) {
+    if (!pickFolder(m_lastAddFolder, subfolders, m_skinPath, options, QStringLiteral("Select A Folder"),
+                    this)) {
         updateActions();
         return;
     }
-    m_addFolderSubfolders = traverse;
+    m_addFolderSubfolders = subfolders;
 
-    AddRejects rejected;
+    PdfIntake intake = makeIntake();
     // Cancel ends the command at once: what was added stays, nothing is reported.
-    if (addFolderFiles({m_lastAddFolder}, traverse, rejected))
-        reportRejected(rejected);
+    if (addFolderFiles({m_lastAddFolder}, subfolders, intake))
+        reportRejected(intake.rejects());
     updateActions();
 }
 
@@ -252,29 +237,20 @@ void MainWindow::dropFiles(const QStringList& names)
         return;
     AddingScope adding(m_adding);
     QStringList folders;
-    AddRejects rejected;
+    PdfIntake intake = makeIntake();
     for (const QString& name : names) {
         if (name.isEmpty())
             continue;
         // A real folder counts whatever its name; a name without extension is searched as a folder
         // too (the search skips what is not one).
-        if (QFileInfo(name).isDir() || hasNoExtension(name)) {
+        if (QFileInfo(name).isDir() || hasNoExtension(name))
             folders.append(name);
-        } else if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseSensitive)) {
-            const int n = m_pageCounter->countPages(name);
-            if (!isNotListed(name))
-                rejected.existFiles.append(name);
-            else if (n == -1)
-                rejected.invalidFiles.append(name);
-            else if (n == -2)
-                rejected.InvalidPassword.append(name);
-            else
-                addEntry(name, QString::number(n));
-        }
+        else if (PdfIntake::hasPdfSuffix(name))
+            intake.addFile(name);
     }
 
-    if (addFolderFiles(folders, true, rejected))
-        reportRejected(rejected);
+    if (addFolderFiles(folders, true, intake))
+        reportRejected(intake.rejects());
     updateActions();
 }
 

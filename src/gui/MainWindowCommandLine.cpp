@@ -18,19 +18,19 @@ void MainWindow::addCommandLinePaths(const QStringList& paths)
 
     // Files as the Add command takes the files chosen in its dialog, then folders as Add Folder takes
     // a folder with "Include sub-directory" checked. Cancel ends it at once, without a report.
-    AddRejects rejected;
-    if (!files.isEmpty() && !addChosenFiles(files, rejected)) {
+    PdfIntake intake = makeIntake();
+    if (!files.isEmpty() && !addChosenFiles(files, intake)) {
         updateActions();
         return;
     }
     if (!folders.isEmpty()) {
         m_lastAddFolder = folders.last();
-        if (!addFolderFiles(folders, true, rejected)) {
+        if (!addFolderFiles(folders, true, intake)) {
             updateActions();
             return;
         }
     }
     // One report for the whole command line.
-    reportRejected(rejected);
+    reportRejected(intake.rejects());
     updateActions();
 }

@@ -37,14 +37,14 @@ void MainWindow::convert()
 {
     if (isConverting())
         return;
-    if (m_entries.isEmpty()) {
+    if (m_listModel->isEmpty()) {
         showMessage(FileListEmptyMsg, MessageType::Error, QMessageBox::Yes);
         return;
     }
     if (!checkDestination())
         return;
     checkPageSelection();
-    if (!pageFieldIsValid()) {
+    if (!pageSelectionsAreValid()) {
         showMessage(InvalidRangeMsg, MessageType::Warning, QMessageBox::Ok);
         return;
     }
@@ -145,24 +145,24 @@ bool MainWindow::checkDestination()
 void MainWindow::buildJob()
 {
     ConversionJob job;
-    job.requestedFiles = m_entries.size();
+    job.requestedFiles = m_listModel->count();
     job.format = formatExtension();
     job.quality = ui->qualitySpinBox->text();
     job.dpi = ui->resolutionEdit->text();
 
     bool warnMissing = true;
-    for (int i = 0; i < m_entries.size(); ++i) {
+    for (int i = 0; i < m_listModel->count(); ++i) {
         QCoreApplication::processEvents();
-        if (i >= m_entries.size())
+        if (i >= m_listModel->count())
             break;
-        const PdfListEntry& node = m_entries.at(i);
-        const QString path = node.Path;
+        const PdfListEntry& node = m_listModel->entry(i);
+        const QString path = node.path;
         if (QFileInfo(path).isFile()) {
             job.pdfPaths << path;
             job.outputBases << outputBaseFor(path);
             job.passwords << m_pageCounter->passwordFor(path);
-            job.pageSelections << selectedPagesOf(i);
-            job.pageCounts << node.TotalPages;
+            job.pageSelections << node.pages.rangesFor(node.pageCount);
+            job.pageCounts << node.pageCount;
         } else if (warnMissing) {
             if (showMessage(SourceFileNotExistMsg, MessageType::Warning,
                             QMessageBox::Yes | QMessageBox::No) == mrYes)

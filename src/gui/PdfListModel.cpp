@@ -1,18 +1,63 @@
 #include "PdfListModel.h"
 
 #include "FileUtils.h"
-#include "PageSelection.h"
 
 #include <QCoreApplication>
+#include <algorithm>
+#include <vector>
 
-PdfListModel::PdfListModel(QList<PdfListEntry>* records, QObject* parent)
-    : QAbstractTableModel(parent), FRecords(records)
+namespace
+{
+
+// The name sort key: only the ASCII letters are lowered.
+QString asciiLower(const QString& text)
+{
+    QString key = text;
+    for (QChar& c : key) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    }
+    return key;
+}
+
+// Selection sort of `entries` by `keys`: each place takes the best of the rest, `better(candidate,
+// best)` deciding. Keys are worked out once and exchanged together with their entries.
+template <typename Key, typename Better>
+void selectionSort(QList<PdfListEntry>& entries, std::vector<Key> keys, Better better)
+{
+    const std::size_t count = keys.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        std::size_t best = i;
+        for (std::size_t j = i; j < count; ++j) {
+            if (better(keys[j], keys[best]))
+                best = j;
+        }
+        if (best != i) {
+            entries.swapItemsAt(static_cast<qsizetype>(i), static_cast<qsizetype>(best));
+            std::swap(keys[i], keys[best]);
+        }
+    }
+}
+
+template <typename Key, typename KeyOf>
+std::vector<Key> keysOf(const QList<PdfListEntry>& entries, KeyOf keyOf)
+{
+    std::vector<Key> keys;
+    keys.reserve(static_cast<std::size_t>(entries.size()));
+    for (const PdfListEntry& entry : entries)
+        keys.push_back(keyOf(entry));
+    return keys;
+}
+
+} // namespace
+
+PdfListModel::PdfListModel(QObject* parent) : QAbstractTableModel(parent)
 {
 }
 
 int PdfListModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(FRecords->size());
+    return parent.isValid() ? 0 : count();
 }
 
 int PdfListModel::columnCount(const QModelIndex& parent) const
@@ -20,44 +65,29 @@ int PdfListModel::columnCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QString PdfListModel::sizeText(std::int64_t size)
+QVariant PdfListModel::data(const QModelIndex& index, int role) const
 {
-    return fileSizeText(size);
-}
-
-QString PdfListModel::cellText(int row, int column) const
-{
-    if (row < 0 || row >= FRecords->size())
+    if (!index.isValid() || index.row() >= count())
         return {};
-    const PdfListEntry& node = FRecords->at(row);
-    switch (column) {
-    case ColFileName:
-        return node.FileName;
-    case ColSize:
-        return sizeText(node.Size);
-    case ColTotalPages:
-        return QString::number(node.TotalPages);
-    case ColSelectedPages:
-        return node.SelectedPages;
+    const PdfListEntry& entry = m_entries.at(index.row());
+    if (role == Qt::ToolTipRole && index.column() == NameColumn)
+        return entry.path;
+    if (role != Qt::DisplayRole)
+        return {};
+    switch (index.column()) {
+    case NameColumn:
+        return entry.name;
+    case SizeColumn:
+        return fileSizeText(entry.size);
+    case PageCountColumn:
+        return QString::number(entry.pageCount);
+    case PagesColumn:
+        if (entry.pages.isAllPages())
+            return QCoreApplication::translate("MainWindow", "All Pages");
+        return entry.pages.text();
     default:
         return {};
     }
-}
-
-QVariant PdfListModel::data(const QModelIndex& index, int role) const
-{
-    if (!index.isValid())
-        return {};
-    if (role == Qt::DisplayRole) {
-        const QString text = cellText(index.row(), index.column());
-        // The record keeps the fixed text; only the shown wording follows the language.
-        if (index.column() == ColSelectedPages && text == kAllPagesText)
-            return QCoreApplication::translate("MainWindow", "All Pages");
-        return text;
-    }
-    if (role == Qt::ToolTipRole && index.column() == ColFileName)
-        return FRecords->at(index.row()).Path;
-    return {};
 }
 
 QVariant PdfListModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -65,61 +95,103 @@ QVariant PdfListModel::headerData(int section, Qt::Orientation orientation, int 
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return QAbstractTableModel::headerData(section, orientation, role);
     switch (section) {
-    case ColFileName:
+    case NameColumn:
         return QCoreApplication::translate("MainWindow", "File Name");
-    case ColSize:
+    case SizeColumn:
         return QCoreApplication::translate("MainWindow", "Size");
-    case ColTotalPages:
+    case PageCountColumn:
         return QCoreApplication::translate("MainWindow", "Total Pages");
-    case ColSelectedPages:
+    case PagesColumn:
         return QCoreApplication::translate("MainWindow", "Selected Pages");
     default:
         return {};
     }
 }
 
-void PdfListModel::append(const PdfListEntry& node)
+void PdfListModel::sort(int column, Qt::SortOrder order)
 {
-    const int row = static_cast<int>(FRecords->size());
+    const bool ascending = order == Qt::AscendingOrder;
+    // Persistent indexes are left where they are: a selected row number stays selected and now shows
+    // whatever entry moved there.
+    switch (column) {
+    case NameColumn:
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        selectionSort(m_entries,
+                      keysOf<QString>(m_entries, [](const PdfListEntry& e) { return asciiLower(e.name); }),
+                      [ascending](const QString& candidate, const QString& best) {
+                          const int order = candidate.compare(best, Qt::CaseSensitive);
+                          return ascending ? order <= 0 : order >= 0;
+                      });
+        break;
+    case SizeColumn:
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        selectionSort(m_entries,
+                      keysOf<std::int64_t>(m_entries, [](const PdfListEntry& e) { return e.size; }),
+                      [ascending](std::int64_t candidate, std::int64_t best) {
+                          return ascending ? candidate < best : candidate > best;
+                      });
+        break;
+    case PageCountColumn:
+        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+        selectionSort(m_entries,
+                      keysOf<std::int32_t>(m_entries, [](const PdfListEntry& e) { return e.pageCount; }),
+                      [ascending](std::int32_t candidate, std::int32_t best) {
+                          return ascending ? candidate < best : candidate > best;
+                      });
+        break;
+    default:
+        return;
+    }
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
+}
+
+void PdfListModel::append(const QString& path, int pageCount)
+{
+    PdfListEntry entry;
+    entry.name = baseNameOf(path) + QStringLiteral(".pdf");
+    entry.path = path;
+    entry.pageCount = pageCount;
+    entry.size = fileSize(path);
+    const int row = count();
     beginInsertRows({}, row, row);
-    FRecords->append(node);
+    m_entries.append(entry);
     endInsertRows();
 }
 
-void PdfListModel::removeEntry(int row)
+void PdfListModel::remove(int row)
 {
-    if (row < 0 || row >= FRecords->size())
+    if (row < 0 || row >= count())
         return;
     beginRemoveRows({}, row, row);
-    FRecords->removeAt(row);
+    m_entries.removeAt(row);
     endRemoveRows();
 }
 
 void PdfListModel::clear()
 {
     beginResetModel();
-    FRecords->clear();
+    m_entries.clear();
     endResetModel();
 }
 
-void PdfListModel::setSelectedPages(int row, const QString& pages)
+void PdfListModel::setPages(int row, const PageSelection& pages)
 {
-    if (row < 0 || row >= FRecords->size() || (*FRecords)[row].SelectedPages == pages)
+    if (row < 0 || row >= count() || m_entries.at(row).pages == pages)
         return;
-    (*FRecords)[row].SelectedPages = pages;
-    const QModelIndex cell = index(row, ColSelectedPages);
+    m_entries[row].pages = pages;
+    const QModelIndex cell = index(row, PagesColumn);
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
-void PdfListModel::entriesChanged()
+bool PdfListModel::contains(const QString& path) const
 {
-    if (FRecords->isEmpty())
-        return;
-    emit dataChanged(index(0, 0), index(static_cast<int>(FRecords->size()) - 1, ColumnCount - 1));
+    return std::any_of(m_entries.cbegin(), m_entries.cend(),
+                       [&path](const PdfListEntry& entry) { return entry.path == path; });
 }
 
 void PdfListModel::retranslate()
 {
     emit headerDataChanged(Qt::Horizontal, 0, ColumnCount - 1);
-    entriesChanged();
+    if (!m_entries.isEmpty())
+        emit dataChanged(index(0, PagesColumn), index(count() - 1, PagesColumn), {Qt::DisplayRole});
 }

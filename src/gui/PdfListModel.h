@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageSelection.h"
+
 #include <QAbstractTableModel>
 #include <QList>
 #include <QString>
@@ -8,41 +10,60 @@
 // One PDF file of the list.
 struct PdfListEntry
 {
-    QString FileName;      // display name: base name + ".pdf"
-    QString Path;          // full path as delivered; the entry's identity
-    QString SelectedPages; // kAllPagesText or a page-selection text
-    std::int64_t Size = 0; // bytes, read when the row was added (0 when the file was missing)
-    std::int32_t TotalPages = 0;
+    QString name;          // shown name: base name + ".pdf"
+    QString path;          // full path as delivered; the entry's identity
+    PageSelection pages;   // the pages to convert; every page until the user chooses
+    std::int64_t size = 0; // bytes, read when the row was added (0 when the file was missing)
+    std::int32_t pageCount = 0;
 };
 
-// The list view's model over the window's records: row i shows record i, so the records are the
-// only copy of every row. The window changes the records through this model only.
+// The file list: owns the entries, one row each, so every row has exactly one copy.
 class PdfListModel : public QAbstractTableModel
 {
     Q_OBJECT
 public:
-    enum Column { ColFileName = 0, ColSize = 1, ColTotalPages = 2, ColSelectedPages = 3, ColumnCount = 4 };
+    enum Column { NameColumn = 0, SizeColumn = 1, PageCountColumn = 2, PagesColumn = 3, ColumnCount = 4 };
 
-    PdfListModel(QList<PdfListEntry>* records, QObject* parent = nullptr);
+    explicit PdfListModel(QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+    // Orders the rows by name, size or page count; the pages column does not sort. A selection sort:
+    // each place takes the best of the rows left. Names compare with only ASCII letters lowered and
+    // the last of equal names is taken (a pair of equal names swaps on every sort); the first of equal
+    // sizes or page counts is taken. Rows move; a view's selection stays on its row numbers.
+    void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
-    // The text each cell shows.
-    QString cellText(int row, int column) const;
-    static QString sizeText(std::int64_t size);
-
-    void append(const PdfListEntry& node);
-    void removeEntry(int row);
+    // Appends a row for a counted file: every page selected, size read now.
+    void append(const QString& path, int pageCount);
+    void remove(int row);
     void clear();
-    void setSelectedPages(int row, const QString& pages);
-    // Every row shown again from its record (after records were exchanged).
-    void entriesChanged();
-    // The header texts in the active language.
+    void setPages(int row, const PageSelection& pages);
+
+    int count() const
+    {
+        return static_cast<int>(m_entries.size());
+    }
+    bool isEmpty() const
+    {
+        return m_entries.isEmpty();
+    }
+    const PdfListEntry& entry(int row) const
+    {
+        return m_entries.at(row);
+    }
+    const QList<PdfListEntry>& entries() const
+    {
+        return m_entries;
+    }
+    // Whether exactly this path is listed.
+    bool contains(const QString& path) const;
+
+    // The header and "All Pages" texts in the active language.
     void retranslate();
 
 private:
-    QList<PdfListEntry>* FRecords;
+    QList<PdfListEntry> m_entries;
 };

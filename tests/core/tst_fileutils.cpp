@@ -120,21 +120,27 @@ void TestFileUtils::textFunctions_data()
     };
     row("add empty", "withTrailingSlash", "", 0, "");
     row("add slash counts", "withTrailingSlash", "C:/x/", 0, "C:/x/");
-    row("add to backslash path", "withTrailingSlash", "C:\\x", 0, "C:\\x/");
+    row("add after backslash name", "withTrailingSlash", "/x/a\\b", 0, "/x/a\\b/");
     row("add linux", "withTrailingSlash", "/home/u", 0, "/home/u/");
-    row("add backslash counts", "withTrailingSlash", "/home/u\\", 0, "/home/u\\");
+    row("add after trailing backslash", "withTrailingSlash", "/home/u\\", 0, "/home/u\\/");
     row("add blank", "withTrailingSlash", " ", 0, " /");
-    row("remove mixed run", "withoutTrailingSlashes", "C:\\x\\/", 0, "C:\\x");
-    row("remove drive root", "withoutTrailingSlashes", "C:\\", 0, "C:");
+    row("remove run", "withoutTrailingSlashes", "/x///", 0, "/x");
+    row("remove keeps trailing backslash", "withoutTrailingSlashes", "/x/a\\/", 0, "/x/a\\");
     row("remove lone slash", "withoutTrailingSlashes", "/", 0, "");
-    row("remove only separators", "withoutTrailingSlashes", "\\/\\//", 0, "");
+    row("remove only separators", "withoutTrailingSlashes", "///", 0, "");
+    row("remove backslash is a name", "withoutTrailingSlashes", "\\", 0, "\\");
     row("remove empty", "withoutTrailingSlashes", "", 0, "");
     row("remove keeps blanks", "withoutTrailingSlashes", "/a b /", 0, "/a b ");
-    row("remove then add", "RemoveThenAdd", "C:\\x\\\\", 0, "C:\\x/");
-    row("remove then add separators", "RemoveThenAdd", "//\\", 0, "");
-    row("base two dots", "baseNameOf", "C:\\docs\\report.final.pdf", 0, "report.final");
-    row("base no dot", "baseNameOf", "C:\\docs\\readme", 0, "");
-    row("base dotted folder", "baseNameOf", "C:\\a.b\\readme", 0, "a");
+    row("remove then add", "RemoveThenAdd", "/x//", 0, "/x/");
+    row("remove then add separators", "RemoveThenAdd", "///", 0, "");
+    row("base two dots", "baseNameOf", "/docs/report.final.pdf", 0, "report.final");
+    row("base no dot", "baseNameOf", "/docs/readme", 0, "");
+    row("base dotted folder", "baseNameOf", "/a.b/readme", 0, "a");
+    row("base backslash in name", "baseNameOf", "/docs/a\\b.pdf", 0, "a\\b");
+    row("base backslash folder", "baseNameOf", "/a\\b.c/readme", 0, "a\\b");
+    row("folder of backslash name", "folderOf", "/docs/a\\b.pdf", 0, "/docs");
+    row("folder of name in backslash folder", "folderOf", "/x/a\\b/c.pdf", 0, "/x/a\\b");
+    row("folder without slash", "folderOf", "a\\b.pdf", 0, "");
     row("base slashes", "baseNameOf", "C:/docs/a.pdf", 0, "a");
     row("base leading dot", "baseNameOf", "/home/u/.pdf", 0, "");
     row("base no folder", "baseNameOf", "a.pdf", 0, "a");
@@ -174,6 +180,7 @@ void TestFileUtils::textFunctions()
         {"withoutTrailingSlashes", [&] { return withoutTrailingSlashes(input); }},
         {"RemoveThenAdd", [&] { return withTrailingSlash(withoutTrailingSlashes(input)); }},
         {"baseNameOf", [&] { return baseNameOf(input); }},
+        {"folderOf", [&] { return folderOf(input); }},
         {"pairName", [&] { return pairName(input); }},
         {"pairValue", [&] { return pairValue(input); }},
         {"lastChars", [&] { return lastChars(input, n); }},
@@ -274,9 +281,14 @@ void TestFileUtils::createFolderPathSeparatorsAndNames()
     QTemporaryDir tmp;
     QVERIFY(tmp.isValid());
 
-    // Backslashes separate levels as slashes do; doubled separators are harmless.
-    QVERIFY(createFolderPath(tmp.path() + QStringLiteral("\\a\\b//c\\/")));
+    // Doubled separators are harmless.
+    QVERIFY(createFolderPath(tmp.path() + QStringLiteral("/a//b///c/")));
     QVERIFY(QFileInfo(tmp.path() + QStringLiteral("/a/b/c")).isDir());
+    // A backslash is part of a folder's name: "a\\b" is one level.
+    QVERIFY(createFolderPath(tmp.path() + QStringLiteral("/a\\b/c")));
+    QVERIFY(QFileInfo(tmp.path() + QStringLiteral("/a\\b/c")).isDir());
+    QCOMPARE(entries(tmp.path() + QStringLiteral("/a")), QStringList{QStringLiteral("b")});
+    QCOMPARE(entries(tmp.path() + QStringLiteral("/a\\b")), QStringList{QStringLiteral("c")});
 
     const QString odd = tmp.path() + QStringLiteral("/Ärger 'q' \"d\"/文件 夹/ x ");
     QVERIFY(createFolderPath(odd));

@@ -1,11 +1,11 @@
 #include "PageSelection.h"
-#include "PageCounter.h"
 
 #include <QtTest>
 
-namespace {
+namespace
+{
 
-PageArray Pages(std::initializer_list<PageRange> items)
+PageArray pagesOf(std::initializer_list<PageRange> items)
 {
     return PageArray(items);
 }
@@ -25,109 +25,135 @@ class TestPageSelection : public QObject
     Q_OBJECT
 
 private slots:
-    void checkAndParse_data();
-    void checkAndParse();
-    void allPagesIsNeverAPageList();
+    void parse_data();
+    void parse();
+    void allPages();
+    void rangesForAFile_data();
+    void rangesForAFile();
     void hugeText();
 };
 
-void TestPageSelection::checkAndParse_data()
+void TestPageSelection::parse_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("passes");
-    QTest::addColumn<bool>("parseThrows");
+    QTest::addColumn<bool>("valid");
     QTest::addColumn<PageArray>("pages");
 
     const auto ok = [](const char* name, const QString& text, PageArray pages) {
-        QTest::newRow(name) << text << true << false << pages;
+        QTest::newRow(name) << text << true << pages;
     };
-    // Fails the check; the parse (never called on such texts by the program) still has a fixed result.
-    const auto bad = [](const char* name, const QString& text, bool throws, PageArray pages = {}) {
-        QTest::newRow(name) << text << false << throws << pages;
+    const auto bad = [](const char* name, const QString& text) {
+        QTest::newRow(name) << text << false << PageArray();
     };
 
     // The worked examples.
-    ok("1-1", "1-1", Pages({{1, 1}}));
-    ok("3, 5, 7", "3, 5, 7", Pages({{3, 3}, {5, 5}, {7, 7}}));
-    ok("2-7", "2-7", Pages({{2, 7}}));
-    ok("7-2", "7-2", Pages({{7, 2}}));
-    ok("3 5", "3 5", Pages({{3, 3}, {5, 5}}));
-    ok("1-3,2", "1-3,2", Pages({{1, 3}, {2, 2}}));
-    ok("007", "007", Pages({{7, 7}}));
-    ok("8-12", "8-12", Pages({{8, 12}}));
-    ok("9999", "9999", Pages({{9999, 9999}}));
-    bad("0", "0", false, Pages({{0, 0}}));
-    bad("10000", "10000", false, Pages({{10000, 10000}}));
-    bad("2-", "2-", true);
-    bad("-3", "-3", true);
-    bad("1,,3", "1,,3", true);
-    bad("1,", "1,", true);
-    bad("1-2-3", "1-2-3", false, Pages({{1, 2}}));
-    bad("2 - 7", "2 - 7", true);
+    ok("1-1", "1-1", pagesOf({{1, 1}}));
+    ok("3, 5, 7", "3, 5, 7", pagesOf({{3, 3}, {5, 5}, {7, 7}}));
+    ok("2-7", "2-7", pagesOf({{2, 7}}));
+    ok("7-2", "7-2", pagesOf({{7, 2}}));
+    ok("3 5", "3 5", pagesOf({{3, 3}, {5, 5}}));
+    ok("1-3,2", "1-3,2", pagesOf({{1, 3}, {2, 2}}));
+    ok("007", "007", pagesOf({{7, 7}}));
+    ok("8-12", "8-12", pagesOf({{8, 12}}));
+    ok("9999", "9999", pagesOf({{9999, 9999}}));
+    bad("0", "0");
+    bad("10000", "10000");
+    bad("2-", "2-");
+    bad("-3", "-3");
+    bad("1,,3", "1,,3");
+    bad("1,", "1,");
+    bad("1-2-3", "1-2-3");
+    bad("2 - 7", "2 - 7");
     ok("empty text", "", {});
-    ok("1-10 (All Pages of 10)", "1-10", Pages({{1, 10}}));
+    ok("1-10 (All Pages of 10)", "1-10", pagesOf({{1, 10}}));
 
     // Blanks: codes 1 to 32 only.
     ok("blank text", " \t\r\n\x01\x1f ", {});
-    ok("blanks around commas", "  3 ,\t5 ,\n7-9  ", Pages({{3, 3}, {5, 5}, {7, 9}}));
-    ok("blank run separates", "3 \t 5-6", Pages({{3, 3}, {5, 6}}));
-    ok("control chars as blanks", "\x01" "4\x1f,\x02" "6", Pages({{4, 4}, {6, 6}}));
-    bad("NUL is no blank", QString(QChar(0)) + QStringLiteral("4"), true);
-    bad("no-break space is no blank", QStringLiteral("4\u00a05"), true);
-    bad("ideographic space is no blank", QStringLiteral("4\u30005"), true);
+    ok("blanks around commas", "  3 ,\t5 ,\n7-9  ", pagesOf({{3, 3}, {5, 5}, {7, 9}}));
+    ok("blank run separates", "3 \t 5-6", pagesOf({{3, 3}, {5, 6}}));
+    ok("control chars as blanks",
+       "\x01"
+       "4\x1f,\x02"
+       "6",
+       pagesOf({{4, 4}, {6, 6}}));
+    bad("NUL is no blank", QString(QChar(0)) + QStringLiteral("4"));
+    bad("no-break space is no blank", QStringLiteral("4\u00a05"));
+    bad("ideographic space is no blank", QStringLiteral("4\u30005"));
 
     // Items and ends.
-    bad("leading comma", ",1", true);
-    bad("lone comma", ",", true);
-    bad("lone hyphen", "-", true);
-    bad("0 first end", "0-3", false, Pages({{0, 3}}));
-    bad("0 last end", "3-0", false, Pages({{3, 0}}));
-    bad("10000 last end", "1-10000", false, Pages({{1, 10000}}));
-    ok("9999 both ends", "9999-9999", Pages({{9999, 9999}}));
-    ok("duplicates kept", "2,2,1-3", Pages({{2, 2}, {2, 2}, {1, 3}}));
-    ok("plus sign", "+5", Pages({{5, 5}}));
-    bad("lone plus", "+", true);
-    bad("minus after plus", "+-5", true);
-    bad("letters", "abc", true);
-    bad("digits then letters", "5a", true);
-    bad("hex", "0x10", true);
-    bad("fullwidth digits", QStringLiteral("\uff15"), true);
-    bad("arabic-indic digits", QStringLiteral("\u0665"), true);
-    bad("All Pages", "All Pages", true);
-    bad("int32 max", "2147483647", false, Pages({{2147483647, 2147483647}}));
-    bad("beyond int32", "2147483648", true);
-    bad("beyond int64", "99999999999999999999999", true);
-    ok("many leading zeros", QString(200, u'0') + QStringLiteral("42"), Pages({{42, 42}}));
-    bad("non-ascii item", QStringLiteral("1,Seite 2"), true);
+    bad("leading comma", ",1");
+    bad("lone comma", ",");
+    bad("lone hyphen", "-");
+    bad("0 first end", "0-3");
+    bad("0 last end", "3-0");
+    bad("10000 last end", "1-10000");
+    ok("9999 both ends", "9999-9999", pagesOf({{9999, 9999}}));
+    ok("duplicates kept", "2,2,1-3", pagesOf({{2, 2}, {2, 2}, {1, 3}}));
+    ok("plus sign", "+5", pagesOf({{5, 5}}));
+    bad("lone plus", "+");
+    bad("minus after plus", "+-5");
+    bad("letters", "abc");
+    bad("digits then letters", "5a");
+    bad("hex", "0x10");
+    bad("fullwidth digits", QStringLiteral("\uff15"));
+    bad("arabic-indic digits", QStringLiteral("\u0665"));
+    bad("All Pages", "All Pages");
+    bad("int32 max", "2147483647");
+    bad("beyond int32", "2147483648");
+    bad("beyond int64", "99999999999999999999999");
+    ok("many leading zeros", QString(200, u'0') + QStringLiteral("42"), pagesOf({{42, 42}}));
+    bad("non-ascii item", QStringLiteral("1,Seite 2"));
 }
 
-void TestPageSelection::checkAndParse()
+void TestPageSelection::parse()
 {
     QFETCH(QString, text);
-    QFETCH(bool, passes);
-    QFETCH(bool, parseThrows);
+    QFETCH(bool, valid);
     QFETCH(PageArray, pages);
 
-    QCOMPARE(isValidPageSelection(text), passes);
-
-    if (parseThrows) {
-        QVERIFY_THROWS_EXCEPTION(PageSelectionError, parsePageSelection(text));
-        return;
-    }
-    PageArray parsed;
-    try {
-        parsed = parsePageSelection(text);
-    } catch (const PageSelectionError& e) {
-        QFAIL(e.what());
-    }
-    QCOMPARE(show(parsed), show(pages));
+    const PageSelection selection = PageSelection::parse(text);
+    QVERIFY(!selection.isAllPages());
+    QCOMPARE(selection.isValid(), valid);
+    QCOMPARE(selection.text(), text); // kept exactly as typed
+    QCOMPARE(show(selection.ranges()), show(pages));
 }
 
-void TestPageSelection::allPagesIsNeverAPageList()
+void TestPageSelection::allPages()
 {
-    QVERIFY(!isValidPageSelection(kAllPagesText));
-    QVERIFY(!isValidPageSelection(QStringLiteral("all pages")));
-    QVERIFY(isValidPageSelection(kDefaultPagesText));
+    const PageSelection all;
+    QVERIFY(all.isAllPages());
+    QVERIFY(all.isValid());
+    QVERIFY(all.text().isEmpty());
+    QVERIFY(all.ranges().isEmpty());
+
+    // No typed text stands for every page, whatever it says.
+    QVERIFY(!PageSelection::parse(QStringLiteral("All Pages")).isAllPages());
+    QVERIFY(!PageSelection::parse(QString()).isAllPages());
+    QVERIFY(PageSelection::parse(kDefaultPagesText).isValid());
+    QVERIFY(all != PageSelection::parse(QString()));
+    QVERIFY(PageSelection::parse(QStringLiteral("3,5")) == PageSelection::parse(QStringLiteral("3,5")));
+}
+
+void TestPageSelection::rangesForAFile_data()
+{
+    QTest::addColumn<PageSelection>("selection");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<PageArray>("pages");
+
+    QTest::newRow("every page") << PageSelection() << 12 << pagesOf({{1, 12}});
+    QTest::newRow("typed ranges") << PageSelection::parse(QStringLiteral("7-3,2")) << 5
+                                  << pagesOf({{7, 3}, {2, 2}});
+    QTest::newRow("blank selects nothing") << PageSelection::parse(QStringLiteral("  ")) << 5 << PageArray();
+    QTest::newRow("invalid takes the whole file")
+        << PageSelection::parse(QStringLiteral("3,x")) << 5 << pagesOf({{1, 5}});
+}
+
+void TestPageSelection::rangesForAFile()
+{
+    QFETCH(PageSelection, selection);
+    QFETCH(int, pageCount);
+    QFETCH(PageArray, pages);
+    QCOMPARE(show(selection.rangesFor(pageCount)), show(pages));
 }
 
 void TestPageSelection::hugeText()
@@ -135,13 +161,13 @@ void TestPageSelection::hugeText()
     QString text = QStringLiteral("1");
     for (int i = 0; i < 100'000; ++i)
         text += QStringLiteral(" , 9999-1");
-    QVERIFY(isValidPageSelection(text));
-    const PageArray pages = parsePageSelection(text);
-    QCOMPARE(pages.size(), 100'001);
-    QCOMPARE(pages.last(), (PageRange{9999, 1}));
+    const PageSelection selection = PageSelection::parse(text);
+    QVERIFY(selection.isValid());
+    QCOMPARE(selection.ranges().size(), 100'001);
+    QCOMPARE(selection.ranges().last(), (PageRange{9999, 1}));
 
-    QVERIFY(!isValidPageSelection(text + QStringLiteral(",")));
-    QVERIFY(!isValidPageSelection(QString(1'000'000, u'9')));
+    QVERIFY(!PageSelection::parse(text + QStringLiteral(",")).isValid());
+    QVERIFY(!PageSelection::parse(QString(1'000'000, u'9')).isValid());
 }
 
 QTEST_GUILESS_MAIN(TestPageSelection)

@@ -1,39 +1,47 @@
 #include "FileUtils.h"
 #include "PdfFileSearch.h"
-#include "CancelSource.h"
 
 #include <QtTest>
-
+#include <functional>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
-// Turns to "cancelled" once it has been asked more than Limit times.
-class CancelAfter : public CancelSource
+// Says "stop" once it has been asked more than `limit` times.
+class StopAfter
 {
 public:
-    explicit CancelAfter(int limit) : FLimit(limit) {}
-    bool isCancelled() const override { return ++FCalls > FLimit; }
-    int Calls() const { return FCalls; }
+    explicit StopAfter(int limit) : m_limit(limit)
+    {
+    }
+    std::function<bool()> keepGoing()
+    {
+        return [this] { return ++m_calls <= m_limit; };
+    }
+    int calls() const
+    {
+        return m_calls;
+    }
 
 private:
-    int FLimit;
-    mutable int FCalls = 0;
+    int m_limit;
+    int m_calls = 0;
 };
 
-bool WriteFile(const QString& path)
+bool writeFile(const QString& path)
 {
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write("%PDF-1.4\n") > 0;
 }
 
-QStringList Sorted(QStringList list)
+QStringList sorted(QStringList list)
 {
     list.sort();
     return list;
 }
 
-QStringList Prefixed(const QString& root, const QStringList& names)
+QStringList prefixed(const QString& root, const QStringList& names)
 {
     QStringList out;
     for (const QString& name : names)
@@ -43,7 +51,7 @@ QStringList Prefixed(const QString& root, const QStringList& names)
 
 // Depth-first in file-system order: below Folder, the found paths of each entry form one block, and the
 // blocks follow the order in which the file system lists the entries.
-void VerifyDepthFirst(const QStringList& found, const QString& folder)
+void verifyDepthFirst(const QStringList& found, const QString& folder)
 {
     const QString prefix = folder + u'/';
     QStringList blockOrder;
@@ -58,9 +66,8 @@ void VerifyDepthFirst(const QStringList& found, const QString& folder)
         blockOrder << name;
         current = name;
     }
-    const QStringList listed =
-        QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                               QDir::Unsorted);
+    const QStringList listed = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
     QStringList expected;
     for (const QString& name : listed) {
         if (blockOrder.contains(name))
@@ -69,15 +76,14 @@ void VerifyDepthFirst(const QStringList& found, const QString& folder)
     QCOMPARE(blockOrder, expected);
     for (const QString& name : blockOrder) {
         if (QFileInfo(prefix + name).isDir() && !QFileInfo(prefix + name).isSymLink())
-            VerifyDepthFirst(found, prefix + name);
+            verifyDepthFirst(found, prefix + name);
     }
 }
 
-QStringList Search(const QString& folder, bool subDirectory, const QString& mask = QStringLiteral("*.pdf"))
+QStringList search(const QString& folder, bool subDirectory, const QString& mask = QStringLiteral("*.pdf"))
 {
     QStringList files;
-    CancelSource* const none = nullptr;
-    findFiles(folder, mask, files, subDirectory, none);
+    findFiles(folder, mask, files, subDirectory);
     return files;
 }
 
@@ -98,6 +104,7 @@ private slots:
     void unreadableSubFolderIsAbsent();
     void cancelDuringDeepSearch_data();
     void cancelDuringDeepSearch();
+    void backslashIsPartOfAName();
 
     void masks_data();
     void masks();
@@ -105,27 +112,28 @@ private slots:
     void names();
 
 private:
-    std::unique_ptr<QTemporaryDir> FTmp;
-    QString FRoot;
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    QString m_root;
 };
 
 void TestPdfFileSearch::init()
 {
-    // a.pdf  .hidden.pdf  REPORT.PDF  notes.txt  x.pdf/inner.pdf  sub/b.pdf  sub/deeper/c.pdf  sub/deeper/readme
-    // Ärger 'q' "d"/d.Pdf  loop -> .   sub/up -> ..
-    FTmp = std::make_unique<QTemporaryDir>();
-    QVERIFY(FTmp->isValid());
-    FRoot = FTmp->path() + QStringLiteral("/tree");
+    // a.pdf  .hidden.pdf  REPORT.PDF  notes.txt  x.pdf/inner.pdf  sub/b.pdf  sub/deeper/c.pdf
+    // sub/deeper/readme Ärger 'q' "d"/d.Pdf  loop -> .   sub/up -> ..
+    m_tmp = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_tmp->isValid());
+    m_root = m_tmp->path() + QStringLiteral("/tree");
     const QString odd = QStringLiteral("Ärger 'q' \"d\"");
     for (const QString& dir : {QStringLiteral("x.pdf"), QStringLiteral("sub/deeper"), odd})
-        QVERIFY(QDir(FRoot).mkpath(dir));
-    for (const QString& file : {QStringLiteral("a.pdf"), QStringLiteral(".hidden.pdf"), QStringLiteral("REPORT.PDF"),
-                                QStringLiteral("notes.txt"), QStringLiteral("x.pdf/inner.pdf"),
-                                QStringLiteral("sub/b.pdf"), QStringLiteral("sub/deeper/c.pdf"),
-                                QStringLiteral("sub/deeper/readme"), odd + QStringLiteral("/d.Pdf")})
-        QVERIFY(WriteFile(FRoot + u'/' + file));
-    QVERIFY(QFile::link(FRoot, FRoot + QStringLiteral("/loop")));
-    QVERIFY(QFile::link(QStringLiteral(".."), FRoot + QStringLiteral("/sub/up")));
+        QVERIFY(QDir(m_root).mkpath(dir));
+    for (const QString& file :
+         {QStringLiteral("a.pdf"), QStringLiteral(".hidden.pdf"), QStringLiteral("REPORT.PDF"),
+          QStringLiteral("notes.txt"), QStringLiteral("x.pdf/inner.pdf"), QStringLiteral("sub/b.pdf"),
+          QStringLiteral("sub/deeper/c.pdf"), QStringLiteral("sub/deeper/readme"),
+          odd + QStringLiteral("/d.Pdf")})
+        QVERIFY(writeFile(m_root + u'/' + file));
+    QVERIFY(QFile::link(m_root, m_root + QStringLiteral("/loop")));
+    QVERIFY(QFile::link(QStringLiteral(".."), m_root + QStringLiteral("/sub/up")));
 }
 
 void TestPdfFileSearch::tree_data()
@@ -135,18 +143,19 @@ void TestPdfFileSearch::tree_data()
     QTest::addColumn<QString>("mask");
     QTest::addColumn<QStringList>("expected");
 
-    const QStringList top = {QStringLiteral("a.pdf"), QStringLiteral(".hidden.pdf"), QStringLiteral("REPORT.PDF")};
-    const QStringList deep = top + QStringList{QStringLiteral("x.pdf/inner.pdf"), QStringLiteral("sub/b.pdf"),
-                                              QStringLiteral("sub/deeper/c.pdf"),
-                                              QStringLiteral("Ärger 'q' \"d\"/d.Pdf")};
+    const QStringList top = {QStringLiteral("a.pdf"), QStringLiteral(".hidden.pdf"),
+                             QStringLiteral("REPORT.PDF")};
+    const QStringList deep =
+        top + QStringList{QStringLiteral("x.pdf/inner.pdf"), QStringLiteral("sub/b.pdf"),
+                          QStringLiteral("sub/deeper/c.pdf"), QStringLiteral("Ärger 'q' \"d\"/d.Pdf")};
 
     QTest::newRow("flat, folder named x.pdf taken") << "" << false << "*.pdf" << top + QStringList{"x.pdf"};
     QTest::newRow("flat, closing separator") << "/" << false << "*.pdf" << top + QStringList{"x.pdf"};
     QTest::newRow("whole tree") << "" << true << "*.pdf" << deep;
     QTest::newRow("whole tree, closing separator") << "/" << true << "*.pdf" << deep;
     QTest::newRow("two masks") << "" << true << "*.txt;*.PDF" << deep + QStringList{"notes.txt"};
-    QTest::newRow("path mask") << "" << true << "*/sub/*" << QStringList{"sub/b.pdf", "sub/deeper/c.pdf",
-                                                                           "sub/deeper/readme"};
+    QTest::newRow("path mask") << "" << true << "*/sub/*"
+                               << QStringList{"sub/b.pdf", "sub/deeper/c.pdf", "sub/deeper/readme"};
     QTest::newRow("nothing matches") << "" << true << "*.djvu" << QStringList();
     QTest::newRow("missing folder") << "/absent" << true << "*.pdf" << QStringList();
     QTest::newRow("a file, not a folder") << "/a.pdf" << true << "*.pdf" << QStringList();
@@ -159,33 +168,32 @@ void TestPdfFileSearch::tree()
     QFETCH(QString, mask);
     QFETCH(QStringList, expected);
 
-    const QStringList found = Search(FRoot + suffix, subDirectory, mask);
-    QCOMPARE(Sorted(found), Sorted(Prefixed(FRoot, expected)));
+    const QStringList found = search(m_root + suffix, subDirectory, mask);
+    QCOMPARE(sorted(found), sorted(prefixed(m_root, expected)));
 }
 
 void TestPdfFileSearch::depthFirstOrder()
 {
     // More entries per folder make an order that differs from name order likely.
     for (int i = 0; i < 12; ++i) {
-        const QString dir = FRoot + QStringLiteral("/sub/deeper/n%1").arg(i);
+        const QString dir = m_root + QStringLiteral("/sub/deeper/n%1").arg(i);
         QVERIFY(QDir().mkpath(dir));
-        QVERIFY(WriteFile(dir + QStringLiteral("/p.pdf")));
-        QVERIFY(WriteFile(FRoot + QStringLiteral("/sub/f%1.pdf").arg(i)));
+        QVERIFY(writeFile(dir + QStringLiteral("/p.pdf")));
+        QVERIFY(writeFile(m_root + QStringLiteral("/sub/f%1.pdf").arg(i)));
     }
-    const QStringList found = Search(FRoot, true);
+    const QStringList found = search(m_root, true);
     QCOMPARE(found.size(), 7 + 24);
-    VerifyDepthFirst(found, FRoot);
+    verifyDepthFirst(found, m_root);
 }
 
 void TestPdfFileSearch::appendsToTheList()
 {
     // Dropping two folders collects both into one list; what was there stays.
     QStringList files{QStringLiteral("/earlier.pdf")};
-    CancelSource* const none = nullptr;
-    findFiles(FRoot + QStringLiteral("/sub/deeper"), QStringLiteral("*.pdf"), files, true, none);
-    findFiles(FRoot + QStringLiteral("/x.pdf/"), QStringLiteral("*.pdf"), files, true, none);
-    QCOMPARE(files, QStringList({QStringLiteral("/earlier.pdf"), FRoot + QStringLiteral("/sub/deeper/c.pdf"),
-                                 FRoot + QStringLiteral("/x.pdf/inner.pdf")}));
+    findFiles(m_root + QStringLiteral("/sub/deeper"), QStringLiteral("*.pdf"), files, true);
+    findFiles(m_root + QStringLiteral("/x.pdf/"), QStringLiteral("*.pdf"), files, true);
+    QCOMPARE(files, QStringList({QStringLiteral("/earlier.pdf"), m_root + QStringLiteral("/sub/deeper/c.pdf"),
+                                 m_root + QStringLiteral("/x.pdf/inner.pdf")}));
 }
 
 void TestPdfFileSearch::symlinkLoopsEnd()
@@ -193,14 +201,14 @@ void TestPdfFileSearch::symlinkLoopsEnd()
     // More loops, including one through a link to a folder outside the tree, which is followed.
     QTemporaryDir outside;
     QVERIFY(outside.isValid());
-    QVERIFY(WriteFile(outside.filePath(QStringLiteral("e.pdf"))));
-    QVERIFY(QFile::link(FRoot, outside.filePath(QStringLiteral("back"))));
-    QVERIFY(QFile::link(outside.path(), FRoot + QStringLiteral("/sub/deeper/out")));
-    QVERIFY(QFile::link(QStringLiteral("."), FRoot + QStringLiteral("/x.pdf/self")));
+    QVERIFY(writeFile(outside.filePath(QStringLiteral("e.pdf"))));
+    QVERIFY(QFile::link(m_root, outside.filePath(QStringLiteral("back"))));
+    QVERIFY(QFile::link(outside.path(), m_root + QStringLiteral("/sub/deeper/out")));
+    QVERIFY(QFile::link(QStringLiteral("."), m_root + QStringLiteral("/x.pdf/self")));
 
-    const QStringList found = Search(FRoot, true);
+    const QStringList found = search(m_root, true);
     QCOMPARE(found.size(), 8);
-    QCOMPARE(Sorted(found).count(FRoot + QStringLiteral("/sub/deeper/out/e.pdf")), 1);
+    QCOMPARE(sorted(found).count(m_root + QStringLiteral("/sub/deeper/out/e.pdf")), 1);
     QCOMPARE(QSet<QString>(found.cbegin(), found.cend()).size(), found.size());
 }
 
@@ -231,12 +239,12 @@ void TestPdfFileSearch::unreadableSubFolderIsAbsent()
         return;
     }
 
-    const QString locked = FRoot + QStringLiteral("/sub/locked");
-    const QString blind = FRoot + QStringLiteral("/sub/blind");
+    const QString locked = m_root + QStringLiteral("/sub/locked");
+    const QString blind = m_root + QStringLiteral("/sub/blind");
     QVERIFY(QDir().mkpath(locked));
     QVERIFY(QDir().mkpath(blind));
-    QVERIFY(WriteFile(locked + QStringLiteral("/hidden away.pdf")));
-    QVERIFY(WriteFile(blind + QStringLiteral("/unlisted.pdf")));
+    QVERIFY(writeFile(locked + QStringLiteral("/hidden away.pdf")));
+    QVERIFY(writeFile(blind + QStringLiteral("/unlisted.pdf")));
     const auto restore = qScopeGuard([&] {
         const auto all = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner;
         QFile::setPermissions(locked, all);
@@ -245,10 +253,10 @@ void TestPdfFileSearch::unreadableSubFolderIsAbsent()
     QVERIFY(QFile::setPermissions(locked, {}));
     QVERIFY(QFile::setPermissions(blind, QFileDevice::WriteOwner | QFileDevice::ExeOwner));
 
-    const QStringList found = Search(FRoot, true);
-    QCOMPARE(Sorted(found), Sorted(Prefixed(FRoot, {"a.pdf", ".hidden.pdf", "REPORT.PDF", "x.pdf/inner.pdf",
-                                                    "sub/b.pdf", "sub/deeper/c.pdf",
-                                                    "Ärger 'q' \"d\"/d.Pdf"})));
+    const QStringList found = search(m_root, true);
+    QCOMPARE(sorted(found),
+             sorted(prefixed(m_root, {"a.pdf", ".hidden.pdf", "REPORT.PDF", "x.pdf/inner.pdf", "sub/b.pdf",
+                                      "sub/deeper/c.pdf", "Ärger 'q' \"d\"/d.Pdf"})));
 }
 
 void TestPdfFileSearch::cancelDuringDeepSearch_data()
@@ -264,26 +272,41 @@ void TestPdfFileSearch::cancelDuringDeepSearch()
 {
     QFETCH(int, limit);
 
-    QString dir = FTmp->path() + QStringLiteral("/deep");
+    QString dir = m_tmp->path() + QStringLiteral("/deep");
     for (int level = 0; level < 40; ++level) {
         QVERIFY(QDir().mkpath(dir));
-        QVERIFY(WriteFile(dir + QStringLiteral("/f.pdf")));
+        QVERIFY(writeFile(dir + QStringLiteral("/f.pdf")));
         dir += QStringLiteral("/d");
     }
 
     QStringList files{QStringLiteral("/already/there.pdf")};
-    CancelAfter cancel(limit);
-    CancelSource* const source = &cancel;
-    findFiles(FTmp->path() + QStringLiteral("/deep"), QStringLiteral("*.pdf"), files, true, source);
+    StopAfter stop(limit);
+    QVERIFY(!findFiles(m_tmp->path() + QStringLiteral("/deep"), QStringLiteral("*.pdf"), files, true,
+                       stop.keepGoing()));
     QVERIFY(files.isEmpty());
-    // The flag is read once per folder, and nothing is entered after it turned.
-    QCOMPARE(cancel.Calls(), limit + 1);
+    // Asked once per folder, and nothing is entered after it said stop.
+    QCOMPARE(stop.calls(), limit + 1);
 
-    CancelAfter never(1000);
-    CancelSource* const idle = &never;
-    findFiles(FTmp->path() + QStringLiteral("/deep"), QStringLiteral("*.pdf"), files, true, idle);
+    StopAfter never(1000);
+    QVERIFY(findFiles(m_tmp->path() + QStringLiteral("/deep"), QStringLiteral("*.pdf"), files, true,
+                      never.keepGoing()));
     QCOMPARE(files.size(), 40);
-    QCOMPARE(never.Calls(), 40);
+    QCOMPARE(never.calls(), 40);
+}
+
+void TestPdfFileSearch::backslashIsPartOfAName()
+{
+    const QString root = m_tmp->path() + QStringLiteral("/bs");
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/a\\b")));
+    QVERIFY(writeFile(root + QStringLiteral("/a\\b/c.pdf")));
+    QVERIFY(writeFile(root + QStringLiteral("/x\\y.pdf")));
+
+    QCOMPARE(sorted(search(root, true)),
+             sorted({root + QStringLiteral("/a\\b/c.pdf"), root + QStringLiteral("/x\\y.pdf")}));
+    // The folder is found by its whole name only.
+    QCOMPARE(search(root + QStringLiteral("/a\\b"), false),
+             QStringList{root + QStringLiteral("/a\\b/c.pdf")});
+    QVERIFY(search(root + QStringLiteral("/a\\"), true).isEmpty());
 }
 
 void TestPdfFileSearch::masks_data()
@@ -292,7 +315,7 @@ void TestPdfFileSearch::masks_data()
     QTest::addColumn<QStringList>("masks");
     QTest::addColumn<bool>("matches");
 
-    QTest::newRow("upper case") << "C:\\docs\\REPORT.PDF" << QStringList{"*.pdf"} << true;
+    QTest::newRow("upper case") << "/docs/REPORT.PDF" << QStringList{"*.pdf"} << true;
     QTest::newRow("mixed case") << "/docs/a.PdF" << QStringList{"*.pdf"} << true;
     QTest::newRow("longer extension") << "/docs/a.pdfx" << QStringList{"*.pdf"} << false;
     QTest::newRow("trailing separator") << "/docs/a.pdf/" << QStringList{"*.pdf"} << false;
@@ -303,11 +326,12 @@ void TestPdfFileSearch::masks_data()
     QTest::newRow("whole path") << "/x/a.pdf" << QStringList{"a.pdf"} << false;
     QTest::newRow("no masks") << "/x/a.pdf" << QStringList() << false;
     QTest::newRow("second mask") << "/x/a.pdf" << QStringList{"*.txt", "*.PDF"} << true;
-    QTest::newRow("regex characters literal") << "/x/a+b(1)[2]{3}^$.pdf" << QStringList{"*(1)[2]{3}^$.pdf"} << true;
+    QTest::newRow("regex characters literal")
+        << "/x/a+b(1)[2]{3}^$.pdf" << QStringList{"*(1)[2]{3}^$.pdf"} << true;
     QTest::newRow("no character classes") << "/x/a.pdf" << QStringList{"*[a].pdf"} << false;
     QTest::newRow("backslash literal") << "/x\\a.pdf" << QStringList{"*\\a.pdf"} << true;
-    QTest::newRow("non-ascii case") << QStringLiteral("/x/ÄRGER ß.pdf") << QStringList{QStringLiteral("*ärger ß.PDF")}
-                                   << true;
+    QTest::newRow("non-ascii case") << QStringLiteral("/x/ÄRGER ß.pdf")
+                                    << QStringList{QStringLiteral("*ärger ß.PDF")} << true;
     QTest::newRow("empty path, star") << "" << QStringList{"*"} << true;
     QTest::newRow("empty path, question mark") << "" << QStringList{"?"} << false;
     QTest::newRow("empty mask") << "/x/a.pdf" << QStringList{""} << false;
@@ -335,24 +359,25 @@ void TestPdfFileSearch::names_data()
     const auto row = [](const char* op, const QString& arg, const QString& res) {
         QTest::addRow("%s %s", op, qPrintable(arg)) << QString::fromLatin1(op) << arg << res;
     };
-    row("GetPathNoFilename", "C:\\docs\\a.pdf", "C:\\docs");
-    row("GetPathNoFilename", "C:\\a.pdf", "C:");
-    row("GetPathNoFilename", "C:\\docs\\", "C:");
-    row("GetPathNoFilename", "a.pdf", "");
-    row("GetPathNoFilename", "/home/u/a.pdf", "/home/u");
-    row("GetPathNoFilename", "/home/u/docs/", "/home/u");
-    row("GetPathNoFilename", "/a.pdf", "");
-    row("GetPathNoFilename", "/", "");
-    row("GetPathNoFilename", "", "");
-    row("GetPathNoFilename", "\\\\server\\share\\x.pdf", "\\\\server\\share");
-    row("GetPathNoFilename", QStringLiteral("/tmp/Ärger 'q' \"d\"/文件.pdf"), QStringLiteral("/tmp/Ärger 'q' \"d\""));
-    row("GetFilenameWithNoExt", "C:\\docs\\report.final.pdf", "report.final");
-    row("GetFilenameWithNoExt", "C:\\docs\\REPORT.PDF", "REPORT");
-    row("GetFilenameWithNoExt", "C:\\my.docs\\report", "my");
-    row("GetFilenameWithNoExt", "report", "");
-    row("GetFilenameWithNoExt", "/home/u/a b.pdf", "a b");
-    row("GetFilenameWithNoExt", QStringLiteral("/tmp/文件 «1».pdf"), QStringLiteral("文件 «1»"));
-    row("GetFilenameWithNoExt", "", "");
+    row("folderOf", "/docs/a.pdf", "/docs");
+    row("folderOf", "/docs/", "");
+    row("folderOf", "a.pdf", "");
+    row("folderOf", "/home/u/a.pdf", "/home/u");
+    row("folderOf", "/home/u/docs/", "/home/u");
+    row("folderOf", "/a.pdf", "");
+    row("folderOf", "/", "");
+    row("folderOf", "", "");
+    row("folderOf", "/x/a\\b\\c.pdf", "/x");
+    row("folderOf", "a\\b.pdf", "");
+    row("folderOf", QStringLiteral("/tmp/Ärger 'q' \"d\"/文件.pdf"), QStringLiteral("/tmp/Ärger 'q' \"d\""));
+    row("baseNameOf", "/docs/report.final.pdf", "report.final");
+    row("baseNameOf", "/docs/REPORT.PDF", "REPORT");
+    row("baseNameOf", "/my.docs/report", "my");
+    row("baseNameOf", "/docs/a\\b.pdf", "a\\b");
+    row("baseNameOf", "report", "");
+    row("baseNameOf", "/home/u/a b.pdf", "a b");
+    row("baseNameOf", QStringLiteral("/tmp/文件 «1».pdf"), QStringLiteral("文件 «1»"));
+    row("baseNameOf", "", "");
 }
 
 void TestPdfFileSearch::names()
@@ -360,8 +385,7 @@ void TestPdfFileSearch::names()
     QFETCH(QString, operation);
     QFETCH(QString, argument);
     QFETCH(QString, result);
-    const QString got = operation == QLatin1String("GetPathNoFilename") ? folderOf(argument)
-                                                                        : baseNameOf(argument);
+    const QString got = operation == QLatin1String("folderOf") ? folderOf(argument) : baseNameOf(argument);
     QCOMPARE(got, result);
 }
 

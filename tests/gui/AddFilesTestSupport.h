@@ -49,8 +49,8 @@ using ReportRows = QList<QPair<QString, QString>>;
 inline QStringList listedPaths(MainWindow* form)
 {
     QStringList paths;
-    for (const PdfListEntry& node : form->entries())
-        paths.append(node.Path);
+    for (const PdfListEntry& entry : form->entries())
+        paths.append(entry.path);
     return paths;
 }
 

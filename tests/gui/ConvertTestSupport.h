@@ -223,7 +223,7 @@ class TWindow
 public:
     TWindow() : Form(std::make_unique<MainWindow>(nullptr, QStringLiteral(ORVANE_BIN_DIR "/")))
     {
-        Form->Proc()->setPasswordPrompt(&Passwords);
+        Form->pageCounter()->setPasswordPrompt(&Passwords);
         Form->resize(700, 600);
         Form->show();
     }
@@ -248,8 +248,9 @@ public:
     // password) and a row appears. Returns the page count.
     int add(const QString& path)
     {
-        const int pages = Form->Proc()->countPages(path);
-        Form->addEntry(path, QString::number(pages));
+        const int pages = Form->pageCounter()->countPages(path);
+        if (pages >= 0) // an unreadable file or a cancelled password adds no row
+            Form->listModel()->append(path, pages);
         return pages;
     }
 

@@ -11,6 +11,7 @@
 #include "PasswordPrompt.h"
 #include "MessageCatalogue.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
@@ -46,6 +47,7 @@ private slots:
     void cancelDuringFolderSearchAddsNothing();
     void cancelAfterSomeFilesKeepsThemWithoutReport();
     void dropFilesAndFolders();
+    void dropTakesAnyLetterCaseOfPdf();
     void dropRefusesWhatItCannotTake_data();
     void dropRefusesWhatItCannotTake();
     void aboutWithAndWithoutProgramData();
@@ -58,6 +60,12 @@ private:
     // Drives the folder dialog: choose `folder`, set the sub-folder box, OK.
     void chooseFolder(const QString& folder, bool traverse);
     void dropOnList(const QList<QUrl>& urls, bool* accepted = nullptr);
+    void trigger(const char* action)
+    {
+        auto* a = m_form->findChild<QAction*>(QLatin1String(action));
+        QVERIFY2(a && a->isEnabled(), action);
+        a->trigger();
+    }
 
     QTemporaryDir m_dir;
     MainWindow* m_form = nullptr;
@@ -81,7 +89,7 @@ void TestAddFiles::init()
     m_form->resize(900, 650);
     m_form->show();
     m_prompt.asked = 0;
-    m_form->m_pageCounter->setPasswordPrompt(&m_prompt);
+    m_form->pageCounter()->setPasswordPrompt(&m_prompt);
 }
 
 void TestAddFiles::cleanup()
@@ -127,13 +135,13 @@ void TestAddFiles::addReportsExistingInvalidAndCancelledPassword()
     const QString locked = corpus("libreoffice-writer-password.pdf");
 
     OpenFileDialog::setNextFileNames({plain});
-    m_form->addFiles();
+    trigger("actionAddFiles");
     QCOMPARE(listedPaths(), QStringList{plain});
     QCOMPARE(m_form->m_lastAddFolder, Corpus);
 
     auto rows = catchReport(this);
     OpenFileDialog::setNextFileNames({locked, plain, notPdf, blanks, damaged});
-    m_form->addFiles();
+    trigger("actionAddFiles");
     QCOMPARE(m_prompt.asked, 1);
     QCOMPARE(listedPaths(), (QStringList{plain, blanks}));
     const ReportRows expected = {{plain, "Existing pdf"},
@@ -150,7 +158,7 @@ void TestAddFiles::addCancelledDialogChangesNothing()
 {
     m_form->m_lastAddFolder = QStringLiteral("/somewhere");
     OpenFileDialog::setNextFileNames({});
-    m_form->addFiles();
+    trigger("actionAddFiles");
     QVERIFY(listedPaths().isEmpty());
     QCOMPARE(m_form->m_lastAddFolder, QStringLiteral("/somewhere"));
     QVERIFY(!QApplication::activeModalWidget());
@@ -179,7 +187,7 @@ void TestAddFiles::cancelDuringAddKeepsWhatWasAddedAndBlocksTheWindow()
         dlg->findChild<QPushButton*>("cancelButton")->click();
     });
     poll->start(0);
-    m_form->addFiles();
+    trigger("actionAddFiles");
     delete poll;
 
     QVERIFY(clicked);
@@ -213,7 +221,7 @@ void TestAddFiles::addFolder()
 
     auto rows = catchReport(this);
     chooseFolder(top, traverse);
-    m_form->addFolder();
+    trigger("actionAddFolder");
 
     QStringList listed = listedPaths();
     listed.sort();
@@ -268,7 +276,7 @@ void TestAddFiles::cancelDuringFolderSearchAddsNothing()
         }
     });
     poll->start(0);
-    m_form->addFolder();
+    trigger("actionAddFolder");
     const qint64 afterCancel = sinceCancel.isValid() ? sinceCancel.elapsed() : -1;
     delete poll;
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -299,7 +307,7 @@ void TestAddFiles::cancelAfterSomeFilesKeepsThemWithoutReport()
         }
     });
     poll->start(0);
-    m_form->addFolder();
+    trigger("actionAddFolder");
     delete poll;
 
     QVERIFY(clicked);
@@ -320,7 +328,7 @@ void TestAddFiles::dropFilesAndFolders()
     QVERIFY(
         QFile::copy(corpus("libreoffice-writer-password.pdf"), folder + QStringLiteral("/unter/locked.pdf")));
     // Files dropped directly: non-ASCII name with blanks, a name far beyond 254 characters, upper case
-    // extension, something that is not a PDF, a name that does not exist.
+    // extension (taken as any other PDF), something that is not a PDF, a name that does not exist.
     const QString unicode = dir.filePath(QStringLiteral("ünïcödé 日本語 habibi.pdf"));
     QVERIFY(QFile::copy(corpus("ünïcödé-日本語-habibi.pdf"), unicode));
     QString deep = dir.path();
@@ -337,7 +345,7 @@ void TestAddFiles::dropFilesAndFolders()
     const QString damaged = dir.filePath(QStringLiteral("damaged.pdf"));
     QVERIFY(QFile::copy(corpus("truncated-lorem-ipsum.pdf"), damaged));
 
-    m_form->addEntry(folder + QStringLiteral("/m.pdf"), QStringLiteral("1"));
+    m_form->listModel()->append(folder + QStringLiteral("/m.pdf"), 1);
     auto rows = catchReport(this);
     bool accepted = false;
     dropOnList({QUrl::fromLocalFile(unicode), QUrl::fromLocalFile(folder), QUrl::fromLocalFile(longName),
@@ -347,10 +355,10 @@ void TestAddFiles::dropFilesAndFolders()
                &accepted);
     QVERIFY(accepted);
     // The drop is handled once the drop event has returned.
-    QTRY_VERIFY_WITH_TIMEOUT(listedPaths().size() == 3 && !rows->isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(listedPaths().size() == 4 && !rows->isEmpty(), 20000);
     QTRY_VERIFY(!m_form->m_adding);
 
-    QCOMPARE(listedPaths(), (QStringList{folder + QStringLiteral("/m.pdf"), unicode, longName}));
+    QCOMPARE(listedPaths(), (QStringList{folder + QStringLiteral("/m.pdf"), unicode, longName, upper}));
     QCOMPARE(m_prompt.asked, 1);
     const ReportRows expected = {{folder + QStringLiteral("/m.pdf"), "Existing pdf"},
                                  {damaged, "Invalid pdf"},
@@ -366,11 +374,39 @@ void TestAddFiles::dropFilesAndFolders()
     QVERIFY(!m_form->m_progressDialog->isVisible());
 }
 
+void TestAddFiles::dropTakesAnyLetterCaseOfPdf()
+{
+    QTemporaryDir dir;
+    const QString upper = dir.filePath(QStringLiteral("SCAN.PDF"));
+    const QString mixed = dir.filePath(QStringLiteral("Brief.Pdf"));
+    const QString locked = dir.filePath(QStringLiteral("LOCKED.PDF"));
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), upper));
+    QVERIFY(QFile::copy(corpus("minimal-document.pdf"), mixed));
+    QVERIFY(QFile::copy(corpus("libreoffice-writer-password.pdf"), locked));
+
+    bool accepted = false;
+    dropOnList({QUrl::fromLocalFile(upper)}, &accepted);
+    QVERIFY(accepted);
+    QTRY_COMPARE_WITH_TIMEOUT(listedPaths(), QStringList{upper}, 20000);
+    QTRY_VERIFY(!m_form->m_adding);
+
+    // A listed file dropped again is reported before anything is counted: its password is not asked.
+    m_form->listModel()->append(locked, 1);
+    auto rows = catchReport(this);
+    dropOnList({QUrl::fromLocalFile(mixed), QUrl::fromLocalFile(locked)}, &accepted);
+    QVERIFY(accepted);
+    QTRY_VERIFY_WITH_TIMEOUT(!rows->isEmpty(), 20000);
+    QTRY_VERIFY(!m_form->m_adding);
+    QCOMPARE(listedPaths(), (QStringList{upper, locked, mixed}));
+    QCOMPARE(*rows, (ReportRows{{locked, "Existing pdf"}}));
+    QCOMPARE(m_prompt.asked, 0);
+}
+
 void TestAddFiles::dropRefusesWhatItCannotTake_data()
 {
     QTest::addColumn<QStringList>("items"); // "<tmp>" stands for a folder of the test
     QTest::newRow("remote URLs") << QStringList{"https://example.org/a.pdf", "smb://server/share/b.pdf"};
-    QTest::newRow("no PDF, no folder") << QStringList{"<tmp>/photo.jpg", "<tmp>/REPORT.PDF"};
+    QTest::newRow("no PDF, no folder") << QStringList{"<tmp>/photo.jpg", "<tmp>/REPORT.PDFX"};
 }
 
 void TestAddFiles::dropRefusesWhatItCannotTake()
@@ -398,7 +434,7 @@ void TestAddFiles::aboutWithAndWithoutProgramData()
     InvalidDataMsg = QStringLiteral("The program data is missing.");
     auto info = std::move(m_form->m_programInfo);
     MessageBox::queueAnswers({mrOk});
-    m_form->showAbout();
+    trigger("actionAbout");
     const auto records = MessageBox::takeRecords();
     QCOMPARE(records.size(), 1);
     QCOMPARE(records.first().text, InvalidDataMsg);
@@ -411,7 +447,7 @@ void TestAddFiles::aboutWithAndWithoutProgramData()
         caption = dlg->windowTitle();
         dlg->findChild<QPushButton*>("okButton")->click();
     });
-    m_form->showAbout();
+    trigger("actionAbout");
     QCOMPARE(caption, QStringLiteral("About Orvane"));
     QVERIFY(MessageBox::takeRecords().isEmpty());
 }

@@ -48,7 +48,7 @@ private slots:
         m_form = new MainWindow(nullptr, QStringLiteral(ORVANE_BIN_DIR));
         m_form->show();
         m_prompt.asked = 0;
-        m_form->m_pageCounter->setPasswordPrompt(&m_prompt);
+        m_form->pageCounter()->setPasswordPrompt(&m_prompt);
     }
 
     void cleanup()
@@ -83,7 +83,7 @@ private slots:
         m_form->addCommandLinePaths({plain, tree, missing, plain, locked});
 
         QCOMPARE(listedPaths(), (QStringList{plain, nested}));
-        QCOMPARE(m_form->entries().at(1).TotalPages, 2);
+        QCOMPARE(m_form->entries().at(1).pageCount, 2);
         QCOMPARE(m_prompt.asked, 1);
         // Files first (in the given order), then what the folder search found.
         const ReportRows expected = {{plain, "Existing pdf"},

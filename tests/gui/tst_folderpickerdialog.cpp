@@ -170,8 +170,10 @@ void TestFolderPickerDialog::startFolder_data()
                                 << "<tmp>";
     QTest::newRow("trailing slash") << "<tmp>/"
                                     << "<tmp>";
-    QTest::newRow("several trailing separators") << "<tmp>//\\"
+    QTest::newRow("several trailing separators") << "<tmp>///"
                                                  << "<tmp>";
+    QTest::newRow("trailing backslash is part of a name") << "<tmp>/\\"
+                                                          << "<pictures>";
     QTest::newRow("root") << "/"
                           << "/";
     QTest::newRow("empty: pictures folder") << ""

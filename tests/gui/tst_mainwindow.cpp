@@ -3,6 +3,7 @@
 #include "ConvertButton.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
+#include "OpenFileDialog.h"
 #include "PasswordPrompt.h"
 #include "LanguageManager.h"
 #include "MessageCatalogue.h"
@@ -107,22 +108,43 @@ private:
             qWarning("cannot make %s", qPrintable(path));
         return path;
     }
-    // Adds a file as the add commands do: count its pages, then the row.
+    // A row for a counted file, straight into the list's model (the add commands have their own tests).
+    void addRow(const QString& path, int pageCount)
+    {
+        w->listModel()->append(path, pageCount);
+    }
+    // Adds a file through the Add command and its file dialog.
     void addCounted(const QString& path)
     {
-        w->addEntry(path, QString::number(w->Proc()->countPages(path)));
-        w->updateActions();
+        OpenFileDialog::setNextFileNames({path});
+        trigger("actionAddFiles");
     }
     QStringList names() const
     {
         QStringList out;
         for (const PdfListEntry& n : w->entries())
-            out << n.FileName;
+            out << n.name;
         return out;
     }
+    // Selects a row as a click would; -1 clears the selection.
     void selectRow(int row)
     {
-        w->selectRow(row);
+        if (row < 0)
+            list()->clearSelection();
+        else
+            list()->selectRow(row);
+    }
+    void clickHeader(int section)
+    {
+        QHeaderView* header = list()->horizontalHeader();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
+    }
+    void trigger(const char* action)
+    {
+        QAction* a = child<QAction>(action);
+        QVERIFY2(a && a->isEnabled(), action);
+        a->trigger();
     }
 
 private slots:
@@ -147,6 +169,7 @@ private slots:
         while (QWidget* modal = QApplication::activeModalWidget())
             modal->close();
         w.reset();
+        OpenFileDialog::clearNextFileNames();
         MessageBox::resetTestHooks();
     }
 
@@ -187,21 +210,17 @@ private slots:
         QCOMPARE(cell(1, 1), QStringLiteral("1MB"));
         QCOMPARE(cell(1, 2), QStringLiteral("117"));
         QCOMPARE(cell(2, 0), QStringLiteral("ünïcödé-日本語-habibi.pdf"));
-        QCOMPARE(w->entries().at(1).Path, corpus("GeoTopo-komprimiert.pdf"));
-        QCOMPARE(w->entries().at(1).Size, qint64(1793479));
-
-        // Not a PDF and a cancelled password: no row.
-        w->Proc()->setPasswordPrompt(nullptr);
-        w->addEntry(corpus("corruptionOneByteMissing.pdf"), QStringLiteral("-1"));
-        w->addEntry(corpus("r6-user-password.pdf"), QStringLiteral("-2"));
-        QCOMPARE(list()->model()->rowCount(), 3);
+        QCOMPARE(w->entries().at(1).path, corpus("GeoTopo-komprimiert.pdf"));
+        QCOMPARE(w->entries().at(1).size, qint64(1793479));
+        QCOMPARE(w->entries().at(1).pageCount, 117);
+        QVERIFY(w->entries().at(1).pages.isAllPages());
 
         // Identity is the exact path.
-        QVERIFY(!w->isNotListed(corpus("minimal-document.pdf")));
-        QVERIFY(w->isNotListed(corpus("MINIMAL-document.pdf")));
+        QVERIFY(w->listModel()->contains(corpus("minimal-document.pdf")));
+        QVERIFY(!w->listModel()->contains(corpus("MINIMAL-document.pdf")));
 
         // The shown extension is always ".pdf"; a vanished file shows 0KB.
-        w->addEntry(FDir.filePath(QStringLiteral("gone.PDF")), QStringLiteral("4"));
+        addRow(FDir.filePath(QStringLiteral("gone.PDF")), 4);
         QCOMPARE(cell(3, 0), QStringLiteral("gone.pdf"));
         QCOMPARE(cell(3, 1), QStringLiteral("0KB"));
     }
@@ -210,10 +229,10 @@ private slots:
     {
         const QString big = makeFile(QStringLiteral("big.pdf"), 3LL << 30);
         const QString small = makeFile(QStringLiteral("small.pdf"), 2000);
-        w->addEntry(big, QStringLiteral("1"));
-        w->addEntry(small, QStringLiteral("1"));
+        addRow(big, 1);
+        addRow(small, 1);
         QCOMPARE(cell(0, 1), QStringLiteral("3072MB"));
-        w->sortByColumn(1); // ascending
+        clickHeader(1); // ascending
         QCOMPARE(names(), QStringList({QStringLiteral("small.pdf"), QStringLiteral("big.pdf")}));
     }
 
@@ -229,15 +248,14 @@ private slots:
                                child<QAction>("actionRemoveAll")->isEnabled()};
         };
         QCOMPARE(removeItems(), QList<bool>(7, false));
-        w->addEntry(makeFile(QStringLiteral("x.pdf"), 10), QStringLiteral("1"));
-        w->updateActions();
+        addRow(makeFile(QStringLiteral("x.pdf"), 10), 1);
         QCOMPARE(removeItems(), QList<bool>(7, true));
-        w->removeAllFiles();
+        trigger("actionRemoveAll");
         QCOMPARE(list()->model()->rowCount(), 0);
         QCOMPARE(removeItems(), QList<bool>(7, false));
 
         // While a run disables the window, the rule still reads the button's own state.
-        w->addEntry(makeFile(QStringLiteral("y.pdf"), 10), QStringLiteral("1"));
+        addRow(makeFile(QStringLiteral("y.pdf"), 10), 1);
         w->setControlsEnabled(false);
         w->updateActions();
         w->setControlsEnabled(true);
@@ -249,14 +267,14 @@ private slots:
         requireCorpus();
         QueuedPrompt prompt;
         prompt.answers << QStringLiteral("openpassword");
-        w->Proc()->setPasswordPrompt(&prompt);
+        w->pageCounter()->setPasswordPrompt(&prompt);
         const QString path = corpus("libreoffice-writer-password.pdf");
         addCounted(path);
         QCOMPARE(list()->model()->rowCount(), 1);
-        QCOMPARE(w->Proc()->passwordFor(path), QStringLiteral("openpassword"));
-        w->removeAllFiles();
-        QCOMPARE(w->Proc()->passwordFor(path), QString());
-        w->Proc()->setPasswordPrompt(nullptr);
+        QCOMPARE(w->pageCounter()->passwordFor(path), QStringLiteral("openpassword"));
+        trigger("actionRemoveAll");
+        QCOMPARE(w->pageCounter()->passwordFor(path), QString());
+        w->pageCounter()->setPasswordPrompt(nullptr);
     }
 
     void selectionAfterRemove_data()
@@ -279,13 +297,12 @@ private slots:
         QFETCH(int, selectedAfter);
         QFETCH(bool, deleteKey);
         for (int i = 0; i < rows; ++i)
-            w->addEntry(makeFile(QStringLiteral("r%1.pdf").arg(i), 100 + i), QString::number(i + 1));
-        w->updateActions();
+            addRow(makeFile(QStringLiteral("r%1.pdf").arg(i), 100 + i), i + 1);
         selectRow(removed);
         if (deleteKey)
             QTest::keyClick(list(), Qt::Key_Delete);
         else
-            w->removeSelectedFiles();
+            child<QToolButton>("removeButton")->click();
         QCOMPARE(list()->model()->rowCount(), rows - 1);
         QCOMPARE(w->selectedRow(), selectedAfter);
         QStringList expected;
@@ -299,9 +316,9 @@ private slots:
 
     void removeWithoutSelectionDoesNothing()
     {
-        w->addEntry(makeFile(QStringLiteral("s.pdf"), 10), QStringLiteral("1"));
-        w->selectRow(-1);
-        w->removeSelectedFiles();
+        addRow(makeFile(QStringLiteral("s.pdf"), 10), 1);
+        selectRow(-1);
+        child<QToolButton>("removeButton")->click();
         QTest::keyClick(list(), Qt::Key_Delete);
         QCOMPARE(list()->model()->rowCount(), 1);
         QVERIFY(!child<QAction>("listMenuOpenPdf")->isEnabled());
@@ -311,44 +328,40 @@ private slots:
     {
         // Names differing only in case swap on an ascending sort (the last equal key is taken);
         // equal sizes keep their order (the first equal key is taken).
-        w->addEntry(makeFile(QStringLiteral("a.pdf"), 5000), QStringLiteral("3"));
-        w->addEntry(makeFile(QStringLiteral("A.pdf"), 5000), QStringLiteral("3"));
-        w->addEntry(makeFile(QStringLiteral("b.pdf"), 1000), QStringLiteral("9"));
-        w->addEntry(makeFile(QStringLiteral("ab.pdf"), 9000), QStringLiteral("1"));
+        addRow(makeFile(QStringLiteral("a.pdf"), 5000), 3);
+        addRow(makeFile(QStringLiteral("A.pdf"), 5000), 3);
+        addRow(makeFile(QStringLiteral("b.pdf"), 1000), 9);
+        addRow(makeFile(QStringLiteral("ab.pdf"), 9000), 1);
 
-        w->sortByName();
+        clickHeader(0);
         QCOMPARE(names(), QStringList({"A.pdf", "a.pdf", "ab.pdf", "b.pdf"}));
         QVERIFY(!w->sortAscending());
         QCOMPARE(w->sortColumn(), 0);
-        w->sortByName(); // descending: again the last of equal keys, so the pair swaps back and forth
+        clickHeader(0); // descending: again the last of equal keys, so the pair swaps back and forth
         QCOMPARE(names(), QStringList({"b.pdf", "ab.pdf", "A.pdf", "a.pdf"}));
 
-        w->sortBySize(); // another column: ascending; equal sizes keep their order
+        clickHeader(1); // another column: ascending; equal sizes keep their order
         QCOMPARE(names(), QStringList({"b.pdf", "A.pdf", "a.pdf", "ab.pdf"}));
         QVERIFY(!w->sortAscending());
-        w->sortBySize(); // descending; equal sizes still keep their order
+        clickHeader(1); // descending; equal sizes still keep their order
         QCOMPARE(names(), QStringList({"ab.pdf", "A.pdf", "a.pdf", "b.pdf"}));
         QVERIFY(w->sortAscending());
 
-        w->sortByPageCount(); // 1, 3, 3, 9
+        clickHeader(2); // 1, 3, 3, 9
         QCOMPARE(names(), QStringList({"ab.pdf", "A.pdf", "a.pdf", "b.pdf"}));
-        w->sortByPageCount();
+        clickHeader(2);
         QCOMPARE(names(), QStringList({"b.pdf", "A.pdf", "a.pdf", "ab.pdf"}));
 
         // Rows mirror records after every sort.
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(cell(i, 0), w->entries().at(i).FileName);
+            QCOMPARE(cell(i, 0), w->entries().at(i).name);
     }
 
     void headerClicks()
     {
-        w->addEntry(makeFile(QStringLiteral("h1.pdf"), 3000), QStringLiteral("1"));
-        w->addEntry(makeFile(QStringLiteral("h2.pdf"), 1000), QStringLiteral("2"));
-        QHeaderView* header = list()->horizontalHeader();
-        auto click = [header](int section) {
-            QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                              QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
-        };
+        addRow(makeFile(QStringLiteral("h1.pdf"), 3000), 1);
+        addRow(makeFile(QStringLiteral("h2.pdf"), 1000), 2);
+        const auto click = [this](int section) { clickHeader(section); };
         click(1);
         QCOMPARE(names(), QStringList({"h2.pdf", "h1.pdf"}));
         click(1);
@@ -366,9 +379,9 @@ private slots:
 
     void pageControlsFollowTheSelectedRow()
     {
-        w->addEntry(makeFile(QStringLiteral("p0.pdf"), 100), QStringLiteral("10"));
-        w->addEntry(makeFile(QStringLiteral("p1.pdf"), 300), QStringLiteral("10"));
-        w->addEntry(makeFile(QStringLiteral("p2.pdf"), 200), QStringLiteral("10"));
+        addRow(makeFile(QStringLiteral("p0.pdf"), 100), 10);
+        addRow(makeFile(QStringLiteral("p1.pdf"), 300), 10);
+        addRow(makeFile(QStringLiteral("p2.pdf"), 200), 10);
         auto* all = child<QRadioButton>("allPagesRadio");
         auto* part = child<QRadioButton>("somePagesRadio");
         auto* field = child<QLineEdit>("pageSelectionEdit");
@@ -384,7 +397,7 @@ private slots:
         QCOMPARE(cell(1, 3), QStringLiteral("1-1")); // the field's text reaches the row at once
         field->clear();
         QTest::keyClicks(field, QStringLiteral("3,5"));
-        QCOMPARE(w->entries().at(1).SelectedPages, QStringLiteral("3,5"));
+        QCOMPARE(w->entries().at(1).pages.text(), QStringLiteral("3,5"));
         QCOMPARE(cell(1, 3), QStringLiteral("3,5"));
 
         // Keyboard: moving to row 2 loads "All Pages"; the field keeps its text, disabled.
@@ -400,30 +413,39 @@ private slots:
         QCOMPARE(field->text(), QStringLiteral("3,5"));
 
         // Sort: the selection keeps its index and the controls show the record now under it.
-        w->sortBySize(); // p0 (100), p2 (200), p1 (300); row 1 now holds p2
+        clickHeader(1); // p0 (100), p2 (200), p1 (300); row 1 now holds p2
         QCOMPARE(w->selectedRow(), 1);
-        QCOMPARE(w->entries().at(1).FileName, QStringLiteral("p2.pdf"));
+        QCOMPARE(w->entries().at(1).name, QStringLiteral("p2.pdf"));
         QVERIFY(all->isChecked());
-        QCOMPARE(w->entries().at(2).SelectedPages,
-                 QStringLiteral("3,5")); // the choice moved with its file
+        QCOMPARE(w->entries().at(2).pages.text(), QStringLiteral("3,5")); // the choice moved with its file
+        // Back and forth: the controls follow every sort, and a choice never reverts.
+        clickHeader(1); // p1, p2, p0; row 1 holds p2 again
+        QVERIFY(all->isChecked());
+        clickHeader(0); // p0, p1, p2: row 1 now holds p1
+        QVERIFY(part->isChecked());
+        QCOMPARE(field->text(), QStringLiteral("3,5"));
+        QCOMPARE(cell(1, 3), QStringLiteral("3,5"));
+        clickHeader(1); // p0, p2, p1
+        QVERIFY(all->isChecked());
         QCOMPARE(cell(2, 3), QStringLiteral("3,5"));
 
         // "All Pages" for a row with a list: the row becomes "All Pages", the field keeps the list.
-        w->selectRow(2);
+        selectRow(2);
         QVERIFY(part->isChecked());
         all->click();
-        QCOMPARE(w->entries().at(2).SelectedPages, QStringLiteral("All Pages"));
+        QVERIFY(w->entries().at(2).pages.isAllPages());
+        QCOMPARE(cell(2, 3), QStringLiteral("All Pages"));
         QCOMPARE(field->text(), QStringLiteral("3,5"));
 
         // No selection: the radio buttons and the field are disabled.
-        w->selectRow(-1);
+        selectRow(-1);
         QVERIFY(!all->isEnabled() && !part->isEnabled() && !field->isEnabled());
     }
 
     void emptyFieldRestoredByAllPages()
     {
-        w->addEntry(makeFile(QStringLiteral("e.pdf"), 100), QStringLiteral("10"));
-        w->selectRow(0);
+        addRow(makeFile(QStringLiteral("e.pdf"), 100), 10);
+        selectRow(0);
         child<QRadioButton>("somePagesRadio")->click();
         child<QLineEdit>("pageSelectionEdit")->clear();
         child<QRadioButton>("allPagesRadio")->click();
@@ -461,15 +483,15 @@ private slots:
         QFETCH(int, caret);
         QFETCH(QString, typed);
         QFETCH(QString, expected);
-        w->addEntry(makeFile(QStringLiteral("k.pdf"), 100), QStringLiteral("10"));
-        w->selectRow(0);
+        addRow(makeFile(QStringLiteral("k.pdf"), 100), 10);
+        selectRow(0);
         child<QRadioButton>("somePagesRadio")->click();
         auto* field = child<QLineEdit>("pageSelectionEdit");
         field->setText(start);
         field->setCursorPosition(caret);
         QTest::keyClicks(field, typed);
         QCOMPARE(field->text(), expected);
-        QCOMPARE(w->entries().at(0).SelectedPages, expected);
+        QCOMPARE(w->entries().at(0).pages.text(), expected);
         // Backspace passes.
         field->end(false);
         const int before = field->text().size();
@@ -502,8 +524,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, after);
         QFETCH(bool, warned);
-        w->addEntry(makeFile(QStringLiteral("l.pdf"), 100), QStringLiteral("10"));
-        w->selectRow(0);
+        addRow(makeFile(QStringLiteral("l.pdf"), 100), 10);
+        selectRow(0);
         child<QRadioButton>("somePagesRadio")->click();
         auto* field = child<QLineEdit>("pageSelectionEdit");
         field->setText(text);
@@ -513,7 +535,7 @@ private slots:
         QApplication::sendEvent(field, &out);
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(field->text(), after);
-        QCOMPARE(w->entries().at(0).SelectedPages, after);
+        QCOMPARE(w->entries().at(0).pages.text(), after);
         QCOMPARE(boxes.size(), warned ? 1 : 0);
         if (warned) {
             QCOMPARE(boxes.first().text, InvalidRangeMsg);
@@ -525,22 +547,26 @@ private slots:
 
     void conversionChecksOverRows()
     {
-        w->addEntry(makeFile(QStringLiteral("c0.pdf"), 100), QStringLiteral("12"));
-        w->addEntry(makeFile(QStringLiteral("c1.pdf"), 100), QStringLiteral("5"));
-        w->addEntry(makeFile(QStringLiteral("c2.pdf"), 100), QStringLiteral("5"));
-        w->listModel()->setSelectedPages(1, QString());
-        w->listModel()->setSelectedPages(2, QStringLiteral("  "));
-        QVERIFY(w->pageFieldIsValid()); // empty and blank texts pass the syntax
+        addRow(makeFile(QStringLiteral("c0.pdf"), 100), 12);
+        addRow(makeFile(QStringLiteral("c1.pdf"), 100), 5);
+        addRow(makeFile(QStringLiteral("c2.pdf"), 100), 5);
+        const auto rangesOf = [this](int row) {
+            const PdfListEntry& entry = w->entries().at(row);
+            return entry.pages.rangesFor(entry.pageCount);
+        };
+        w->listModel()->setPages(1, PageSelection::parse(QString()));
+        w->listModel()->setPages(2, PageSelection::parse(QStringLiteral("  ")));
+        QVERIFY(w->pageSelectionsAreValid()); // empty and blank texts pass the syntax
         w->checkPageSelection();
-        QCOMPARE(w->entries().at(1).SelectedPages, QStringLiteral("1-1"));
-        QCOMPARE(w->selectedPagesOf(0), PageArray({PageRange{1, 12}}));
-        QCOMPARE(w->selectedPagesOf(1), PageArray({PageRange{1, 1}}));
-        QCOMPARE(w->selectedPagesOf(2), PageArray()); // blanks select nothing
-        w->listModel()->setSelectedPages(2, QStringLiteral("7-3,2"));
-        QCOMPARE(w->selectedPagesOf(2), PageArray({PageRange{7, 3}, PageRange{2, 2}}));
-        w->listModel()->setSelectedPages(2, QStringLiteral("3,x"));
-        QVERIFY(!w->pageFieldIsValid());
-        QCOMPARE(w->selectedPagesOf(2), PageArray({PageRange{1, 5}})); // falls back to the whole file
+        QCOMPARE(w->entries().at(1).pages.text(), QStringLiteral("1-1"));
+        QCOMPARE(cell(1, 3), QStringLiteral("1-1"));
+        QCOMPARE(rangesOf(0), PageArray({PageRange{1, 12}}));
+        QCOMPARE(rangesOf(1), PageArray({PageRange{1, 1}}));
+        QCOMPARE(rangesOf(2), PageArray()); // blanks select nothing
+        w->listModel()->setPages(2, PageSelection::parse(QStringLiteral("7-3,2")));
+        QCOMPARE(rangesOf(2), PageArray({PageRange{7, 3}, PageRange{2, 2}}));
+        w->listModel()->setPages(2, PageSelection::parse(QStringLiteral("3,x")));
+        QVERIFY(!w->pageSelectionsAreValid());
     }
 
     void formatQualityAndResolution()
@@ -631,7 +657,7 @@ private slots:
                 chinese = a;
         }
         QCOMPARE(codes, QStringList({"en", "zh_CN"}));
-        w->addEntry(makeFile(QStringLiteral("t.pdf"), 100), QStringLiteral("1"));
+        addRow(makeFile(QStringLiteral("t.pdf"), 100), 1);
 
         chinese->trigger();
         QCOMPARE(lang.languageCode(), QStringLiteral("zh_CN"));
@@ -639,7 +665,7 @@ private slots:
         QCOMPARE(child<QAction>("actionExit")->text(), QStringLiteral("退出"));
         QCOMPARE(list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("文件名"));
         QCOMPARE(cell(0, 3), QStringLiteral("所有页面"));
-        QCOMPARE(w->entries().at(0).SelectedPages, QStringLiteral("All Pages")); // data stays as it is
+        QVERIFY(w->entries().at(0).pages.isAllPages()); // only the shown text changes
         QCOMPARE(w->windowTitle(), TitleMsg);
         QVERIFY(InvalidRangeMsg != englishRange);
         QVERIFY(!InvalidRangeMsg.isEmpty());
@@ -724,13 +750,13 @@ private slots:
         QDesktopServices::setUrlHandler(QStringLiteral("file"), &sink, "openUrl");
         QDir(FDir.path()).mkpath(QStringLiteral("sub"));
         const QString pdf = makeFile(QStringLiteral("sub/o.pdf"), 100);
-        w->addEntry(pdf, QStringLiteral("1"));
-        w->addEntry(FDir.filePath(QStringLiteral("nowhere/x.pdf")), QStringLiteral("1"));
-        w->addEntry(FDir.filePath(QStringLiteral("sub/gone.pdf")), QStringLiteral("1"));
+        addRow(pdf, 1);
+        addRow(FDir.filePath(QStringLiteral("nowhere/x.pdf")), 1);
+        addRow(FDir.filePath(QStringLiteral("sub/gone.pdf")), 1);
 
-        w->selectRow(0);
-        w->openSelectedPdf();
-        w->openSelectedPdfFolder();
+        selectRow(0);
+        trigger("listMenuOpenPdf");
+        trigger("listMenuOpenFolder");
         QCOMPARE(sink.urls,
                  QList<QUrl>({QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(FDir.filePath("sub"))}));
         // Double click opens the file as well.
@@ -738,12 +764,12 @@ private slots:
         QCOMPARE(sink.urls.size(), 3);
 
         MessageBox::queueAnswers({mrOk, mrOk, mrOk, mrOk});
-        w->selectRow(1);
-        w->openSelectedPdf();
-        w->openSelectedPdfFolder();
-        w->selectRow(2);
-        w->openSelectedPdf();
-        w->openSelectedPdfFolder();
+        selectRow(1);
+        trigger("listMenuOpenPdf");
+        trigger("listMenuOpenFolder");
+        selectRow(2);
+        trigger("listMenuOpenPdf");
+        trigger("listMenuOpenFolder");
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 4);
         QCOMPARE(boxes[0].text, PDFFileNotExistMsg);

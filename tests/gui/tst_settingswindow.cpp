@@ -283,8 +283,9 @@ private slots:
         QTest::addColumn<int>("cursor"); // -1: at the end
         QTest::addColumn<QChar>("typed");
         QTest::addColumn<QString>("after");
-        QTest::newRow("backslash after a slash") << "/tmp/" << -1 << QChar('\\') << "/tmp/";
-        QTest::newRow("slash after a backslash") << "/tmp\\" << -1 << QChar('/') << "/tmp\\";
+        QTest::newRow("slash after a slash") << "/tmp/" << -1 << QChar('/') << "/tmp/";
+        QTest::newRow("backslash after a slash is a name") << "/tmp/" << -1 << QChar('\\') << "/tmp/\\";
+        QTest::newRow("slash after a backslash") << "/tmp\\" << -1 << QChar('/') << "/tmp\\/";
         QTest::newRow("slash after a name") << "/tmp" << -1 << QChar('/') << "/tmp/";
         QTest::newRow("backslash in the middle, after a separator")
             << "/tmp/x" << 5 << QChar('\\') << "/tmp/\\x";

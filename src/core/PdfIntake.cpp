@@ -1,0 +1,61 @@
+#include "PdfIntake.h"
+
+#include "PageCounter.h"
+#include "PdfFileSearch.h"
+
+#include <utility>
+
+PdfIntake::PdfIntake(PageCounter& counter, IsListed isListed, Take take)
+    : m_counter(counter), m_isListed(std::move(isListed)), m_take(std::move(take))
+{
+}
+
+PdfIntake::Outcome PdfIntake::addFile(const QString& path)
+{
+    // Checked before counting, so a listed protected file does not ask for its password again.
+    if (m_isListed && m_isListed(path)) {
+        m_rejects.alreadyListed.append(path);
+        return Outcome::AlreadyListed;
+    }
+    const int pageCount = m_counter.countPages(path);
+    if (pageCount == PageCounter::kUnreadable) {
+        m_rejects.unreadable.append(path);
+        return Outcome::Unreadable;
+    }
+    if (pageCount == PageCounter::kPasswordCancelled) {
+        m_rejects.passwordCancelled.append(path);
+        return Outcome::PasswordCancelled;
+    }
+    if (m_take)
+        m_take(path, pageCount);
+    return Outcome::Taken;
+}
+
+bool PdfIntake::addFiles(const QStringList& paths, const KeepGoing& keepGoing,
+                         const std::function<void(Outcome)>& counted)
+{
+    for (const QString& path : paths) {
+        if (keepGoing && !keepGoing())
+            return false;
+        const Outcome outcome = addFile(path);
+        if (counted)
+            counted(outcome);
+    }
+    return true;
+}
+
+bool PdfIntake::hasPdfSuffix(const QString& name)
+{
+    return name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+}
+
+bool PdfIntake::findPdfFiles(const QStringList& folders, bool subfolders, QStringList& files,
+                             const KeepGoing& keepGoing)
+{
+    // The mask ignores letter case, as hasPdfSuffix does.
+    for (const QString& folder : folders) {
+        if (!findFiles(folder, QStringLiteral("*.pdf"), files, subfolders, keepGoing))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class PageCounter;
+
+// What an add could not take, each list in the order met.
+struct IntakeRejects
+{
+    QStringList alreadyListed;
+    QStringList unreadable;
+    QStringList passwordCancelled;
+
+    bool isEmpty() const
+    {
+        return alreadyListed.isEmpty() && unreadable.isEmpty() && passwordCancelled.isEmpty();
+    }
+};
+
+// The one way PDF files enter a list, whoever brings them (file dialog, folder, drop, command line,
+// orvane-cli): a path already listed is refused, the pages are counted (asking for the password of a
+// protected file through the counter's prompt), and what cannot be taken is collected for one report.
+class PdfIntake
+{
+public:
+    enum class Outcome { Taken, AlreadyListed, Unreadable, PasswordCancelled };
+
+    // Whether exactly this path is listed already.
+    using IsListed = std::function<bool(const QString& path)>;
+    // Lists a counted file.
+    using Take = std::function<void(const QString& path, int pageCount)>;
+    // Asked before each file and each folder; false stops the add. The window keeps painting and
+    // reads its Cancel button here.
+    using KeepGoing = std::function<bool()>;
+
+    // `counter` must outlive the intake.
+    PdfIntake(PageCounter& counter, IsListed isListed, Take take);
+
+    // Counts and lists one file, or records why it cannot be listed.
+    Outcome addFile(const QString& path);
+    // The files one by one; `counted` hears each outcome. False when `keepGoing` stopped it.
+    bool addFiles(const QStringList& paths, const KeepGoing& keepGoing,
+                  const std::function<void(Outcome)>& counted = {});
+
+    const IntakeRejects& rejects() const
+    {
+        return m_rejects;
+    }
+
+    // Whether the name ends in ".pdf", in any letter case.
+    static bool hasPdfSuffix(const QString& name);
+    // Appends the PDF files (any letter case of ".pdf") under each folder, depth first, sub-folders
+    // too when `subfolders`. A stop empties `files` and returns false.
+    static bool findPdfFiles(const QStringList& folders, bool subfolders, QStringList& files,
+                             const KeepGoing& keepGoing);
+
+private:
+    PageCounter& m_counter;
+    IsListed m_isListed;
+    Take m_take;
+    IntakeRejects m_rejects;
+};

@@ -1,0 +1,191 @@
+// The one way files enter a list, on real corpus files: duplicates, counting, passwords, rejections.
+
+#include "PageCounter.h"
+#include "PasswordPrompt.h"
+#include "PdfIntake.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace
+{
+
+const QString kCorpus = QStringLiteral(ORVANE_CORPUS_DIR);
+
+QString corpus(const char* name)
+{
+    return kCorpus + QLatin1Char('/') + QString::fromUtf8(name);
+}
+
+// Answers from a queue; an empty queue is Cancel.
+class QueuePrompt : public PasswordPrompt
+{
+public:
+    QStringList answers;
+    int asked = 0;
+    bool ask(const QString&, const QString&, QString& entry) override
+    {
+        ++asked;
+        if (answers.isEmpty())
+            return false;
+        entry = answers.takeFirst();
+        return true;
+    }
+};
+
+// A list of paths with their page counts, as a window's model keeps them.
+struct List
+{
+    QStringList paths;
+    QList<int> counts;
+    PdfIntake intakeWith(PageCounter& counter)
+    {
+        return PdfIntake(
+            counter, [this](const QString& path) { return paths.contains(path); },
+            [this](const QString& path, int pageCount) {
+                paths << path;
+                counts << pageCount;
+            });
+    }
+};
+
+} // namespace
+
+class TestPdfIntake : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void takesCountsAndRejects();
+    void listedFileIsNotCountedAgain();
+    void stopEndsBeforeTheNextFile();
+    void pdfSuffixInAnyLetterCase_data();
+    void pdfSuffixInAnyLetterCase();
+    void folderSearchFindsAnyLetterCase();
+};
+
+void TestPdfIntake::init()
+{
+    if (!QFileInfo::exists(corpus("MANIFEST.tsv")))
+        QSKIP("the PDF corpus (ORVANE_CORPUS_DIR) is not available");
+}
+
+void TestPdfIntake::takesCountsAndRejects()
+{
+    QueuePrompt prompt;
+    prompt.answers << QStringLiteral("openpassword");
+    PageCounter counter(&prompt);
+    List list;
+    PdfIntake intake = list.intakeWith(counter);
+
+    const QString plain = corpus("minimal-document.pdf");
+    const QString locked = corpus("libreoffice-writer-password.pdf");
+    const QString notPdf = corpus("smile-png-renamed.pdf");
+    const QString gone = corpus("no-such-file.pdf");
+    QCOMPARE(intake.addFile(plain), PdfIntake::Outcome::Taken);
+    QCOMPARE(intake.addFile(locked), PdfIntake::Outcome::Taken);
+    QCOMPARE(intake.addFile(notPdf), PdfIntake::Outcome::Unreadable);
+    QCOMPARE(intake.addFile(gone), PdfIntake::Outcome::Unreadable);
+    QCOMPARE(intake.addFile(plain), PdfIntake::Outcome::AlreadyListed);
+
+    QCOMPARE(list.paths, (QStringList{plain, locked}));
+    QCOMPARE(list.counts, (QList<int>{1, 1}));
+    QCOMPARE(counter.passwordFor(locked), QStringLiteral("openpassword"));
+    QCOMPARE(intake.rejects().alreadyListed, QStringList{plain});
+    QCOMPARE(intake.rejects().unreadable, (QStringList{notPdf, gone}));
+    QVERIFY(intake.rejects().passwordCancelled.isEmpty());
+
+    // Another list: the password box is cancelled this time, and the file is not taken.
+    List other;
+    PdfIntake second = other.intakeWith(counter);
+    QCOMPARE(second.addFile(locked), PdfIntake::Outcome::PasswordCancelled);
+    QVERIFY(other.paths.isEmpty());
+    QCOMPARE(second.rejects().passwordCancelled, QStringList{locked});
+    QCOMPARE(prompt.asked, 2);
+}
+
+void TestPdfIntake::listedFileIsNotCountedAgain()
+{
+    QueuePrompt prompt;
+    PageCounter counter(&prompt);
+    List list;
+    const QString locked = corpus("libreoffice-writer-password.pdf");
+    list.paths << locked;
+    PdfIntake intake = list.intakeWith(counter);
+    QCOMPARE(intake.addFile(locked), PdfIntake::Outcome::AlreadyListed);
+    QCOMPARE(prompt.asked, 0); // no password question for a file that cannot enter anyway
+}
+
+void TestPdfIntake::stopEndsBeforeTheNextFile()
+{
+    PageCounter counter;
+    List list;
+    PdfIntake intake = list.intakeWith(counter);
+    const QStringList files{corpus("minimal-document.pdf"), corpus("smile-png-renamed.pdf"),
+                            corpus("Lorem Ipsum - Andrew Jackson.pdf")};
+    int asked = 0;
+    QList<PdfIntake::Outcome> outcomes;
+    QVERIFY(!intake.addFiles(
+        files, [&asked] { return ++asked <= 2; }, [&outcomes](PdfIntake::Outcome o) { outcomes << o; }));
+    QCOMPARE(asked, 3);
+    QCOMPARE(outcomes,
+             (QList<PdfIntake::Outcome>{PdfIntake::Outcome::Taken, PdfIntake::Outcome::Unreadable}));
+    QCOMPARE(list.paths, QStringList{files.first()});
+
+    List all;
+    PdfIntake whole = all.intakeWith(counter);
+    QVERIFY(whole.addFiles(files, [] { return true; }));
+    QCOMPARE(all.paths, (QStringList{files.at(0), files.at(2)}));
+}
+
+void TestPdfIntake::pdfSuffixInAnyLetterCase_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("pdf");
+    QTest::newRow("lower") << "/x/a.pdf" << true;
+    QTest::newRow("upper") << "/x/A.PDF" << true;
+    QTest::newRow("mixed") << "/x/a.Pdf" << true;
+    QTest::newRow("longer extension") << "/x/a.pdfx" << false;
+    QTest::newRow("no dot") << "/x/apdf" << false;
+    QTest::newRow("other") << "/x/a.txt" << false;
+}
+
+void TestPdfIntake::pdfSuffixInAnyLetterCase()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, pdf);
+    QCOMPARE(PdfIntake::hasPdfSuffix(name), pdf);
+}
+
+void TestPdfIntake::folderSearchFindsAnyLetterCase()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("one/sub"))));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("two"))));
+    for (const char* name : {"one/a.pdf", "one/B.PDF", "one/sub/c.Pdf", "one/d.txt", "two/e.pdf"})
+        QVERIFY(QFile::copy(corpus("minimal-document.pdf"), dir.filePath(QString::fromUtf8(name))));
+
+    QStringList files;
+    QVERIFY(PdfIntake::findPdfFiles(
+        {dir.filePath(QStringLiteral("one")), dir.filePath(QStringLiteral("two"))}, true, files, {}));
+    files.sort();
+    QCOMPARE(files, (QStringList{dir.filePath(QStringLiteral("one/B.PDF")),
+                                 dir.filePath(QStringLiteral("one/a.pdf")),
+                                 dir.filePath(QStringLiteral("one/sub/c.Pdf")),
+                                 dir.filePath(QStringLiteral("two/e.pdf"))}));
+
+    // A stop in the second folder empties what the first one found.
+    files.clear();
+    int folders = 0;
+    QVERIFY(
+        !PdfIntake::findPdfFiles({dir.filePath(QStringLiteral("one")), dir.filePath(QStringLiteral("two"))},
+                                 true, files, [&folders] { return ++folders <= 2; }));
+    QVERIFY(files.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestPdfIntake)
+#include "tst_pdfintake.moc"
