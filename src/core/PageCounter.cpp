@@ -1,9 +1,10 @@
 #include "PageCounter.h"
 
 #include "FileUtils.h"
-#include "MessageCatalogue.h"
 #include "PasswordPrompt.h"
 #include "PdfDocument.h"
+
+#include <QCoreApplication>
 
 PageCounter::PageCounter(PasswordPrompt* prompt)
     : m_prompt(prompt)
@@ -26,10 +27,12 @@ int PageCounter::countPages(const QString& Filename)
 
     QString password;
     if (doc.needsUserPassword()) {
-        const QString prompt = PasswordContentMsg + baseNameOf(Filename) + QStringLiteral(".pdf .");
+        const QString caption = QCoreApplication::translate("PageCounter", "Password Required");
+        const QString prompt = QCoreApplication::translate("PageCounter", "Please enter the password of ") +
+                               baseNameOf(Filename) + QStringLiteral(".pdf .");
         for (;;) {
             QString entry;
-            if (!m_prompt || !m_prompt->ask(PasswordTitleMsg, prompt, entry))
+            if (!m_prompt || !m_prompt->ask(caption, prompt, entry))
                 return -2;
             if (entry.isEmpty())
                 continue;

@@ -1,6 +1,5 @@
 #include "CompletionDialog.h"
 
-#include "MessageBox.h"
 #include "ui_CompletionDialog.h"
 
 CompletionDialog::CompletionDialog(QWidget* parent)
@@ -11,18 +10,16 @@ CompletionDialog::CompletionDialog(QWidget* parent)
     // Only a close button on the frame.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    connect(ui->yesButton, &QPushButton::clicked, this, [this] { done(mrYes); });
-    connect(ui->noButton, &QPushButton::clicked, this, [this] { done(mrNo); });
+    connect(ui->yesButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(ui->noButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 CompletionDialog::~CompletionDialog() = default;
 
-void CompletionDialog::prepare(const QString& skinName, const QString& info)
+void CompletionDialog::prepare(const QString& info)
 {
-    Q_UNUSED(skinName);
-    FInfo = info;
+    m_info = info;
     ui->resultLabel->setText(info);
-    applyLanguage();
 }
 
 bool CompletionDialog::showNextTime() const
@@ -32,7 +29,7 @@ bool CompletionDialog::showNextTime() const
 
 void CompletionDialog::useSingleButton()
 {
-    FSingleButton = true;
+    m_singleButton = true;
     ui->yesButton->hide();
     ui->messageLabel->hide();
     ui->noButton->setText(tr("OK"));
@@ -45,13 +42,7 @@ void CompletionDialog::useSingleButton()
 void CompletionDialog::retranslate()
 {
     ui->retranslateUi(this);
-    ui->resultLabel->setText(FInfo);
-    if (FSingleButton)
+    ui->resultLabel->setText(m_info);
+    if (m_singleButton)
         ui->noButton->setText(tr("OK"));
-}
-
-void CompletionDialog::reject()
-{
-    // The frame's close button and Escape give Cancel (2): no folder is opened.
-    done(mrCancel);
 }

@@ -43,11 +43,10 @@ ExistingImageDialog::ExistingImageDialog(QWidget* parent)
 
 ExistingImageDialog::~ExistingImageDialog() = default;
 
-void ExistingImageDialog::prepare(const QString& skinName, const QString& tip, bool applyToAll)
+void ExistingImageDialog::prepare(const QString& tip, bool applyToAll)
 {
-    Q_UNUSED(skinName);
     FTip = tip;
-    ui->messageLabel->setText(tip);
+    ui->messageLabel->setText(QCoreApplication::translate("ExistingImageDialog", tip.toUtf8().constData()));
     ui->applyToAllCheckBox->setVisible(applyToAll);
     ui->applyToAllCheckBox->setChecked(false);
 }
@@ -78,7 +77,6 @@ void ExistingImageDialog::setFileName(const QString& fileName)
     const int width = label->minimumWidth() - m.left() - m.right() - 2 * label->margin();
     FShown = shortenToTwoLines(fileName, fm, width);
     label->setText(FShown);
-    applyLanguage();
 }
 
 bool ExistingImageDialog::applyToAll() const

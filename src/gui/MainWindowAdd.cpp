@@ -10,7 +10,6 @@
 #include "FolderPickerDialog.h"
 #include "CancelSource.h"
 #include "FileUtils.h"
-#include "MessageCatalogue.h"
 #include "ui_MainWindow.h"
 
 #include <QApplication>
@@ -126,7 +125,7 @@ void MainWindow::startAddProgress(const QString& Title, int Total)
     if (!m_progressDialog)
         m_progressDialog = new ProgressDialog(this);
     m_progressDialog->setPauseGate(nullptr);
-    m_progressDialog->prepare(Total, Title, m_skinPath, false);
+    m_progressDialog->prepare(Total, Title, false);
     // Modal while files are counted: the list, Remove All, Convert and closing wait for the end.
     m_progressDialog->setWindowModality(Qt::ApplicationModal);
     QCoreApplication::processEvents();
@@ -157,7 +156,7 @@ void MainWindow::addFiles()
 
 bool MainWindow::addChosenFiles(const QStringList& files, AddRejects& rejected)
 {
-    startAddProgress(LoadPDFFileMsg, static_cast<int>(files.size()));
+    startAddProgress(tr("Loading PDF files, please wait..."), static_cast<int>(files.size()));
     m_lastAddFolder = folderOf(files.first());
     // Counting many files takes a while: keep the window painting and Cancel reachable.
     const bool completed = takeFiles(*this, files, rejected);
@@ -169,7 +168,7 @@ bool MainWindow::addFolderFiles(const QStringList& folders, bool traverse, AddRe
 {
     // All searches first, so that the gauge spans every file found.
     QStringList found;
-    startAddProgress(LoadPDFFileMsg, 1);
+    startAddProgress(tr("Loading PDF files, please wait..."), 1);
     CancelSource* cancel = m_progressDialog;
     for (const QString& folder : folders) {
         QCoreApplication::processEvents();
@@ -189,9 +188,7 @@ void MainWindow::reportRejected(const AddRejects& rejected)
     if (rejected.isEmpty())
         return;
     RejectedFilesDialog dlg(this);
-    dlg.prepare(m_skinPath);
     dlg.setFiles(rejected.existFiles, rejected.invalidFiles, rejected.InvalidPassword);
-    MessageBox::centreOn(&dlg, this);
     dlg.exec();
 }
 
@@ -202,8 +199,7 @@ void MainWindow::addFolder()
     AddingScope adding(m_adding);
     bool traverse = m_addFolderSubfolders;
     const int options = ShowTraverseBox | ShowOkButton | ShowCancelButton;
-    if (!pickFolder(m_lastAddFolder, traverse, m_skinPath, options,
-                                QStringLiteral("Select A Folder"), this)) {
+    if (!pickFolder(m_lastAddFolder, traverse, options, QString(), this)) {
         updateActions();
         return;
     }
@@ -282,10 +278,11 @@ void MainWindow::dropFiles(const QStringList& names)
 void MainWindow::showAbout()
 {
     AboutDialog dlg(this);
-    if (dlg.prepare(m_programInfo.get(), m_skinPath)) {
-        MessageBox::centreOn(&dlg, this);
+    if (dlg.prepare(m_programInfo.get())) {
         dlg.exec();
     } else {
-        showMessage(InvalidDataMsg, MessageType::Error, QMessageBox::Ok);
+        showMessage(
+            tr("The program data file (data/const.dat) is missing or damaged. Please reinstall the program."),
+            MessageType::Error, QMessageBox::Ok);
     }
 }

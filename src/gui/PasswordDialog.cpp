@@ -1,14 +1,11 @@
 #include "PasswordDialog.h"
 
+#include "DialogPlacement.h"
 #include "ui_PasswordDialog.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
-PasswordDialog::PasswordDialog(QWidget* parent)
-    : QDialog(parent)
-    , ui(std::make_unique<Ui::PasswordDialog>())
+PasswordDialog::PasswordDialog(QWidget* parent) : QDialog(parent), ui(std::make_unique<Ui::PasswordDialog>())
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -25,14 +22,7 @@ void PasswordDialog::prepare(const QString& caption, const QString& prompt)
     ui->passwordEdit->clear();
     ui->passwordEdit->setFocus();
     adjustSize();
-
-    QScreen* screen = parentWidget() ? parentWidget()->window()->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    centreOnParent(this);
 }
 
 QString PasswordDialog::entry() const
@@ -48,8 +38,7 @@ void PasswordDialog::changeEvent(QEvent* event)
     QDialog::changeEvent(event);
 }
 
-PasswordDialogPrompt::PasswordDialogPrompt(QWidget* parent)
-    : m_parent(parent)
+PasswordDialogPrompt::PasswordDialogPrompt(QWidget* parent) : m_parent(parent)
 {
 }
 

@@ -1,8 +1,8 @@
 #include "ProgressDialog.h"
 
 #include "PauseGate.h"
+#include "DialogPlacement.h"
 #include "MessageBox.h"
-#include "MessageCatalogue.h"
 #include "ui_ProgressDialog.h"
 
 #include <QApplication>
@@ -23,9 +23,8 @@ ProgressDialog::ProgressDialog(QWidget* parent) : RetranslatableDialog(parent), 
 
 ProgressDialog::~ProgressDialog() = default;
 
-void ProgressDialog::prepare(int count, const QString& str, const QString& skinName, bool convert)
+void ProgressDialog::prepare(int count, const QString& str, bool convert)
 {
-    Q_UNUSED(skinName);
     bConvert = convert;
     bCancel = false;
     FText = str;
@@ -38,9 +37,8 @@ void ProgressDialog::prepare(int count, const QString& str, const QString& skinN
     ui->progressBar->setMinimum(0);
     ui->progressBar->setValue(0);
     adjustSize();
-    MessageBox::centreOn(this, ownerWindow());
+    centreOnParent(this);
     update();
-    applyLanguage();
 }
 
 bool ProgressDialog::isCancelled() const
@@ -88,9 +86,10 @@ void ProgressDialog::requestCancel()
     // The worker starts no page while the question is open and goes on where it was afterwards.
     if (FGate)
         FGate->pause();
-    const int answer = MessageBox::show(this, BeSureStopConvert, MessageType::Confirmation,
-                                             QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == mrYes) {
+    const QMessageBox::StandardButton answer =
+        MessageBox::show(this, tr("Are you sure you want to stop the conversion?"), MessageType::Confirmation,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
         bCancel = true;
         hide();
         if (QWidget* main = ownerWindow()) {
@@ -104,35 +103,15 @@ void ProgressDialog::requestCancel()
     bAsking = false;
 }
 
-void ProgressDialog::centreBox(int& AX, int& AY, int AWidth, int AHeight) const
-{
-    QWidget* main = ownerWindow();
-    if (!main)
-        return;
-    const QRect r = main->frameGeometry();
-    const int left = r.left();
-    const int top = r.top();
-    const int right = r.left() + r.width();
-    const int bottom = r.top() + r.height();
-    AX = left + (right - left - AWidth) / 2;
-    AY = top + (bottom - top - AHeight) / 2;
-}
-
 QWidget* ProgressDialog::ownerWindow() const
 {
-    if (QWidget* p = parentWidget())
-        return p->window();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->inherits("MainWindow"))
-            return w;
-    }
-    return nullptr;
+    return parentWidget() ? parentWidget()->window() : nullptr;
 }
 
 void ProgressDialog::retranslate()
 {
     ui->retranslateUi(this);
-    // The text of the current operation comes from the caller's catalogue text, not from the form.
+    // The text of the current operation comes from the caller, not from the form.
     if (FPrepared) {
         ui->messageLabel->setText(FText);
         setWindowTitle(FText);
@@ -147,29 +126,4 @@ void ProgressDialog::reject()
 void ProgressDialog::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-}
-
-bool ProgressDialog::event(QEvent* event)
-{
-    // The stop question is this dialog's own box; place it on the main window, as centreBox says.
-    if (event->type() == QEvent::ChildPolished) {
-        auto* child = static_cast<QChildEvent*>(event)->child();
-        if (auto* box = qobject_cast<QMessageBox*>(child))
-            box->installEventFilter(this);
-    }
-    return RetranslatableDialog::event(event);
-}
-
-bool ProgressDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Show) {
-        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-            const QSize size = box->frameGeometry().size();
-            int x = box->x();
-            int y = box->y();
-            centreBox(x, y, size.width(), size.height());
-            box->move(x, y);
-        }
-    }
-    return RetranslatableDialog::eventFilter(watched, event);
 }

@@ -29,7 +29,7 @@ public:
 
     // Prepares the dialog for one operation: `convert` says whether it serves a conversion run.
     // Clears the stop request, shows `str` as caption and text, sets the gauge to 0..count.
-    void prepare(int count, const QString& str, const QString& skinName, bool convert);
+    void prepare(int count, const QString& str, bool convert);
 
     // The user asked to stop (and confirmed it, in a conversion). Safe to call from the worker.
     bool isCancelled() const override;
@@ -49,9 +49,6 @@ public:
     // The gate of the current conversion run: closed while the stop question is open. May be null.
     void setPauseGate(PauseGate* gate);
 
-    // Centres a box of the given size on the main window; leaves AX and AY alone without one.
-    void centreBox(int& AX, int& AY, int AWidth, int AHeight) const;
-
 public slots:
     void requestCancel();
     // The worker's progress (pages done), delivered by a queued connection.
@@ -65,8 +62,6 @@ protected:
     void retranslate() override;
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* ownerWindow() const;

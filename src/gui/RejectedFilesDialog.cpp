@@ -1,6 +1,5 @@
 #include "RejectedFilesDialog.h"
 
-#include "MessageBox.h"
 #include "ui_RejectedFilesDialog.h"
 
 #include <QHeaderView>
@@ -20,36 +19,30 @@ RejectedFilesDialog::RejectedFilesDialog(QWidget* parent)
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
     ui->rejectedList->setTextElideMode(Qt::ElideMiddle);
-    connect(ui->okButton, &QPushButton::clicked, this, [this] { done(mrOk); });
+    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 RejectedFilesDialog::~RejectedFilesDialog() = default;
 
-void RejectedFilesDialog::prepare(const QString& skinName)
-{
-    Q_UNUSED(skinName);
-}
-
-void RejectedFilesDialog::setFiles(const QStringList& existFiles, const QStringList& invalidFiles,
-                                  const QStringList& InvalidPassword)
+void RejectedFilesDialog::setFiles(const QStringList& existingFiles, const QStringList& invalidFiles,
+                                   const QStringList& passwordFiles)
 {
     const struct
     {
         const QStringList& paths;
         RejectKind kind;
     } groups[] = {
-        {existFiles, ExistingPdf}, {invalidFiles, InvalidPdf}, {InvalidPassword, InvalidPasswordPdf}};
+        {existingFiles, ExistingPdf}, {invalidFiles, InvalidPdf}, {passwordFiles, InvalidPasswordPdf}};
     for (const auto& group : groups) {
         for (const QString& path : group.paths) {
             auto* item = new QTreeWidgetItem(ui->rejectedList);
             item->setText(0, path);
             // The whole path stays readable in the tooltip when the column cuts it.
             item->setToolTip(0, path);
-            FKinds.append(group.kind);
+            m_kinds.append(group.kind);
         }
     }
     applyTexts();
-    applyLanguage();
 }
 
 QString RejectedFilesDialog::kindText(RejectKind kind)
@@ -67,10 +60,10 @@ QString RejectedFilesDialog::kindText(RejectKind kind)
 
 void RejectedFilesDialog::applyTexts()
 {
-    if (FKinds.size() == 1)
+    if (m_kinds.size() == 1)
         ui->introLabel->setText(tr("Can't add this pdf to pdf list."));
-    for (int i = 0; i < FKinds.size() && i < ui->rejectedList->topLevelItemCount(); ++i)
-        ui->rejectedList->topLevelItem(i)->setText(1, kindText(FKinds.at(i)));
+    for (int i = 0; i < m_kinds.size() && i < ui->rejectedList->topLevelItemCount(); ++i)
+        ui->rejectedList->topLevelItem(i)->setText(1, kindText(m_kinds.at(i)));
 }
 
 void RejectedFilesDialog::retranslate()

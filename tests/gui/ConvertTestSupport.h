@@ -13,7 +13,6 @@
 #include "ExistingImageDialog.h"
 #include "PasswordPrompt.h"
 #include "LanguageManager.h"
-#include "MessageCatalogue.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -108,7 +107,8 @@ private:
 // The completion dialog's text for `converted` of `total` files.
 inline QString Completed(int converted, int total)
 {
-    return QString::number(converted) + QLatin1Char('/') + QString::number(total) + ConvertedMsg;
+    return QString::number(converted) + QLatin1Char('/') + QString::number(total) +
+           QStringLiteral(" PDF file(s) converted successfully.");
 }
 
 // Answers password questions from a queue; an empty queue cancels.

@@ -50,7 +50,7 @@ void TestExistingImageDialog::buttonsGiveAnswerCodes()
     QFETCH(QString, button);
     QFETCH(int, code);
     ExistingImageDialog dlg;
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.prepare(QStringLiteral("The file already exists"), true);
     dlg.setFileName(QStringLiteral("/tmp/out/report_2.png"));
     dlg.open();
     QTest::mouseClick(dlg.findChild<QPushButton*>(button), Qt::LeftButton);
@@ -69,7 +69,7 @@ void TestExistingImageDialog::closingCountsAsCancel()
 void TestExistingImageDialog::focusStartsOnOverwrite()
 {
     ExistingImageDialog dlg;
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.prepare(QStringLiteral("The file already exists"), true);
     dlg.open();
     QCOMPARE(dlg.focusWidget(), dlg.findChild<QPushButton*>("overwriteButton"));
     // Left to right: Rename, Overwrite, Skip, Cancel.
@@ -82,13 +82,13 @@ void TestExistingImageDialog::applyToAllStartsUnchecked()
 {
     ExistingImageDialog dlg;
     auto* box = dlg.findChild<QCheckBox*>("applyToAllCheckBox");
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.prepare(QStringLiteral("The file already exists"), true);
     box->setChecked(true);
     QVERIFY(dlg.applyToAll());
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.prepare(QStringLiteral("The file already exists"), true);
     QVERIFY(!dlg.applyToAll());
     QVERIFY(!box->isHidden());
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), false);
+    dlg.prepare(QStringLiteral("The file already exists"), false);
     QVERIFY(box->isHidden());
     dlg.setFileName(QStringLiteral("a.png")); // re-translation keeps the box hidden
     QVERIFY(box->isHidden());
