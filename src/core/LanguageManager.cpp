@@ -44,9 +44,9 @@ void LanguageManager::setFolder(const QString& folder)
     m_folder = folder;
 }
 
-QStringList LanguageManager::availableLanguages() const
+QList<LanguageManager::Language> LanguageManager::availableLanguages() const
 {
-    QStringList languages;
+    QList<Language> languages;
     const QDir dir(folder());
     const QFileInfoList files =
         dir.entryInfoList({QStringLiteral("*.qm")}, QDir::Files | QDir::Hidden | QDir::Readable, QDir::Name);
@@ -57,7 +57,7 @@ QStringList LanguageManager::availableLanguages() const
         QTranslator translator;
         if (!translator.load(file.absoluteFilePath()))
             continue;
-        languages.append(code + QLatin1Char('=') + displayName(translator, code));
+        languages.append({code, displayName(translator, code)});
     }
     return languages;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <memory>
 
 class QTranslator;
@@ -26,9 +26,14 @@ public:
     QString folder() const;
     void setFolder(const QString& folder);
 
-    // One entry per Langs/*.qm (no sub-folders), "code=display name", sorted by code. A file
-    // without a display name is listed under its code.
-    QStringList availableLanguages() const;
+    struct Language
+    {
+        QString code;
+        QString name;
+    };
+    // One entry per Langs/*.qm (no sub-folders), sorted by code. A file without a display name is
+    // listed under its code.
+    QList<Language> availableLanguages() const;
 
     // Switches the language: loads Langs/<code>.qm (and Qt's own qtbase translation of that
     // language when the system has one) and replaces the installed translators, also when the code

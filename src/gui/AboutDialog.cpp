@@ -20,22 +20,22 @@ std::function<bool(const QUrl&)>& urlOpener()
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* parent)
-    : RetranslatableDialog(parent), ui(std::make_unique<Ui::AboutDialog>())
+    : RetranslatableDialog(parent), m_ui(std::make_unique<Ui::AboutDialog>())
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setObjectName(QStringLiteral("FormAboutDlg"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
     // Spare width goes to the link column, so the captions stay next to their links.
-    ui->gridLayout->setColumnStretch(2, 1);
-    for (QLabel* link : {ui->homePageLink, ui->supportLink, ui->programImage}) {
+    m_ui->gridLayout->setColumnStretch(2, 1);
+    for (QLabel* link : {m_ui->homePageLink, m_ui->supportLink, m_ui->programImage}) {
         link->setTextFormat(Qt::RichText);
         link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
         connect(link, &QLabel::linkActivated, this, &AboutDialog::openLink);
     }
-    setLink(ui->programImage, QString(), QString());
-    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    setLink(m_ui->programImage, QString(), QString());
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 AboutDialog::~AboutDialog() = default;
@@ -49,9 +49,9 @@ bool AboutDialog::prepare(const ProgramInfo* programInfo)
     m_versionInfo = programInfo->versionInfo;
     m_versionBuild = programInfo->VersionBuild;
     m_copyright = programInfo->appCopyright;
-    setLink(ui->programImage, programInfo->appPublisherURL, QString());
-    setLink(ui->homePageLink, programInfo->appPublisherURL, programInfo->appPublisherURL.toHtmlEscaped());
-    setLink(ui->supportLink, programInfo->appSupportURL, programInfo->appSupportURL.toHtmlEscaped());
+    setLink(m_ui->programImage, programInfo->appPublisherURL, QString());
+    setLink(m_ui->homePageLink, programInfo->appPublisherURL, programInfo->appPublisherURL.toHtmlEscaped());
+    setLink(m_ui->supportLink, programInfo->appSupportURL, programInfo->appSupportURL.toHtmlEscaped());
     applyTexts();
     return true;
 }
@@ -94,15 +94,15 @@ void AboutDialog::applyTexts()
     if (!m_prepared)
         return;
     setWindowTitle(tr("About ") + m_appName);
-    ui->programNameLabel->setText(tr("Orvane VUV ar Uvu Duriravuv"));
+    m_ui->programNameLabel->setText(tr("Orvane VUV ar Uvu Duriravuv"));
     // Joined as they are: the only blanks are those inside the literals.
-    ui->versionLabel->setText(tr("Version ") + m_versionInfo + tr("(Build ") + m_versionBuild +
-                              QStringLiteral(")"));
-    ui->copyrightLabel->setText(m_copyright);
+    m_ui->versionLabel->setText(tr("Version ") + m_versionInfo + tr("(Build ") + m_versionBuild +
+                                QStringLiteral(")"));
+    m_ui->copyrightLabel->setText(m_copyright);
 }
 
 void AboutDialog::retranslate()
 {
-    ui->retranslateUi(this);
+    m_ui->retranslateUi(this);
     applyTexts();
 }

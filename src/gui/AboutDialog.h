@@ -40,7 +40,7 @@ private:
     static void openLink(const QString& link);
     void applyTexts();
 
-    std::unique_ptr<Ui::AboutDialog> ui;
+    std::unique_ptr<Ui::AboutDialog> m_ui;
     bool m_prepared = false;
     QString m_appName;
     QString m_versionInfo;

@@ -3,15 +3,15 @@
 #include "ui_CompletionDialog.h"
 
 CompletionDialog::CompletionDialog(QWidget* parent)
-    : RetranslatableDialog(parent), ui(std::make_unique<Ui::CompletionDialog>())
+    : RetranslatableDialog(parent), m_ui(std::make_unique<Ui::CompletionDialog>())
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setObjectName(QStringLiteral("convertCompletedDlg"));
     // Only a close button on the frame.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
-    connect(ui->yesButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->noButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->yesButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->noButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 CompletionDialog::~CompletionDialog() = default;
@@ -19,30 +19,30 @@ CompletionDialog::~CompletionDialog() = default;
 void CompletionDialog::prepare(const QString& info)
 {
     m_info = info;
-    ui->resultLabel->setText(info);
+    m_ui->resultLabel->setText(info);
 }
 
 bool CompletionDialog::showNextTime() const
 {
-    return !ui->dontShowAgainCheckBox->isChecked();
+    return !m_ui->dontShowAgainCheckBox->isChecked();
 }
 
 void CompletionDialog::useSingleButton()
 {
     m_singleButton = true;
-    ui->yesButton->hide();
-    ui->messageLabel->hide();
-    ui->noButton->setText(tr("OK"));
+    m_ui->yesButton->hide();
+    m_ui->messageLabel->hide();
+    m_ui->noButton->setText(tr("OK"));
     // The info line takes the place of the question.
-    ui->verticalLayout->setContentsMargins(15, 24, 10, 10);
-    ui->noButton->setFocus();
-    ui->noButton->setDefault(true);
+    m_ui->verticalLayout->setContentsMargins(15, 24, 10, 10);
+    m_ui->noButton->setFocus();
+    m_ui->noButton->setDefault(true);
 }
 
 void CompletionDialog::retranslate()
 {
-    ui->retranslateUi(this);
-    ui->resultLabel->setText(m_info);
+    m_ui->retranslateUi(this);
+    m_ui->resultLabel->setText(m_info);
     if (m_singleButton)
-        ui->noButton->setText(tr("OK"));
+        m_ui->noButton->setText(tr("OK"));
 }

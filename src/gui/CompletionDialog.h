@@ -29,7 +29,7 @@ protected:
     void retranslate() override;
 
 private:
-    std::unique_ptr<Ui::CompletionDialog> ui;
+    std::unique_ptr<Ui::CompletionDialog> m_ui;
     QString m_info;
     bool m_singleButton = false;
 };

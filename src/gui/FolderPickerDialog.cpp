@@ -61,9 +61,9 @@ QString modelPath(const QString& path)
 } // namespace
 
 FolderPickerDialog::FolderPickerDialog(QWidget* parent)
-    : RetranslatableDialog(parent), ui(std::make_unique<Ui::FolderPickerDialog>())
+    : RetranslatableDialog(parent), m_ui(std::make_unique<Ui::FolderPickerDialog>())
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setObjectName(QStringLiteral("selectFolderDlg"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -75,7 +75,7 @@ FolderPickerDialog::FolderPickerDialog(QWidget* parent)
     m_model->setReadOnly(false); // renaming in place goes through the model
     m_model->setRootPath(QString());
 
-    m_tree = new QTreeView(ui->folderTree);
+    m_tree = new QTreeView(m_ui->folderTree);
     m_tree->setObjectName(QStringLiteral("TreeView"));
     m_tree->setModel(m_model);
     for (int column = 1; column < m_model->columnCount(); ++column)
@@ -90,7 +90,7 @@ FolderPickerDialog::FolderPickerDialog(QWidget* parent)
     m_delegate = new FolderNameDelegate(m_tree);
     m_tree->setItemDelegate(m_delegate);
     m_tree->installEventFilter(this);
-    ui->panelLayout->addWidget(m_tree);
+    m_ui->panelLayout->addWidget(m_tree);
 
     connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FolderPickerDialog::currentFolderChanged);
@@ -108,9 +108,9 @@ FolderPickerDialog::FolderPickerDialog(QWidget* parent)
     connect(m_model, &QAbstractItemModel::rowsInserted, m_scrollTimer, qOverload<>(&QTimer::start));
     connect(m_model, &QAbstractItemModel::layoutChanged, m_scrollTimer, qOverload<>(&QTimer::start));
     m_tree->viewport()->installEventFilter(this);
-    connect(ui->newFolderButton, &QPushButton::clicked, this, &FolderPickerDialog::createNewFolder);
-    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->newFolderButton, &QPushButton::clicked, this, &FolderPickerDialog::createNewFolder);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     currentFolderChanged();
 }
 
@@ -120,11 +120,11 @@ void FolderPickerDialog::configure(int options, const QString& title, bool trave
 {
     m_title = title;
     retranslate();
-    ui->includeSubfoldersCheckBox->setChecked(traverse);
-    ui->includeSubfoldersCheckBox->setVisible(options & ShowTraverseBox);
-    ui->newFolderButton->setVisible(options & ShowNewFolderButton);
-    ui->okButton->setVisible(options & ShowOkButton);
-    ui->cancelButton->setVisible(options & ShowCancelButton);
+    m_ui->includeSubfoldersCheckBox->setChecked(traverse);
+    m_ui->includeSubfoldersCheckBox->setVisible(options & ShowTraverseBox);
+    m_ui->newFolderButton->setVisible(options & ShowNewFolderButton);
+    m_ui->okButton->setVisible(options & ShowOkButton);
+    m_ui->cancelButton->setVisible(options & ShowCancelButton);
 }
 
 QString FolderPickerDialog::currentPath() const
@@ -166,7 +166,7 @@ void FolderPickerDialog::selectPath(const QString& path)
 
 bool FolderPickerDialog::includeSubfolders() const
 {
-    return ui->includeSubfoldersCheckBox->isChecked();
+    return m_ui->includeSubfoldersCheckBox->isChecked();
 }
 
 QTreeView* FolderPickerDialog::treeView() const
@@ -182,8 +182,8 @@ bool FolderPickerDialog::isEditing() const
 void FolderPickerDialog::currentFolderChanged()
 {
     const QString path = currentPath();
-    ui->okButton->setEnabled(!path.isEmpty() && QFileInfo(path).isDir());
-    ui->newFolderButton->setEnabled(checkFolderWritable(path) == FolderWritable);
+    m_ui->okButton->setEnabled(!path.isEmpty() && QFileInfo(path).isDir());
+    m_ui->newFolderButton->setEnabled(checkFolderWritable(path) == FolderWritable);
 }
 
 void FolderPickerDialog::createNewFolder()
@@ -239,7 +239,7 @@ void FolderPickerDialog::showEvent(QShowEvent* event)
 
 void FolderPickerDialog::retranslate()
 {
-    ui->retranslateUi(this);
+    m_ui->retranslateUi(this);
     // A caller's caption comes translated from the caller.
     if (!m_title.isEmpty())
         setWindowTitle(m_title);

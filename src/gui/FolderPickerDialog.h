@@ -66,7 +66,7 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::FolderPickerDialog> ui;
+    std::unique_ptr<Ui::FolderPickerDialog> m_ui;
     QTreeView* m_tree = nullptr;
     QFileSystemModel* m_model = nullptr;
     FolderNameDelegate* m_delegate = nullptr;

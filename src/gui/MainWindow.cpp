@@ -843,15 +843,11 @@ void MainWindow::createLanguageMenu()
 {
     LanguageManager& manager = LanguageManager::instance();
     ui->languageMenu->clear();
-    const QStringList languages = manager.availableLanguages();
-    for (const QString& entry : languages) {
-        const QString code = pairName(entry);
-        const QString name = pairValue(entry);
-        if (name.isEmpty())
-            continue;
-        auto* item = new QAction(name, this);
-        item->setObjectName(QStringLiteral("Language_") + code);
-        item->setData(code); // the hint: the language code
+    const QList<LanguageManager::Language> languages = manager.availableLanguages();
+    for (const LanguageManager::Language& language : languages) {
+        auto* item = new QAction(language.name, this);
+        item->setObjectName(QStringLiteral("Language_") + language.code);
+        item->setData(language.code);
         connect(item, &QAction::triggered, this, [this, item] { languageChosen(item); });
         ui->languageMenu->addAction(item);
     }

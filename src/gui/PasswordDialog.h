@@ -30,7 +30,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::PasswordDialog> ui;
+    std::unique_ptr<Ui::PasswordDialog> m_ui;
 };
 
 // The program's password prompt: one PasswordDialog per question, over `parent`'s window.

@@ -5,21 +5,21 @@
 #include <QHeaderView>
 
 RejectedFilesDialog::RejectedFilesDialog(QWidget* parent)
-    : RetranslatableDialog(parent), ui(std::make_unique<Ui::RejectedFilesDialog>())
+    : RetranslatableDialog(parent), m_ui(std::make_unique<Ui::RejectedFilesDialog>())
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setObjectName(QStringLiteral("imageExistDlg"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
-    QHeaderView* header = ui->rejectedList->header();
+    QHeaderView* header = m_ui->rejectedList->header();
     header->setSectionsClickable(false);
     // The path takes what the reason leaves; a cut path keeps its start and its name, and the
     // tooltip shows it whole.
     header->setStretchLastSection(false);
     header->setSectionResizeMode(0, QHeaderView::Stretch);
     header->setSectionResizeMode(1, QHeaderView::ResizeToContents);
-    ui->rejectedList->setTextElideMode(Qt::ElideMiddle);
-    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    m_ui->rejectedList->setTextElideMode(Qt::ElideMiddle);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 RejectedFilesDialog::~RejectedFilesDialog() = default;
@@ -35,7 +35,7 @@ void RejectedFilesDialog::setFiles(const QStringList& existingFiles, const QStri
         {existingFiles, ExistingPdf}, {invalidFiles, InvalidPdf}, {passwordFiles, InvalidPasswordPdf}};
     for (const auto& group : groups) {
         for (const QString& path : group.paths) {
-            auto* item = new QTreeWidgetItem(ui->rejectedList);
+            auto* item = new QTreeWidgetItem(m_ui->rejectedList);
             item->setText(0, path);
             // The whole path stays readable in the tooltip when the column cuts it.
             item->setToolTip(0, path);
@@ -61,13 +61,13 @@ QString RejectedFilesDialog::kindText(RejectKind kind)
 void RejectedFilesDialog::applyTexts()
 {
     if (m_kinds.size() == 1)
-        ui->introLabel->setText(tr("Can't add this pdf to pdf list."));
-    for (int i = 0; i < m_kinds.size() && i < ui->rejectedList->topLevelItemCount(); ++i)
-        ui->rejectedList->topLevelItem(i)->setText(1, kindText(m_kinds.at(i)));
+        m_ui->introLabel->setText(tr("Can't add this pdf to pdf list."));
+    for (int i = 0; i < m_kinds.size() && i < m_ui->rejectedList->topLevelItemCount(); ++i)
+        m_ui->rejectedList->topLevelItem(i)->setText(1, kindText(m_kinds.at(i)));
 }
 
 void RejectedFilesDialog::retranslate()
 {
-    ui->retranslateUi(this);
+    m_ui->retranslateUi(this);
     applyTexts();
 }

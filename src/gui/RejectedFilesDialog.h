@@ -33,6 +33,6 @@ private:
     static QString kindText(RejectKind kind);
     void applyTexts();
 
-    std::unique_ptr<Ui::RejectedFilesDialog> ui;
+    std::unique_ptr<Ui::RejectedFilesDialog> m_ui;
     QVector<RejectKind> m_kinds;
 };

@@ -20,6 +20,15 @@ const QString kLangs = QStringLiteral(ORVANE_BIN_DIR "/Langs");
 const char* const kInvalidRange =
     "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.";
 
+// The language menu's entries as "code=name".
+QStringList listedLanguages()
+{
+    QStringList listed;
+    for (const LanguageManager::Language& language : LanguageManager::instance().availableLanguages())
+        listed << language.code + QLatin1Char('=') + language.name;
+    return listed;
+}
+
 // A text the main window sets in code, in the active language.
 QString invalidRangeText()
 {
@@ -143,7 +152,7 @@ private slots:
         // The test runs from a folder without Langs/: the start-up of a program without languages.
         QCOMPARE(lang.folder(), QCoreApplication::applicationDirPath() + QStringLiteral("/Langs"));
         QVERIFY(!QFileInfo::exists(lang.folder()));
-        QVERIFY(lang.availableLanguages().isEmpty());
+        QVERIFY(listedLanguages().isEmpty());
 
         LanguageChangeCounter window;
         QVERIFY(!lang.setLanguage(QStringLiteral("en")));
@@ -160,12 +169,11 @@ private slots:
     void availableLanguages()
     {
         useProgramLangs();
-        QCOMPARE(LanguageManager::instance().availableLanguages(),
+        QCOMPARE(listedLanguages(),
                  (QStringList{QStringLiteral("en=English"), QStringLiteral("zh_CN=简体中文")}));
 
         LanguageManager::instance().setFolder(m_fixtureDir.path());
-        QCOMPARE(LanguageManager::instance().availableLanguages(),
-                 QStringList{QStringLiteral("xx=Partial Test")});
+        QCOMPARE(listedLanguages(), QStringList{QStringLiteral("xx=Partial Test")});
     }
 
     // Every successful switch, the active language again included, reaches the windows before it returns.
@@ -238,7 +246,7 @@ private slots:
 
         LanguageManager& lang = LanguageManager::instance();
         lang.setFolder(folder);
-        QCOMPARE(lang.availableLanguages(), QStringList{QStringLiteral("xx=Partial Test")});
+        QCOMPARE(listedLanguages(), QStringList{QStringLiteral("xx=Partial Test")});
 
         QVERIFY(!lang.setLanguage(QStringLiteral("bad")));
         QCOMPARE(lang.lastError(), QStringLiteral("Language not found"));
