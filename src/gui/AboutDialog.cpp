@@ -23,7 +23,6 @@ AboutDialog::AboutDialog(QWidget* parent)
     : RetranslatableDialog(parent), m_ui(std::make_unique<Ui::AboutDialog>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("FormAboutDlg"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 

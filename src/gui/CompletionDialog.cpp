@@ -6,7 +6,6 @@ CompletionDialog::CompletionDialog(QWidget* parent)
     : RetranslatableDialog(parent), m_ui(std::make_unique<Ui::CompletionDialog>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("convertCompletedDlg"));
     // Only a close button on the frame.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);

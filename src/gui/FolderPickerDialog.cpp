@@ -64,7 +64,6 @@ FolderPickerDialog::FolderPickerDialog(QWidget* parent)
     : RetranslatableDialog(parent), m_ui(std::make_unique<Ui::FolderPickerDialog>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("selectFolderDlg"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
@@ -119,6 +118,7 @@ FolderPickerDialog::~FolderPickerDialog() = default;
 void FolderPickerDialog::configure(int options, const QString& title, bool traverse)
 {
     m_title = title;
+    // An empty title brings back the form's own caption.
     retranslate();
     m_ui->includeSubfoldersCheckBox->setChecked(traverse);
     m_ui->includeSubfoldersCheckBox->setVisible(options & ShowTraverseBox);
@@ -214,7 +214,7 @@ void FolderPickerDialog::createNewFolder()
 
 bool FolderPickerDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    // TreeViewKeyDown: Escape cancels an edit in progress, otherwise it closes the dialog.
+    // Escape cancels an edit in progress, otherwise it closes the dialog.
     const QEvent::Type type = event->type();
     if ((watched == m_tree && type == QEvent::KeyPress) ||
         (watched == m_tree->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::Wheel)))

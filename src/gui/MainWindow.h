@@ -47,7 +47,7 @@ public:
     void setRemoveEnabled(bool able);
     void setControlsEnabled(bool Able);
     void setOptionControlsEnabled(bool able);
-    // The program's message box (FSknMsgDlg), centred on this window; returns the button pressed.
+    // The program's message box, centred on this window; returns the button pressed.
     QMessageBox::StandardButton
     showMessage(const QString& text, MessageType type, QMessageBox::StandardButtons buttons,
                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);

@@ -72,7 +72,7 @@ QMessageBox::StandardButton MessageBox::show(QWidget* owner, const QString& text
         return g_answers.takeFirst();
     }
     QMessageBox box(iconFor(type), title(type), text, buttons, owner);
-    box.setObjectName(QStringLiteral("FSknMsgDlg"));
+    box.setObjectName(QStringLiteral("MessageBox"));
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     translateButtons(box);

@@ -8,7 +8,6 @@ RejectedFilesDialog::RejectedFilesDialog(QWidget* parent)
     : RetranslatableDialog(parent), m_ui(std::make_unique<Ui::RejectedFilesDialog>())
 {
     m_ui->setupUi(this);
-    setObjectName(QStringLiteral("imageExistDlg"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     QHeaderView* header = m_ui->rejectedList->header();

@@ -161,7 +161,7 @@ public:
     // The completion dialog: its text is kept; `button` closes it; `dontShow` ticks the box first.
     void ExpectCompleted(const QString& button = QStringLiteral("noButton"), bool dontShow = false)
     {
-        Expect(QStringLiteral("convertCompletedDlg"), [this, button, dontShow](QDialog* d) {
+        Expect(QStringLiteral("CompletionDialog"), [this, button, dontShow](QDialog* d) {
             CompletedTexts << d->findChild<QLabel*>(QStringLiteral("resultLabel"))->text();
             CompletedButtons << d->findChild<QPushButton*>(QStringLiteral("yesButton"))->isVisibleTo(d);
             CompletedNoCaptions << d->findChild<QPushButton*>(QStringLiteral("noButton"))->text();

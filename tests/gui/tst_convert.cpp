@@ -443,7 +443,7 @@ private slots:
         w.SetOutput(2, 18, Out());
         DialogDriver driver;
         driver.Expect(sameNameQuestion ? QStringLiteral("ExistingImageDialog")
-                                       : QStringLiteral("convertCompletedDlg"),
+                                       : QStringLiteral("CompletionDialog"),
                       [&w](QDialog*) { w.Form->close(); });
         w.Convert();
         QVERIFY(w.WaitForEnd());

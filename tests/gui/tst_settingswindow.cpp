@@ -395,7 +395,7 @@ private slots:
         QString startedAt, title;
         bool traverseShown = true, newFolderShown = false;
         DialogDriver driver;
-        driver.Expect(QStringLiteral("selectFolderDlg"), [&](QDialog* d) {
+        driver.Expect(QStringLiteral("FolderPickerDialog"), [&](QDialog* d) {
             auto* dlg = static_cast<FolderPickerDialog*>(d);
             startedAt = dlg->currentPath();
             title = dlg->windowTitle();
