@@ -2,36 +2,16 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
 #include <QRegularExpression>
-#include <QThread>
 #include <QTranslator>
-#include <QObject>
 
-#include <exception>
-
-namespace {
+namespace
+{
 const char* const kNameContext = "Language";
 const char* const kNameSource = "LanguageName";
-const char* const kTextContext = "Messages";
-
-// The message-box captions with the wording used when the language has none.
-struct Caption
-{
-    const char* key;
-    const char* text;
-};
-const Caption kCaptions[] = {
-    {"lng_MsgDlgWarning", "Warning"},   {"lng_MsgDlgError", "Error"},
-    {"lng_MsgDlgInformation", "Information"}, {"lng_MsgDlgConfirm", "Confirm"},
-    {"lng_MsgBtnYes", "&Yes"},          {"lng_MsgBtnNo", "&No"},
-    {"lng_MsgBtnOK", "OK"},             {"lng_MsgBtnCancel", "Cancel"},
-    {"lng_MsgBtnAbort", "&Abort"},      {"lng_MsgBtnRetry", "&Retry"},
-    {"lng_MsgBtnIgnore", "&Ignore"},    {"lng_MsgBtnAll", "&All"},
-    {"lng_MsgBtnNoToAll", "N&o to All"}, {"lng_MsgBtnYesToAll", "Yes to &All"},
-    {"lng_MsgBtnHelp", "&Help"},        {"lng_MsgBtnClose", "&Close"},
-};
 
 // A code names a file in the language folder and nothing else: no separators, no "..".
 bool isPlainCode(const QString& code)
@@ -49,10 +29,8 @@ QString displayName(const QTranslator& translator, const QString& code)
 
 LanguageManager::LanguageManager() = default;
 
-LanguageManager::~LanguageManager()
-{
-    // A translator removes itself from the application when destroyed; nothing else to do.
-}
+// A translator removes itself from the application when destroyed.
+LanguageManager::~LanguageManager() = default;
 
 QString LanguageManager::folder() const
 {
@@ -66,9 +44,9 @@ void LanguageManager::setFolder(const QString& folder)
     m_folder = folder;
 }
 
-void LanguageManager::availableLanguages(QStringList& availableLanguages) const
+QList<LanguageManager::Language> LanguageManager::availableLanguages() const
 {
-    availableLanguages.clear();
+    QList<Language> languages;
     const QDir dir(folder());
     const QFileInfoList files =
         dir.entryInfoList({QStringLiteral("*.qm")}, QDir::Files | QDir::Hidden | QDir::Readable, QDir::Name);
@@ -79,8 +57,9 @@ void LanguageManager::availableLanguages(QStringList& availableLanguages) const
         QTranslator translator;
         if (!translator.load(file.absoluteFilePath()))
             continue;
-        availableLanguages.append(code + QLatin1Char('=') + displayName(translator, code));
+        languages.append({code, displayName(translator, code)});
     }
+    return languages;
 }
 
 bool LanguageManager::setLanguage(const QString& code)
@@ -98,7 +77,8 @@ bool LanguageManager::setLanguage(const QString& code)
 
     // Qt's own texts (standard buttons, file dialogs) in the same language, when the system has them.
     auto qtTranslator = std::make_unique<QTranslator>();
-    if (!qtTranslator->load(QStringLiteral("qtbase_") + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    if (!qtTranslator->load(QStringLiteral("qtbase_") + code,
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         qtTranslator.reset();
 
     if (m_appTranslator)
@@ -115,9 +95,9 @@ bool LanguageManager::setLanguage(const QString& code)
     m_code = code;
     m_name = displayName(*m_appTranslator, code);
     m_lastError.clear();
-    ++m_switchCount;
-    if (onLanguageChanged)
-        onLanguageChanged();
+    // The application posts LanguageChange to its windows; deliver them now, so that the switch is
+    // complete, hidden windows included, when the caller goes on.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     return true;
 }
 
@@ -134,60 +114,6 @@ QString LanguageManager::languageName() const
 QString LanguageManager::lastError() const
 {
     return m_lastError;
-}
-
-int LanguageManager::switchCount() const
-{
-    return m_switchCount;
-}
-
-QString LanguageManager::text(const QString& id, const QString& defaultText) const
-{
-    if (!m_appTranslator)
-        return defaultText;
-    const QString text = m_appTranslator->translate(kTextContext, id.toUtf8().constData());
-    return text.isEmpty() ? defaultText : text;
-}
-
-QString LanguageManager::buttonCaption(const QString& key) const
-{
-    for (const Caption& caption : kCaptions) {
-        if (key == QLatin1String(caption.key))
-            return text(key, QString::fromLatin1(caption.text));
-    }
-    return key;
-}
-
-bool LanguageManager::retranslateForm(QObject* owner, const std::function<void()>& retranslate)
-{
-    if (!owner) {
-        m_lastError = QStringLiteral("No form to translate");
-        return false;
-    }
-    if (owner->thread() != QThread::currentThread()) {
-        m_lastError = QStringLiteral("Form belongs to another thread");
-        return false;
-    }
-    if (!retranslate)
-        return true;
-    try {
-        retranslate();
-    } catch (const std::exception& e) {
-        m_lastError = QString::fromLocal8Bit(e.what());
-        return false;
-    } catch (...) {
-        m_lastError = QStringLiteral("Unknown error while translating");
-        return false;
-    }
-    return true;
-}
-
-void LanguageManager::clear(bool consts, bool props, bool messages)
-{
-    // Nothing to release separately: see the header.
-    Q_UNUSED(consts);
-    Q_UNUSED(props);
-    Q_UNUSED(messages);
 }
 
 LanguageManager& LanguageManager::instance()

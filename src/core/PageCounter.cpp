@@ -1,11 +1,13 @@
 #include "PageCounter.h"
 
 #include "FileUtils.h"
-#include "MessageCatalogue.h"
 #include "PasswordPrompt.h"
 #include "PdfDocument.h"
 
-PageCounter::PageCounter(PasswordPrompt* prompt) : m_prompt(prompt)
+#include <QCoreApplication>
+
+PageCounter::PageCounter(PasswordPrompt* prompt)
+    : m_prompt(prompt)
 {
 }
 
@@ -25,10 +27,12 @@ int PageCounter::countPages(const QString& fileName)
 
     QString password;
     if (doc.needsUserPassword()) {
-        const QString prompt = PasswordContentMsg + baseNameOf(fileName) + QStringLiteral(".pdf .");
+        const QString caption = QCoreApplication::translate("PageCounter", "Password Required");
+        const QString prompt = QCoreApplication::translate("PageCounter", "Please enter the password of ") +
+                               baseNameOf(fileName) + QStringLiteral(".pdf .");
         for (;;) {
             QString entry;
-            if (!m_prompt || !m_prompt->ask(PasswordTitleMsg, prompt, entry))
+            if (!m_prompt || !m_prompt->ask(caption, prompt, entry))
                 return kPasswordCancelled;
             if (entry.isEmpty())
                 continue;

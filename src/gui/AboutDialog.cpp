@@ -1,19 +1,16 @@
 #include "AboutDialog.h"
 
 #include "ProgramInfo.h"
-#include "MessageBox.h"
-#include "MessageCatalogue.h"
 #include "ui_AboutDialog.h"
 
-#include <QApplication>
 #include <QDesktopServices>
-#include <QMouseEvent>
-#include <QStyle>
 #include <QUrl>
 
 namespace
 {
 const char* const kLinkProperty = "linkTarget";
+// The application icon compiled into the program (dist/linux/icons).
+const char* const kProgramImage = ":/icons/32x32/apps/io.github.orvane.Orvane.png";
 
 std::function<bool(const QUrl&)>& urlOpener()
 {
@@ -23,49 +20,38 @@ std::function<bool(const QUrl&)>& urlOpener()
 } // namespace
 
 AboutDialog::AboutDialog(QWidget* parent)
-    : RetranslatableDialog(parent), ui(std::make_unique<Ui::AboutDialog>())
+    : RetranslatableDialog(parent), m_ui(std::make_unique<Ui::AboutDialog>())
 {
-    ui->setupUi(this);
-    setObjectName(QStringLiteral("FormAboutDlg"));
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
     // Spare width goes to the link column, so the captions stay next to their links.
-    ui->gridLayout->setColumnStretch(2, 1);
-    QIcon icon = QApplication::windowIcon();
-    if (icon.isNull())
-        icon = style()->standardIcon(QStyle::SP_DesktopIcon);
-    ui->programImage->setPixmap(icon.pixmap(32, 32));
-    for (QLabel* link : {ui->homePageLink, ui->supportLink}) {
-        QFont font = link->font();
-        font.setUnderline(true);
-        link->setFont(font);
-        link->setForegroundRole(QPalette::Link);
+    m_ui->gridLayout->setColumnStretch(2, 1);
+    for (QLabel* link : {m_ui->homePageLink, m_ui->supportLink, m_ui->programImage}) {
+        link->setTextFormat(Qt::RichText);
+        link->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+        connect(link, &QLabel::linkActivated, this, &AboutDialog::openLink);
     }
-    for (QLabel* link : {ui->homePageLink, ui->supportLink, ui->programImage}) {
-        link->setCursor(Qt::PointingHandCursor);
-        link->installEventFilter(this);
-    }
-    connect(ui->okButton, &QPushButton::clicked, this, [this] { done(mrOk); });
+    setLink(m_ui->programImage, QString(), QString());
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 AboutDialog::~AboutDialog() = default;
 
-bool AboutDialog::prepare(const ProgramInfo* programInfo, const QString& skinName)
+bool AboutDialog::prepare(const ProgramInfo* programInfo)
 {
-    Q_UNUSED(skinName);
     if (!programInfo)
         return false;
-    FInitialized = true;
-    FAppName = programInfo->appName;
-    FVersionInfo = programInfo->versionInfo;
-    FVersionBuild = programInfo->VersionBuild;
-    FCopyright = programInfo->appCopyright;
-    setLink(ui->programImage, programInfo->appPublisherURL, false);
-    setLink(ui->homePageLink, programInfo->appPublisherURL, true);
-    setLink(ui->supportLink, programInfo->appSupportURL, true);
+    m_prepared = true;
+    m_appName = programInfo->appName;
+    m_versionInfo = programInfo->versionInfo;
+    m_versionBuild = programInfo->VersionBuild;
+    m_copyright = programInfo->appCopyright;
+    setLink(m_ui->programImage, programInfo->appPublisherURL, QString());
+    setLink(m_ui->homePageLink, programInfo->appPublisherURL, programInfo->appPublisherURL.toHtmlEscaped());
+    setLink(m_ui->supportLink, programInfo->appSupportURL, programInfo->appSupportURL.toHtmlEscaped());
     applyTexts();
-    applyLanguage();
     return true;
 }
 
@@ -79,49 +65,43 @@ void AboutDialog::setUrlOpenerForTests(std::function<bool(const QUrl&)> opener)
     urlOpener() = std::move(opener);
 }
 
-void AboutDialog::setLink(QLabel* label, const QString& target, bool showText)
+// `content` is rich text; an empty one shows the program image.
+void AboutDialog::setLink(QLabel* label, const QString& target, const QString& content)
 {
+    const QString shown =
+        content.isEmpty()
+            ? QStringLiteral("<img src=\"%1\" width=\"32\" height=\"32\">").arg(QLatin1String(kProgramImage))
+            : content;
     label->setProperty(kLinkProperty, target);
-    if (showText)
-        label->setText(target);
+    label->setText(target.isEmpty()
+                       ? shown
+                       : QStringLiteral("<a href=\"%1\">%2</a>").arg(target.toHtmlEscaped(), shown));
     label->setToolTip(target);
+}
+
+void AboutDialog::openLink(const QString& link)
+{
+    const QUrl url = QUrl::fromUserInput(link);
+    if (urlOpener())
+        urlOpener()(url);
+    else
+        QDesktopServices::openUrl(url);
 }
 
 void AboutDialog::applyTexts()
 {
-    if (!FInitialized)
+    if (!m_prepared)
         return;
-    setWindowTitle(tr("About ") + FAppName);
-    ui->programNameLabel->setText(TitleMsg);
+    setWindowTitle(tr("About ") + m_appName);
+    m_ui->programNameLabel->setText(tr("Orvane VUV ar Uvu Duriravuv"));
     // Joined as they are: the only blanks are those inside the literals.
-    ui->versionLabel->setText(tr("Version ") + FVersionInfo + tr("(Build ") + FVersionBuild +
-                             QStringLiteral(")"));
-    ui->copyrightLabel->setText(FCopyright);
-    ui->homePageLink->setText(linkTarget(ui->homePageLink));
-    ui->supportLink->setText(linkTarget(ui->supportLink));
+    m_ui->versionLabel->setText(tr("Version ") + m_versionInfo + tr("(Build ") + m_versionBuild +
+                                QStringLiteral(")"));
+    m_ui->copyrightLabel->setText(m_copyright);
 }
 
 void AboutDialog::retranslate()
 {
-    ui->retranslateUi(this);
+    m_ui->retranslateUi(this);
     applyTexts();
-}
-
-bool AboutDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        if (auto* label = qobject_cast<QLabel*>(watched)) {
-            const QString target = linkTarget(label);
-            if (!target.isEmpty()) {
-                const QUrl url = QUrl::fromUserInput(target);
-                if (urlOpener())
-                    urlOpener()(url);
-                else
-                    QDesktopServices::openUrl(url);
-            }
-            return true;
-        }
-    }
-    return RetranslatableDialog::eventFilter(watched, event);
 }

@@ -24,7 +24,7 @@ public:
     ~AboutDialog() override;
 
     // Fills the texts from `programInfo`; false (and nothing changed) without one.
-    bool prepare(const ProgramInfo* programInfo, const QString& skinName);
+    bool prepare(const ProgramInfo* programInfo);
 
     // The link target of a link label or the program image; empty when it has none.
     static QString linkTarget(const QLabel* label);
@@ -34,16 +34,16 @@ public:
 
 protected:
     void retranslate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setLink(QLabel* label, const QString& target, bool showText);
+    static void setLink(QLabel* label, const QString& target, const QString& content);
+    static void openLink(const QString& link);
     void applyTexts();
 
-    std::unique_ptr<Ui::AboutDialog> ui;
-    bool FInitialized = false;
-    QString FAppName;
-    QString FVersionInfo;
-    QString FVersionBuild;
-    QString FCopyright;
+    std::unique_ptr<Ui::AboutDialog> m_ui;
+    bool m_prepared = false;
+    QString m_appName;
+    QString m_versionInfo;
+    QString m_versionBuild;
+    QString m_copyright;
 };

@@ -44,12 +44,11 @@ ExistingImageDialog::ExistingImageDialog(QWidget* parent)
 
 ExistingImageDialog::~ExistingImageDialog() = default;
 
-void ExistingImageDialog::prepare(const QString& skinName, const QString& tip, bool applyToAll)
+void ExistingImageDialog::prepare(const QString& tip, bool applyToAll)
 {
-    Q_UNUSED(skinName);
     m_tip = tip;
     m_answer = ExistingImageAnswer::Cancel;
-    ui->messageLabel->setText(tip);
+    ui->messageLabel->setText(QCoreApplication::translate("ExistingImageDialog", tip.toUtf8().constData()));
     ui->applyToAllCheckBox->setVisible(applyToAll);
     ui->applyToAllCheckBox->setChecked(false);
 }
@@ -80,7 +79,6 @@ void ExistingImageDialog::setFileName(const QString& fileName)
     const int width = label->minimumWidth() - m.left() - m.right() - 2 * label->margin();
     m_shown = shortenToTwoLines(fileName, fm, width);
     label->setText(m_shown);
-    applyLanguage();
 }
 
 bool ExistingImageDialog::applyToAll() const

@@ -23,7 +23,7 @@ public:
 
     // `tip` is shown above the name (translated when the language knows it); `applyToAll` shows the
     // "Apply to all" box, which always starts unchecked.
-    void prepare(const QString& skinName, const QString& tip, bool applyToAll);
+    void prepare(const QString& tip, bool applyToAll);
     // Shows `fileName` in at most two lines of the label, the second ending in "..." when it is cut.
     void setFileName(const QString& fileName);
     bool applyToAll() const;

@@ -1,11 +1,8 @@
 #include "FolderPickerDialog.h"
 
-#include "MessageBox.h"
 #include "FileUtils.h"
 #include "ui_FolderPickerDialog.h"
 
-#include <QApplication>
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -21,49 +18,40 @@ class FolderNameDelegate : public QStyledItemDelegate
 public:
     explicit FolderNameDelegate(QObject* parent) : QStyledItemDelegate(parent)
     {
-        connect(this, &QAbstractItemDelegate::closeEditor, this, [this] { FEditor = nullptr; });
+        connect(this, &QAbstractItemDelegate::closeEditor, this, [this] { m_editor = nullptr; });
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override
     {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
-        FEditor = editor;
+        m_editor = editor;
         return editor;
     }
 
-    QWidget* Editor() const
+    QWidget* editor() const
     {
-        return FEditor;
+        return m_editor;
     }
 
-    void Finish(bool commit)
+    void finish(bool commit)
     {
-        QWidget* editor = FEditor;
+        QWidget* editor = m_editor;
         if (!editor)
             return;
         if (commit)
             emit commitData(editor);
         emit closeEditor(editor, commit ? QAbstractItemDelegate::SubmitModelCache
                                         : QAbstractItemDelegate::RevertModelCache);
-        FEditor = nullptr;
+        m_editor = nullptr;
     }
 
 private:
-    mutable QPointer<QWidget> FEditor;
+    mutable QPointer<QWidget> m_editor;
 };
 
 namespace
 {
-QWidget* mainWindow()
-{
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->inherits("MainWindow"))
-            return w;
-    }
-    return nullptr;
-}
-
 // The model wants paths without a trailing separator, except the root itself.
 QString modelPath(const QString& path)
 {
@@ -73,107 +61,102 @@ QString modelPath(const QString& path)
 } // namespace
 
 FolderPickerDialog::FolderPickerDialog(QWidget* parent)
-    : RetranslatableDialog(parent), ui(std::make_unique<Ui::FolderPickerDialog>())
+    : RetranslatableDialog(parent), m_ui(std::make_unique<Ui::FolderPickerDialog>())
 {
-    ui->setupUi(this);
-    setObjectName(QStringLiteral("selectFolderDlg"));
+    m_ui->setupUi(this);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
 
-    FModel = new QFileSystemModel(this);
-    FModel->setObjectName(QStringLiteral("FolderModel"));
-    FModel->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
-    FModel->setOption(QFileSystemModel::DontWatchForChanges, true);
-    FModel->setReadOnly(false); // renaming in place goes through the model
-    FModel->setRootPath(QString());
+    m_model = new QFileSystemModel(this);
+    m_model->setObjectName(QStringLiteral("FolderModel"));
+    m_model->setFilter(QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Drives);
+    m_model->setOption(QFileSystemModel::DontWatchForChanges, true);
+    m_model->setReadOnly(false); // renaming in place goes through the model
+    m_model->setRootPath(QString());
 
-    FTree = new QTreeView(ui->folderTree);
-    FTree->setObjectName(QStringLiteral("TreeView"));
-    FTree->setModel(FModel);
-    for (int column = 1; column < FModel->columnCount(); ++column)
-        FTree->hideColumn(column);
-    FTree->setHeaderHidden(true);
-    FTree->setIndentation(19);
-    FTree->setUniformRowHeights(true);
-    FTree->setSelectionMode(QAbstractItemView::SingleSelection);
-    FTree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
-    FTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
-    FTree->header()->setStretchLastSection(false);
-    FDelegate = new FolderNameDelegate(FTree);
-    FTree->setItemDelegate(FDelegate);
-    FTree->installEventFilter(this);
-    ui->panelLayout->addWidget(FTree);
+    m_tree = new QTreeView(m_ui->folderTree);
+    m_tree->setObjectName(QStringLiteral("TreeView"));
+    m_tree->setModel(m_model);
+    for (int column = 1; column < m_model->columnCount(); ++column)
+        m_tree->hideColumn(column);
+    m_tree->setHeaderHidden(true);
+    m_tree->setIndentation(19);
+    m_tree->setUniformRowHeights(true);
+    m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(false);
+    m_delegate = new FolderNameDelegate(m_tree);
+    m_tree->setItemDelegate(m_delegate);
+    m_tree->installEventFilter(this);
+    m_ui->panelLayout->addWidget(m_tree);
 
-    connect(FTree->selectionModel(), &QItemSelectionModel::currentChanged, this,
+    connect(m_tree->selectionModel(), &QItemSelectionModel::currentChanged, this,
             &FolderPickerDialog::currentFolderChanged);
     // Folders load in the background and rows arrive in batches: keep the start folder in view
     // until the user takes over the tree.
-    FScrollTimer = new QTimer(this);
-    FScrollTimer->setSingleShot(true);
-    FScrollTimer->setInterval(0);
-    connect(FScrollTimer, &QTimer::timeout, this, [this] {
-        const QModelIndex current = FTree->currentIndex();
-        if (!FScrollTarget.isEmpty() && current.isValid() && FModel->filePath(current) == FScrollTarget)
-            FTree->scrollTo(current, QAbstractItemView::PositionAtCenter);
+    m_scrollTimer = new QTimer(this);
+    m_scrollTimer->setSingleShot(true);
+    m_scrollTimer->setInterval(0);
+    connect(m_scrollTimer, &QTimer::timeout, this, [this] {
+        const QModelIndex current = m_tree->currentIndex();
+        if (!m_scrollTarget.isEmpty() && current.isValid() && m_model->filePath(current) == m_scrollTarget)
+            m_tree->scrollTo(current, QAbstractItemView::PositionAtCenter);
     });
-    connect(FModel, &QFileSystemModel::directoryLoaded, FScrollTimer, qOverload<>(&QTimer::start));
-    connect(FModel, &QAbstractItemModel::rowsInserted, FScrollTimer, qOverload<>(&QTimer::start));
-    connect(FModel, &QAbstractItemModel::layoutChanged, FScrollTimer, qOverload<>(&QTimer::start));
-    FTree->viewport()->installEventFilter(this);
-    connect(ui->newFolderButton, &QPushButton::clicked, this, &FolderPickerDialog::createNewFolder);
-    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_model, &QFileSystemModel::directoryLoaded, m_scrollTimer, qOverload<>(&QTimer::start));
+    connect(m_model, &QAbstractItemModel::rowsInserted, m_scrollTimer, qOverload<>(&QTimer::start));
+    connect(m_model, &QAbstractItemModel::layoutChanged, m_scrollTimer, qOverload<>(&QTimer::start));
+    m_tree->viewport()->installEventFilter(this);
+    connect(m_ui->newFolderButton, &QPushButton::clicked, this, &FolderPickerDialog::createNewFolder);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     currentFolderChanged();
 }
 
 FolderPickerDialog::~FolderPickerDialog() = default;
 
-void FolderPickerDialog::prepare(const QString& SkinName)
+void FolderPickerDialog::configure(int options, const QString& title, bool traverse)
 {
-    Q_UNUSED(SkinName);
-}
-
-void FolderPickerDialog::configure(int Options, const QString& Title, bool Traverse)
-{
-    FTitle = Title;
-    setWindowTitle(Title);
-    ui->includeSubfoldersCheckBox->setChecked(Traverse);
-    ui->includeSubfoldersCheckBox->setVisible(Options & ShowTraverseBox);
-    ui->newFolderButton->setVisible(Options & ShowNewFolderButton);
-    ui->okButton->setVisible(Options & ShowOkButton);
-    ui->cancelButton->setVisible(Options & ShowCancelButton);
+    m_title = title;
+    // An empty title brings back the form's own caption.
+    retranslate();
+    m_ui->includeSubfoldersCheckBox->setChecked(traverse);
+    m_ui->includeSubfoldersCheckBox->setVisible(options & ShowTraverseBox);
+    m_ui->newFolderButton->setVisible(options & ShowNewFolderButton);
+    m_ui->okButton->setVisible(options & ShowOkButton);
+    m_ui->cancelButton->setVisible(options & ShowCancelButton);
 }
 
 QString FolderPickerDialog::currentPath() const
 {
-    const QModelIndex current = FTree->currentIndex();
-    return current.isValid() ? FModel->filePath(current) : QString();
+    const QModelIndex current = m_tree->currentIndex();
+    return current.isValid() ? m_model->filePath(current) : QString();
 }
 
 bool FolderPickerDialog::setCurrentPath(const QString& path)
 {
-    const QModelIndex index = FModel->index(modelPath(path));
+    const QModelIndex index = m_model->index(modelPath(path));
     if (!index.isValid())
         return false;
-    FTree->setCurrentIndex(index);
-    FScrollTarget = FModel->filePath(index);
-    FTree->scrollTo(index, QAbstractItemView::PositionAtCenter);
-    FTree->expand(index);
+    m_tree->setCurrentIndex(index);
+    m_scrollTarget = m_model->filePath(index);
+    m_tree->scrollTo(index, QAbstractItemView::PositionAtCenter);
+    m_tree->expand(index);
     return true;
 }
 
-void FolderPickerDialog::selectPath(const QString& Path)
+void FolderPickerDialog::selectPath(const QString& path)
 {
     // Walk the nodes loaded so far in index order.
-    QList<QModelIndex> pending{FTree->rootIndex()};
+    QList<QModelIndex> pending{m_tree->rootIndex()};
     while (!pending.isEmpty()) {
         const QModelIndex parent = pending.takeFirst();
-        const int rows = FModel->rowCount(parent);
+        const int rows = m_model->rowCount(parent);
         for (int row = 0; row < rows; ++row) {
-            const QModelIndex child = FModel->index(row, 0, parent);
-            if (FModel->filePath(child) == Path) {
-                FTree->setCurrentIndex(child);
-                FTree->setFocus(Qt::OtherFocusReason);
+            const QModelIndex child = m_model->index(row, 0, parent);
+            if (m_model->filePath(child) == path) {
+                m_tree->setCurrentIndex(child);
+                m_tree->setFocus(Qt::OtherFocusReason);
                 return;
             }
             pending.append(child);
@@ -183,30 +166,30 @@ void FolderPickerDialog::selectPath(const QString& Path)
 
 bool FolderPickerDialog::includeSubfolders() const
 {
-    return ui->includeSubfoldersCheckBox->isChecked();
+    return m_ui->includeSubfoldersCheckBox->isChecked();
 }
 
 QTreeView* FolderPickerDialog::treeView() const
 {
-    return FTree;
+    return m_tree;
 }
 
 bool FolderPickerDialog::isEditing() const
 {
-    return FDelegate->Editor() != nullptr;
+    return m_delegate->editor() != nullptr;
 }
 
 void FolderPickerDialog::currentFolderChanged()
 {
     const QString path = currentPath();
-    ui->okButton->setEnabled(!path.isEmpty() && QFileInfo(path).isDir());
-    ui->newFolderButton->setEnabled(checkFolderWritable(path) == FolderWritable);
+    m_ui->okButton->setEnabled(!path.isEmpty() && QFileInfo(path).isDir());
+    m_ui->newFolderButton->setEnabled(checkFolderWritable(path) == FolderWritable);
 }
 
 void FolderPickerDialog::createNewFolder()
 {
     if (isEditing()) {
-        FDelegate->Finish(true);
+        m_delegate->finish(true);
         return;
     }
     const QString base = withTrailingSlash(currentPath());
@@ -218,12 +201,12 @@ void FolderPickerDialog::createNewFolder()
         candidate = base + QStringLiteral("New Folder(") + QString::number(counter) + QLatin1Char(')');
 
     if (createFolderPath(candidate)) {
-        const QModelIndex created = FModel->index(candidate);
+        const QModelIndex created = m_model->index(candidate);
         if (created.isValid()) {
-            FTree->expand(created.parent());
-            FTree->setCurrentIndex(created);
-            FTree->scrollTo(created);
-            FTree->edit(created);
+            m_tree->expand(created.parent());
+            m_tree->setCurrentIndex(created);
+            m_tree->scrollTo(created);
+            m_tree->edit(created);
         }
     }
     currentFolderChanged();
@@ -231,15 +214,15 @@ void FolderPickerDialog::createNewFolder()
 
 bool FolderPickerDialog::eventFilter(QObject* watched, QEvent* event)
 {
-    // TreeViewKeyDown: Escape cancels an edit in progress, otherwise it closes the dialog.
+    // Escape cancels an edit in progress, otherwise it closes the dialog.
     const QEvent::Type type = event->type();
-    if ((watched == FTree && type == QEvent::KeyPress) ||
-        (watched == FTree->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::Wheel)))
-        FScrollTarget.clear();
-    if (watched == FTree && event->type() == QEvent::KeyPress &&
+    if ((watched == m_tree && type == QEvent::KeyPress) ||
+        (watched == m_tree->viewport() && (type == QEvent::MouseButtonPress || type == QEvent::Wheel)))
+        m_scrollTarget.clear();
+    if (watched == m_tree && event->type() == QEvent::KeyPress &&
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         if (isEditing())
-            FDelegate->Finish(false);
+            m_delegate->finish(false);
         else
             reject();
         return true;
@@ -251,31 +234,26 @@ void FolderPickerDialog::showEvent(QShowEvent* event)
 {
     RetranslatableDialog::showEvent(event);
     // Scrolling before the first layout is lost; bring the selected folder into view once shown.
-    FScrollTimer->start();
+    m_scrollTimer->start();
 }
 
 void FolderPickerDialog::retranslate()
 {
-    ui->retranslateUi(this);
-    // The language's caption replaces a caption it knows; any other stays as the caller set it.
-    if (!FTitle.isEmpty())
-        setWindowTitle(QCoreApplication::translate("FolderPickerDialog", FTitle.toUtf8().constData()));
+    m_ui->retranslateUi(this);
+    // A caller's caption comes translated from the caller.
+    if (!m_title.isEmpty())
+        setWindowTitle(m_title);
 }
 
-bool pickFolder(QString& Path, bool& Traverse, const QString& SkinName, int Options,
-                            const QString& Title, QWidget* owner)
+bool pickFolder(QString& path, bool& traverse, int options, const QString& title, QWidget* owner)
 {
     const QString fallback = standardFolder(CSIDL_MYPICTURES);
-    if (!owner)
-        owner = mainWindow();
     FolderPickerDialog dlg(owner);
-    dlg.prepare(SkinName);
-    dlg.configure(Options, Title, Traverse);
+    dlg.configure(options, title, traverse);
 
-    QString start = withoutTrailingSlashes(Path);
+    QString start = withoutTrailingSlashes(path);
     // The root keeps its one separator; everything else gets exactly one.
-    start = start.isEmpty() && !Path.isEmpty() ? QStringLiteral("/") : withTrailingSlash(start);
-    dlg.applyLanguage();
+    start = start.isEmpty() && !path.isEmpty() ? QStringLiteral("/") : withTrailingSlash(start);
 
     if (!start.isEmpty() && QFileInfo(start).isDir()) {
         dlg.setCurrentPath(start);
@@ -284,12 +262,10 @@ bool pickFolder(QString& Path, bool& Traverse, const QString& SkinName, int Opti
     if (dlg.currentPath().isEmpty() && !fallback.isEmpty())
         dlg.setCurrentPath(fallback);
 
-    dlg.adjustSize();
-    MessageBox::centreOn(&dlg, owner);
     const bool ok = dlg.exec() == QDialog::Accepted;
     if (ok) {
-        Path = dlg.currentPath();
-        Traverse = dlg.includeSubfolders();
+        path = dlg.currentPath();
+        traverse = dlg.includeSubfolders();
     }
     if (owner)
         owner->activateWindow();

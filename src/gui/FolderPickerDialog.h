@@ -25,11 +25,10 @@ enum SelectFolderOption : int {
     ShowCancelButton = 8
 };
 
-// The modal folder picker. Path: in, the folder to start at; out, the chosen folder. Traverse: in,
-// the state of "Include sub-directory"; out, its final state. Both change only when the result is
-// true (closed with OK). `owner` defaults to the main window.
-bool pickFolder(QString& Path, bool& Traverse, const QString& SkinName, int Options,
-                            const QString& Title, QWidget* owner = nullptr);
+// The modal folder picker, centred on `owner`'s window. path: in, the folder to start at; out, the
+// chosen folder. traverse: in, the state of "Include sub-directory"; out, its final state. Both
+// change only when the result is true (closed with OK). An empty title keeps the form's caption.
+bool pickFolder(QString& path, bool& traverse, int options, const QString& title, QWidget* owner = nullptr);
 
 // A tree of the file system's folders with OK, Cancel, an optional New Folder button (the new
 // folder's name is edited in place) and an optional "Include sub-directory" box.
@@ -40,12 +39,12 @@ public:
     explicit FolderPickerDialog(QWidget* parent = nullptr);
     ~FolderPickerDialog() override;
 
-    void prepare(const QString& SkinName);
-    // Shows and hides the controls by the option bits, sets caption and check state.
-    void configure(int Options, const QString& Title, bool Traverse);
-    // Selects the loaded node whose path equals Path letter for letter (only a root matches a path
+    // Shows and hides the controls by the option bits, sets caption (empty: the form's) and check
+    // state.
+    void configure(int options, const QString& title, bool traverse);
+    // Selects the loaded node whose path equals `path` letter for letter (only a root matches a path
     // with a trailing separator), as focused current node.
-    void selectPath(const QString& Path);
+    void selectPath(const QString& path);
 
     // The selected folder's path (no trailing separator except for the root); empty when none.
     QString currentPath() const;
@@ -67,12 +66,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::FolderPickerDialog> ui;
-    QTreeView* FTree = nullptr;
-    QFileSystemModel* FModel = nullptr;
-    FolderNameDelegate* FDelegate = nullptr;
-    QString FTitle;
+    std::unique_ptr<Ui::FolderPickerDialog> m_ui;
+    QTreeView* m_tree = nullptr;
+    QFileSystemModel* m_model = nullptr;
+    FolderNameDelegate* m_delegate = nullptr;
+    QString m_title;
     // The folder to keep in view until the user moves elsewhere.
-    QString FScrollTarget;
-    QTimer* FScrollTimer = nullptr;
+    QString m_scrollTarget;
+    QTimer* m_scrollTimer = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "PageSelection.h"
 #include "LanguageManager.h"
 #include "FileUtils.h"
-#include "MessageCatalogue.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
@@ -96,8 +95,6 @@ MainWindow::~MainWindow()
 {
     // A window destroyed without being closed first must not leave the worker using it.
     stopConversionForClose();
-    LanguageManager& manager = LanguageManager::instance();
-    manager.onLanguageChanged = nullptr;
 }
 
 // ---- frame ----------------------------------------------------------------------------------------
@@ -301,21 +298,9 @@ void MainWindow::setOptionControlsEnabled(bool able)
     updateFormatOptions();
 }
 
-QPoint MainWindow::centreOfWindow() const
-{
-    const QRect frame = frameGeometry();
-    return {frame.left() + frame.width() / 2, frame.top() + frame.height() / 2};
-}
-
-void MainWindow::centreBox(int& AX, int& AY, int AWidth, int AHeight) const
-{
-    const QPoint center = centreOfWindow();
-    AX = center.x() - AWidth / 2;
-    AY = center.y() - AHeight / 2;
-}
-
-int MainWindow::showMessage(const QString& text, MessageType type, QMessageBox::StandardButtons buttons,
-                    QMessageBox::StandardButton defaultButton)
+QMessageBox::StandardButton MainWindow::showMessage(const QString& text, MessageType type,
+                                                    QMessageBox::StandardButtons buttons,
+                                                    QMessageBox::StandardButton defaultButton)
 {
     return MessageBox::show(this, text, type, buttons, defaultButton);
 }
@@ -338,8 +323,8 @@ void MainWindow::retranslate()
 {
     ui->retranslateUi(this);
     m_listModel->retranslate();
-    if (!TitleMsg.isEmpty())
-        setWindowTitle(TitleMsg);
+    // The form's caption stays until a language is loaded.
+    setWindowTitle(tr("Orvane VUV ar Uvu Duriravuv"));
 }
 
 bool MainWindow::eventFilter(QObject* watched, QEvent* event)
@@ -516,11 +501,12 @@ void MainWindow::openSelectedPdf()
         return;
     const QString path = m_listModel->entry(i).path;
     if (!QFileInfo(path).isFile()) {
-        showMessage(PDFFileNotExistMsg, MessageType::Error, QMessageBox::Ok);
+        showMessage(tr("The PDF file no longer exists."), MessageType::Error, QMessageBox::Ok);
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
-        showMessage(FailtToOpenPDFMsg, MessageType::Error, QMessageBox::Ok);
+        showMessage(tr("The PDF file could not be opened. Make sure a PDF viewer is installed."),
+                    MessageType::Error, QMessageBox::Ok);
 }
 
 void MainWindow::openSelectedPdfFolder()
@@ -531,11 +517,11 @@ void MainWindow::openSelectedPdfFolder()
     const QString path = m_listModel->entry(i).path;
     const QString folder = folderOf(path);
     if (!QFileInfo(folder).isDir()) {
-        showMessage(PDFFolderNotExistMsg, MessageType::Error, QMessageBox::Ok);
+        showMessage(tr("The folder of this PDF file no longer exists."), MessageType::Error, QMessageBox::Ok);
         return;
     }
     if (!QFileInfo(path).isFile()) {
-        showMessage(PDFFileNotExistMsg, MessageType::Error, QMessageBox::Ok);
+        showMessage(tr("The PDF file no longer exists."), MessageType::Error, QMessageBox::Ok);
         return;
     }
     QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
@@ -620,7 +606,8 @@ void MainWindow::checkPageSelectionOnLeave()
     if (!text.isEmpty() && PageSelection::parse(text).isValid())
         return;
     m_checkingPages = true;
-    showMessage(InvalidRangeMsg, MessageType::Warning, QMessageBox::Ok);
+    showMessage(tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7."),
+                MessageType::Warning, QMessageBox::Ok);
     ui->pageSelectionEdit->setText(kDefaultPagesText);
     m_checkingPages = false;
 }
@@ -718,43 +705,16 @@ void MainWindow::loadProgramData()
 void MainWindow::createLanguageMenu()
 {
     LanguageManager& manager = LanguageManager::instance();
-    manager.onLanguageChanged = [this] { languageChanged(); };
-    if (!manager.languageCode().isEmpty())
-        languageChanged();
-
     ui->languageMenu->clear();
-    QStringList languages;
-    manager.availableLanguages(languages);
-    for (const QString& entry : languages) {
-        const QString code = pairName(entry);
-        const QString name = pairValue(entry);
-        if (name.isEmpty())
-            continue;
-        auto* item = new QAction(name, this);
-        item->setObjectName(QStringLiteral("Language_") + code);
-        item->setData(code); // the hint: the language code
+    const QList<LanguageManager::Language> languages = manager.availableLanguages();
+    for (const LanguageManager::Language& language : languages) {
+        auto* item = new QAction(language.name, this);
+        item->setObjectName(QStringLiteral("Language_") + language.code);
+        item->setData(language.code);
         connect(item, &QAction::triggered, this, [this, item] { languageChosen(item); });
         ui->languageMenu->addAction(item);
     }
     manager.setLanguage(QStringLiteral("en"));
-}
-
-void MainWindow::languageChanged()
-{
-    LanguageManager& manager = LanguageManager::instance();
-    LoadMessageCatalogue();
-    manager.clear(true, false, false);
-    manager.retranslateForm(this, [this] { retranslate(); });
-    if (!TitleMsg.isEmpty())
-        setWindowTitle(TitleMsg);
-    // Every other window translates itself now, before the switch returns.
-    const QList<QWidget*> windows = QApplication::topLevelWidgets();
-    for (QWidget* window : windows) {
-        if (window == this)
-            continue;
-        QEvent event(QEvent::LanguageChange);
-        QCoreApplication::sendEvent(window, &event);
-    }
 }
 
 void MainWindow::languageChosen(QAction* item)
@@ -767,31 +727,40 @@ void MainWindow::languageChosen(QAction* item)
 void MainWindow::openHelp()
 {
     if (!m_programInfo) {
-        showMessage(InvalidDataMsg, MessageType::Error, QMessageBox::Ok);
+        showMessage(
+            tr("The program data file (data/const.dat) is missing or damaged. Please reinstall the program."),
+            MessageType::Error, QMessageBox::Ok);
         return;
     }
     if (!openUrl(m_programInfo->appHelpURL))
-        showMessage(CanotOpenUrlMsg + m_programInfo->appSupportURL, MessageType::Error, QMessageBox::Ok);
+        showMessage(tr("The web page could not be opened: ") + m_programInfo->appSupportURL,
+                    MessageType::Error, QMessageBox::Ok);
 }
 
 void MainWindow::openHomePage()
 {
     if (!m_programInfo) {
-        showMessage(InvalidDataMsg, MessageType::Error, QMessageBox::Ok);
+        showMessage(
+            tr("The program data file (data/const.dat) is missing or damaged. Please reinstall the program."),
+            MessageType::Error, QMessageBox::Ok);
         return;
     }
     if (!openUrl(m_programInfo->appPublisherURL))
-        showMessage(CanotOpenUrlMsg + m_programInfo->appPublisherURL, MessageType::Error, QMessageBox::Yes);
+        showMessage(tr("The web page could not be opened: ") + m_programInfo->appPublisherURL,
+                    MessageType::Error, QMessageBox::Yes);
 }
 
 void MainWindow::openFeedback()
 {
     if (!m_programInfo) {
-        showMessage(InvalidDataMsg, MessageType::Error, QMessageBox::Ok);
+        showMessage(
+            tr("The program data file (data/const.dat) is missing or damaged. Please reinstall the program."),
+            MessageType::Error, QMessageBox::Ok);
         return;
     }
     if (!openUrl(m_programInfo->feedbackURL))
-        showMessage(CanotOpenUrlMsg + m_programInfo->feedbackURL, MessageType::Error, QMessageBox::Yes);
+        showMessage(tr("The web page could not be opened: ") + m_programInfo->feedbackURL, MessageType::Error,
+                    QMessageBox::Yes);
 }
 
 void MainWindow::chooseSkin()

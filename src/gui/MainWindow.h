@@ -48,10 +48,9 @@ public:
     void setRemoveEnabled(bool able);
     void setControlsEnabled(bool Able);
     void setOptionControlsEnabled(bool able);
-    QPoint centreOfWindow() const;
-    void centreBox(int& AX, int& AY, int AWidth, int AHeight) const;
-    // The program's message box (FSknMsgDlg), centred on this window; returns the modal result.
-    int showMessage(const QString& text, MessageType type, QMessageBox::StandardButtons buttons,
+    // The program's message box, centred on this window; returns the button pressed.
+    QMessageBox::StandardButton
+    showMessage(const QString& text, MessageType type, QMessageBox::StandardButtons buttons,
                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     QString programFolder() const { return m_programFolder; }
 
@@ -83,7 +82,6 @@ public:
     // ---- program data, menus, language and skin -------------------------------------------------
     void loadProgramData();
     void createLanguageMenu();
-    void languageChanged();
     void languageChosen(QAction* item);
     void openHelp();
     void openHomePage();

@@ -4,7 +4,6 @@
 #include "FileUtils.h"
 #include "FolderPickerDialog.h"
 #include "MainWindow.h"
-#include "MessageCatalogue.h"
 #include "OpenFileDialog.h"
 #include "PdfIntake.h"
 #include "ProgressDialog.h"
@@ -97,7 +96,7 @@ void MainWindow::startAddProgress(const QString& title, int total)
 {
     if (!m_progressDialog)
         m_progressDialog = new ProgressDialog(this);
-    m_progressDialog->prepare(total, title, m_skinPath, false);
+    m_progressDialog->prepare(total, title, false);
     // Modal while files are counted: the list, Remove All, Convert and closing wait for the end.
     m_progressDialog->setWindowModality(Qt::ApplicationModal);
     QCoreApplication::processEvents();
@@ -142,7 +141,7 @@ void MainWindow::addFiles()
 
 bool MainWindow::addChosenFiles(const QStringList& files, PdfIntake& intake)
 {
-    startAddProgress(LoadPDFFileMsg, static_cast<int>(files.size()));
+    startAddProgress(tr("Loading PDF files, please wait..."), static_cast<int>(files.size()));
     m_lastAddFolder = folderOf(files.first());
     const bool completed = intake.addFiles(
         files, [this] { return keepAdding(); }, gaugeStep(m_progressDialog));
@@ -154,7 +153,7 @@ bool MainWindow::addFolderFiles(const QStringList& folders, bool subfolders, Pdf
 {
     // All searches first, so that the gauge spans every file found.
     QStringList found;
-    startAddProgress(LoadPDFFileMsg, 1);
+    startAddProgress(tr("Loading PDF files, please wait..."), 1);
     const auto keepGoing = [this] { return keepAdding(); };
     bool completed = PdfIntake::findPdfFiles(folders, subfolders, found, keepGoing);
     if (completed) {
@@ -173,9 +172,7 @@ void MainWindow::reportRejected(const IntakeRejects& rejected)
     if (rejected.isEmpty())
         return;
     RejectedFilesDialog dlg(this);
-    dlg.prepare(m_skinPath);
     dlg.setFiles(rejected.alreadyListed, rejected.unreadable, rejected.passwordCancelled);
-    MessageBox::centreOn(&dlg, this);
     dlg.exec();
 }
 
@@ -186,8 +183,7 @@ void MainWindow::addFolder()
     AddingScope adding(m_adding);
     bool subfolders = m_addFolderSubfolders;
     const int options = ShowTraverseBox | ShowOkButton | ShowCancelButton;
-    if (!pickFolder(m_lastAddFolder, subfolders, m_skinPath, options, QStringLiteral("Select A Folder"),
-                    this)) {
+    if (!pickFolder(m_lastAddFolder, subfolders, options, QString(), this)) {
         updateActions();
         return;
     }
@@ -257,10 +253,11 @@ void MainWindow::dropFiles(const QStringList& names)
 void MainWindow::showAbout()
 {
     AboutDialog dlg(this);
-    if (dlg.prepare(m_programInfo.get(), m_skinPath)) {
-        MessageBox::centreOn(&dlg, this);
+    if (dlg.prepare(m_programInfo.get())) {
         dlg.exec();
     } else {
-        showMessage(InvalidDataMsg, MessageType::Error, QMessageBox::Ok);
+        showMessage(
+            tr("The program data file (data/const.dat) is missing or damaged. Please reinstall the program."),
+            MessageType::Error, QMessageBox::Ok);
     }
 }

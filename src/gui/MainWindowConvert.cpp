@@ -7,7 +7,6 @@
 #include "ExistingImageDialog.h"
 #include "FileUtils.h"
 #include "MainWindow.h"
-#include "MessageCatalogue.h"
 #include "ProgressDialog.h"
 #include "ui_MainWindow.h"
 
@@ -38,14 +37,16 @@ void MainWindow::convert()
     if (isConverting())
         return;
     if (m_listModel->isEmpty()) {
-        showMessage(FileListEmptyMsg, MessageType::Error, QMessageBox::Yes);
+        showMessage(tr("The file list is empty. Please add PDF files first."), MessageType::Error,
+                    QMessageBox::Yes);
         return;
     }
     if (!checkDestination())
         return;
     checkPageSelection();
     if (!pageSelectionsAreValid()) {
-        showMessage(InvalidRangeMsg, MessageType::Warning, QMessageBox::Ok);
+        showMessage(tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7."),
+                    MessageType::Warning, QMessageBox::Ok);
         return;
     }
 
@@ -70,7 +71,7 @@ void MainWindow::convert()
                 &ConversionController::stop);
     }
     m_closingDuringRun = false;
-    m_progressDialog->prepare(::pagesToRender(m_job), ConvertingMsg, m_skinPath, true);
+    m_progressDialog->prepare(::pagesToRender(m_job), tr("Converting..."), true);
     m_progressDialog->show();
     m_conversion->start(m_job);
     addRecentDestination();
@@ -119,15 +120,19 @@ bool MainWindow::checkDestination()
     case FolderWritable:
         return true;
     case FolderEmpty:
-        showMessage(SpecifiedFolderEmptyMsg, MessageType::Error, QMessageBox::Yes);
+        showMessage(tr("Please specify a destination folder for the images."), MessageType::Error,
+                    QMessageBox::Yes);
         return false;
     case FolderNotWritable:
-        showMessage(AccessDeniedMsg, MessageType::Error, QMessageBox::Ok);
+        showMessage(
+            tr("Cannot write to the destination folder: access is denied. Please choose another folder."),
+            MessageType::Error, QMessageBox::Ok);
         return false;
     case FolderMissing:
         break;
     }
-    if (showMessage(DestFolderNotEACMsg, MessageType::Error, QMessageBox::Yes | QMessageBox::No) != mrYes)
+    if (showMessage(tr("The destination folder does not exist. Do you want to create it?"),
+                    MessageType::Error, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     bool made = false;
     try {
@@ -136,7 +141,9 @@ bool MainWindow::checkDestination()
         made = false; // the system refused a level; the message below says so
     }
     if (!made || checkFolderWritable(folder) != FolderWritable) {
-        showMessage(FailToCreateFolder, MessageType::Error, QMessageBox::Ok);
+        showMessage(tr("The destination folder could not be created. Check the path and your permissions, or "
+                       "choose another folder."),
+                    MessageType::Error, QMessageBox::Ok);
         return false;
     }
     return true;
@@ -164,8 +171,9 @@ void MainWindow::buildJob()
             job.pageSelections << node.pages.rangesFor(node.pageCount);
             job.pageCounts << node.pageCount;
         } else if (warnMissing) {
-            if (showMessage(SourceFileNotExistMsg, MessageType::Warning,
-                            QMessageBox::Yes | QMessageBox::No) == mrYes)
+            if (showMessage(tr("A PDF file in the list no longer exists and will be skipped. Skip any other "
+                               "missing files without asking?"),
+                            MessageType::Warning, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
                 warnMissing = false;
         }
     }
@@ -182,7 +190,7 @@ void MainWindow::askExistingImage(const QString& outputPath)
     if (!m_existingImageDialog)
         m_existingImageDialog = new ExistingImageDialog(this);
     // The dialog translates its tip itself, also when the language changes while it is prepared.
-    m_existingImageDialog->prepare(m_skinPath, QString::fromUtf8(kFileExistsTip), true);
+    m_existingImageDialog->prepare(QString::fromUtf8(kFileExistsTip), true);
     m_existingImageDialog->setFileName(outputPath);
     const QPointer<ExistingImageDialog> dialog = m_existingImageDialog;
     dialog->exec();
@@ -208,16 +216,16 @@ void MainWindow::reportCompletion(int converted, int total)
 {
     if (!m_showCompletion)
         return;
-    const QString text =
-        QString::number(converted) + QLatin1Char('/') + QString::number(total) + ConvertedMsg;
+    const QString text = QString::number(converted) + QLatin1Char('/') + QString::number(total) +
+                         tr(" PDF file(s) converted successfully.");
     QPointer<CompletionDialog> dlg = new CompletionDialog(this);
-    dlg->prepare(m_skinPath, text);
+    dlg->prepare(text);
     if (ui->sameFolderCheckBox->isChecked())
         dlg->useSingleButton();
     const int result = dlg->exec();
     if (!dlg)
         return;
-    if (result == mrYes)
+    if (result == QDialog::Accepted)
         openDestination();
     m_showCompletion = dlg->showNextTime();
     ui->actionShowCompletion->setChecked(m_showCompletion);

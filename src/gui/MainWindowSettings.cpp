@@ -5,7 +5,6 @@
 #include "MainWindow.h"
 #include "FolderPickerDialog.h"
 #include "FileUtils.h"
-#include "MessageCatalogue.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
@@ -138,8 +137,8 @@ void MainWindow::browseDestination()
                 ? QStringLiteral("/")
                 : withoutTrailingSlashes(start);
     bool traverse = false; // the box is not shown (option 14)
-    if (pickFolder(start, traverse, m_skinPath,
-                               ShowNewFolderButton | ShowOkButton | ShowCancelButton, SelectFolderMsg, this))
+    if (pickFolder(start, traverse, ShowNewFolderButton | ShowOkButton | ShowCancelButton,
+                   tr("Select the destination folder"), this))
         showDestination(ui->destinationCombo, start);
 }
 
@@ -149,7 +148,7 @@ void MainWindow::openDestination()
     if (!folder.isEmpty() && QFileInfo(folder).isDir())
         openUrl(QUrl::fromLocalFile(folder).toString());
     else
-        showMessage(DestFolderNotExistMsg, MessageType::Error, QMessageBox::Ok);
+        showMessage(tr("The destination folder does not exist."), MessageType::Error, QMessageBox::Ok);
 }
 
 void MainWindow::sameFolderToggled()

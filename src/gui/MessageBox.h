@@ -1,40 +1,24 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QList>
 #include <QMessageBox>
 #include <QString>
-#include <QStringList>
 
 class QWidget;
 
-// Modal results, numbered as the rest of the program compares them.
-enum ModalResult : int
-{
-    mrNone = 0,
-    mrOk = 1,
-    mrCancel = 2,
-    mrYes = 6,
-    mrNo = 7
-};
+enum class MessageType { Error, Warning, Information, Confirmation };
 
-enum class MessageType
-{
-    Error,
-    Warning,
-    Information,
-    Confirmation
-};
-
-// The program's one message box: titled by its type in the active language, buttons in the active
-// language, centred on the window it belongs to. Returns the modal result of the button pressed.
+// The program's one message box: titled by its type, buttons in the active language, centred on
+// the window it belongs to. Returns the button pressed; closing it without one gives Cancel.
 class MessageBox
 {
-public:
-    static int show(QWidget* owner, const QString& text, MessageType type, QMessageBox::StandardButtons buttons,
-                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+    Q_DECLARE_TR_FUNCTIONS(MessageBox)
 
-    // Centre `box` on `owner`'s window (or on its screen when there is none).
-    static void centreOn(QWidget* box, QWidget* owner);
+public:
+    static QMessageBox::StandardButton
+    show(QWidget* owner, const QString& text, MessageType type, QMessageBox::StandardButtons buttons,
+         QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
 
     // For tests: while answers are queued, show() records the box and returns the next answer
     // without showing anything.
@@ -44,7 +28,11 @@ public:
         MessageType type;
         QMessageBox::StandardButtons buttons;
     };
-    static void queueAnswers(const QList<int>& answers);
+    static void queueAnswers(const QList<QMessageBox::StandardButton>& answers);
     static QList<Record> takeRecords();
     static void resetTestHooks();
+
+private:
+    static QString title(MessageType type);
+    static void translateButtons(QMessageBox& box);
 };

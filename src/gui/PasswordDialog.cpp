@@ -1,19 +1,17 @@
 #include "PasswordDialog.h"
 
+#include "DialogPlacement.h"
 #include "ui_PasswordDialog.h"
 
 #include <QEvent>
-#include <QGuiApplication>
-#include <QScreen>
 
 PasswordDialog::PasswordDialog(QWidget* parent)
-    : QDialog(parent)
-    , ui(std::make_unique<Ui::PasswordDialog>())
+    : QDialog(parent), m_ui(std::make_unique<Ui::PasswordDialog>())
 {
-    ui->setupUi(this);
+    m_ui->setupUi(this);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    connect(ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
-    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 PasswordDialog::~PasswordDialog() = default;
@@ -21,35 +19,27 @@ PasswordDialog::~PasswordDialog() = default;
 void PasswordDialog::prepare(const QString& caption, const QString& prompt)
 {
     setWindowTitle(caption);
-    ui->promptLabel->setText(prompt);
-    ui->passwordEdit->clear();
-    ui->passwordEdit->setFocus();
+    m_ui->promptLabel->setText(prompt);
+    m_ui->passwordEdit->clear();
+    m_ui->passwordEdit->setFocus();
     adjustSize();
-
-    QScreen* screen = parentWidget() ? parentWidget()->window()->screen() : nullptr;
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen) {
-        const QRect area = screen->availableGeometry();
-        move(area.center() - QPoint(width() / 2, height() / 2));
-    }
+    centreOnParent(this);
 }
 
 QString PasswordDialog::entry() const
 {
-    return ui->passwordEdit->text();
+    return m_ui->passwordEdit->text();
 }
 
 void PasswordDialog::changeEvent(QEvent* event)
 {
     // Caption and prompt come from the caller; only the button texts belong to the form.
     if (event->type() == QEvent::LanguageChange)
-        ui->retranslateUi(this);
+        m_ui->retranslateUi(this);
     QDialog::changeEvent(event);
 }
 
-PasswordDialogPrompt::PasswordDialogPrompt(QWidget* parent)
-    : m_parent(parent)
+PasswordDialogPrompt::PasswordDialogPrompt(QWidget* parent) : m_parent(parent)
 {
 }
 

@@ -4,10 +4,10 @@
 
 #include <QDialog>
 #include <QPointer>
-
 #include <memory>
 
-namespace Ui {
+namespace Ui
+{
 class PasswordDialog;
 }
 
@@ -21,7 +21,7 @@ public:
     ~PasswordDialog() override;
 
     // Caption and prompt of the next showing; the edit starts empty and has the focus; the box is
-    // centred on the screen of its parent's window.
+    // centred on its parent's window.
     void prepare(const QString& caption, const QString& prompt);
     // What was typed, unchanged.
     QString entry() const;
@@ -30,7 +30,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    std::unique_ptr<Ui::PasswordDialog> ui;
+    std::unique_ptr<Ui::PasswordDialog> m_ui;
 };
 
 // The program's password prompt: one PasswordDialog per question, over `parent`'s window.

@@ -1,7 +1,7 @@
 #include "ProgressDialog.h"
 
+#include "DialogPlacement.h"
 #include "MessageBox.h"
-#include "MessageCatalogue.h"
 #include "ui_ProgressDialog.h"
 
 #include <QApplication>
@@ -23,9 +23,8 @@ ProgressDialog::ProgressDialog(QWidget* parent)
 
 ProgressDialog::~ProgressDialog() = default;
 
-void ProgressDialog::prepare(int total, const QString& text, const QString& skinName, bool convert)
+void ProgressDialog::prepare(int total, const QString& text, bool convert)
 {
-    Q_UNUSED(skinName);
     m_servesConversion = convert;
     m_cancelled = false;
     m_text = text;
@@ -38,9 +37,8 @@ void ProgressDialog::prepare(int total, const QString& text, const QString& skin
     ui->progressBar->setMinimum(0);
     ui->progressBar->setValue(0);
     adjustSize();
-    MessageBox::centreOn(this, ownerWindow());
+    centreOnParent(this);
     update();
-    applyLanguage();
 }
 
 bool ProgressDialog::isCancelled() const
@@ -82,9 +80,10 @@ void ProgressDialog::requestCancel()
     m_asking = true;
     // No page is started while the question is open; the run goes on where it was afterwards.
     emit pauseRequested();
-    const int answer = MessageBox::show(this, BeSureStopConvert, MessageType::Confirmation,
-                                        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer == mrYes) {
+    const QMessageBox::StandardButton answer =
+        MessageBox::show(this, tr("Are you sure you want to stop the conversion?"), MessageType::Confirmation,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer == QMessageBox::Yes) {
         m_cancelled = true;
         hide();
         if (QWidget* main = ownerWindow()) {
@@ -96,32 +95,15 @@ void ProgressDialog::requestCancel()
     emit resumeRequested();
     m_asking = false;
 }
-
-void ProgressDialog::centreBox(int& x, int& y, int width, int height) const
-{
-    QWidget* main = ownerWindow();
-    if (!main)
-        return;
-    const QRect r = main->frameGeometry();
-    x = r.left() + (r.width() - width) / 2;
-    y = r.top() + (r.height() - height) / 2;
-}
-
 QWidget* ProgressDialog::ownerWindow() const
 {
-    if (QWidget* p = parentWidget())
-        return p->window();
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w->inherits("MainWindow"))
-            return w;
-    }
-    return nullptr;
+    return parentWidget() ? parentWidget()->window() : nullptr;
 }
 
 void ProgressDialog::retranslate()
 {
     ui->retranslateUi(this);
-    // The text of the current operation comes from the caller's catalogue text, not from the form.
+    // The text of the current operation comes from the caller, not from the form.
     if (m_prepared) {
         ui->messageLabel->setText(m_text);
         setWindowTitle(m_text);
@@ -136,29 +118,4 @@ void ProgressDialog::reject()
 void ProgressDialog::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-}
-
-bool ProgressDialog::event(QEvent* event)
-{
-    // The stop question is this dialog's own box; place it on the main window, as centreBox says.
-    if (event->type() == QEvent::ChildPolished) {
-        auto* child = static_cast<QChildEvent*>(event)->child();
-        if (auto* box = qobject_cast<QMessageBox*>(child))
-            box->installEventFilter(this);
-    }
-    return RetranslatableDialog::event(event);
-}
-
-bool ProgressDialog::eventFilter(QObject* watched, QEvent* event)
-{
-    if (event->type() == QEvent::Show) {
-        if (auto* box = qobject_cast<QMessageBox*>(watched)) {
-            const QSize size = box->frameGeometry().size();
-            int x = box->x();
-            int y = box->y();
-            centreBox(x, y, size.width(), size.height());
-            box->move(x, y);
-        }
-    }
-    return RetranslatableDialog::eventFilter(watched, event);
 }

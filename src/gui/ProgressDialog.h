@@ -27,7 +27,7 @@ public:
 
     // Prepares the dialog for one operation: `convert` says whether it serves a conversion run.
     // Clears the stop request, shows `text` as caption and text, sets the gauge to 0..total.
-    void prepare(int total, const QString& text, const QString& skinName, bool convert);
+    void prepare(int total, const QString& text, bool convert);
 
     // The user asked to stop (and confirmed it, in a conversion).
     bool isCancelled() const override;
@@ -43,7 +43,6 @@ public:
     // The gauge, for callers that set its range or value directly.
     QProgressBar* progressBar() const;
     QLabel* messageLabel() const;
-
 public slots:
     void requestCancel();
     // The run's progress: pages done so far.
@@ -61,13 +60,9 @@ protected:
     void retranslate() override;
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
-    bool event(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* ownerWindow() const;
-    // Centres a box of the given size on the main window; leaves x and y alone without one.
-    void centreBox(int& x, int& y, int width, int height) const;
 
     std::unique_ptr<Ui::ProgressDialog> ui;
     bool m_cancelled = false;

@@ -21,11 +21,10 @@ public:
     explicit RejectedFilesDialog(QWidget* parent = nullptr);
     ~RejectedFilesDialog() override;
 
-    void prepare(const QString& skinName);
     // One row per path: the existing ones first, then the unreadable ones, then those whose
     // password prompt was cancelled.
-    void setFiles(const QStringList& existFiles, const QStringList& invalidFiles,
-                      const QStringList& InvalidPassword);
+    void setFiles(const QStringList& existingFiles, const QStringList& invalidFiles,
+                  const QStringList& passwordFiles);
 
 protected:
     void retranslate() override;
@@ -34,6 +33,6 @@ private:
     static QString kindText(RejectKind kind);
     void applyTexts();
 
-    std::unique_ptr<Ui::RejectedFilesDialog> ui;
-    QVector<RejectKind> FKinds;
+    std::unique_ptr<Ui::RejectedFilesDialog> m_ui;
+    QVector<RejectKind> m_kinds;
 };

@@ -1,79 +1,38 @@
-#include "RetranslatableDialog.h"
 #include "LanguageManager.h"
-#include "MessageCatalogue.h"
+#include "RetranslatableDialog.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
 
-#include <memory>
-#include <stdexcept>
-
-namespace {
-const QString kLangs = QStringLiteral(ORVANE_BIN_DIR "/Langs");
-
-const char* const kCaptionKeys[] = {
-    "lng_MsgDlgWarning", "lng_MsgDlgError", "lng_MsgDlgInformation", "lng_MsgDlgConfirm",
-    "lng_MsgBtnYes",     "lng_MsgBtnNo",    "lng_MsgBtnOK",          "lng_MsgBtnCancel",
-    "lng_MsgBtnAbort",   "lng_MsgBtnRetry", "lng_MsgBtnIgnore",      "lng_MsgBtnAll",
-    "lng_MsgBtnNoToAll", "lng_MsgBtnYesToAll", "lng_MsgBtnHelp",     "lng_MsgBtnClose",
-};
-
-QStringList catalogueTexts()
+namespace
 {
-    QStringList texts;
-    for (auto* e = MessageCatalogueBegin(); e != MessageCatalogueEnd(); ++e)
-        texts << *e->text;
-    return texts;
+const QString kLangs = QStringLiteral(ORVANE_BIN_DIR "/Langs");
+const char* const kInvalidRange =
+    "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.";
+
+// The language menu's entries as "code=name".
+QStringList listedLanguages()
+{
+    QStringList listed;
+    for (const LanguageManager::Language& language : LanguageManager::instance().availableLanguages())
+        listed << language.code + QLatin1Char('=') + language.name;
+    return listed;
 }
 
-// Answers every re-translation warning box with OK and remembers what it showed.
-class WarningWatcher : public QObject
+// A text the main window sets in code, in the active language.
+QString invalidRangeText()
 {
-public:
-    WarningWatcher()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            for (QWidget* w : QApplication::topLevelWidgets()) {
-                auto* box = qobject_cast<QMessageBox*>(w);
-                if (!box || !box->isVisible() || box->objectName() != QLatin1String(RetranslatableDialog::WarningBoxName))
-                    continue;
-                titles << box->windowTitle();
-                texts << box->text();
-                buttonCounts << box->buttons().size();
-                if (QAbstractButton* ok = box->button(QMessageBox::Ok))
-                    ok->click();
-                else
-                    box->reject();
-            }
-        });
-        m_timer.start(10);
-    }
-    QStringList titles;
-    QStringList texts;
-    QList<qsizetype> buttonCounts;
-
-private:
-    QTimer m_timer;
-};
-
-void drainEvents()
-{
-    for (int i = 0; i < 3; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
+    return QCoreApplication::translate("MainWindow", kInvalidRange);
 }
 
 struct TsMessage
@@ -114,37 +73,51 @@ QList<TsMessage> readTs(const QString& path)
     }
     return messages;
 }
+
+QString qtTool(const char* name)
+{
+    return QLibraryInfo::path(QLibraryInfo::BinariesPath) + QLatin1Char('/') + QLatin1String(name);
+}
+
+// Counts the LanguageChange events a top-level widget receives.
+class LanguageChangeCounter : public QWidget
+{
+public:
+    int count = 0;
+
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            ++count;
+        QWidget::changeEvent(event);
+    }
+};
 } // namespace
 
-// A dialog like the program's: one text from its form, one set in code from the catalogue.
+// A dialog like the program's: one text from its form, one set in code.
 class LangTestDialog : public RetranslatableDialog
 {
     Q_OBJECT
 public:
-    explicit LangTestDialog(QWidget* parent = nullptr)
-        : RetranslatableDialog(parent)
+    explicit LangTestDialog(QWidget* parent = nullptr) : RetranslatableDialog(parent)
     {
-        setObjectName(QStringLiteral("dlg_langTest"));
-        setWindowTitle(QStringLiteral("Test Caption"));
         button = new QPushButton(this);
         message = new QLabel(this);
         button->setText(QCoreApplication::translate("LangTestDialog", "Close"));
+        message->setText(invalidRangeText());
     }
-    void prepare() { applyLanguage(); }
 
     QPushButton* button = nullptr;
     QLabel* message = nullptr;
     int runs = 0;
-    bool fail = false;
 
 protected:
     void retranslate() override
     {
         ++runs;
-        if (fail)
-            throw std::runtime_error("Broken form");
         button->setText(QCoreApplication::translate("LangTestDialog", "Close"));
-        message->setText(InvalidRangeMsg);
+        message->setText(invalidRangeText());
     }
 };
 
@@ -154,9 +127,8 @@ class TstLanguage : public QObject
 
 private:
     QTemporaryDir m_fixtureDir;
-    int m_events = 0;
 
-    void useProgramLangs()
+    static void useProgramLangs()
     {
         LanguageManager::instance().setFolder(kLangs);
     }
@@ -165,89 +137,63 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_fixtureDir.isValid());
-        const QString lrelease = QLibraryInfo::path(QLibraryInfo::BinariesPath) + QStringLiteral("/lrelease");
         QProcess process;
-        process.start(lrelease, {QStringLiteral(ORVANE_TEST_DATA_DIR "/langs/xx.ts"), QStringLiteral("-qm"),
-                                 m_fixtureDir.filePath(QStringLiteral("xx.qm"))});
-        QVERIFY2(process.waitForFinished(60000), qPrintable(lrelease));
+        process.start(qtTool("lrelease"),
+                      {QStringLiteral(ORVANE_TEST_DATA_DIR "/langs/xx.ts"), QStringLiteral("-qm"),
+                       m_fixtureDir.filePath(QStringLiteral("xx.qm"))});
+        QVERIFY2(process.waitForFinished(60000), qPrintable(qtTool("lrelease")));
         QCOMPARE(process.exitCode(), 0);
-    }
-
-    void init()
-    {
-        m_events = 0;
-        LanguageManager::instance().onLanguageChanged = [this] {
-            ++m_events;
-            // What the main window's handler does first.
-            LoadMessageCatalogue();
-            LanguageManager::instance().clear(true, false, false);
-        };
-    }
-
-    void cleanup()
-    {
-        LanguageManager::instance().onLanguageChanged = nullptr;
-        while (QWidget* modal = QApplication::activeModalWidget())
-            modal->close();
     }
 
     // Runs first: the program's state before any language was ever loaded.
     void missingLangsFolderAtStart()
     {
         LanguageManager& lang = LanguageManager::instance();
-        QCOMPARE(lang.switchCount(), 0);
         // The test runs from a folder without Langs/: the start-up of a program without languages.
         QCOMPARE(lang.folder(), QCoreApplication::applicationDirPath() + QStringLiteral("/Langs"));
         QVERIFY(!QFileInfo::exists(lang.folder()));
+        QVERIFY(listedLanguages().isEmpty());
 
-        QStringList available{QStringLiteral("stale")};
-        lang.availableLanguages(available);
-        QVERIFY(available.isEmpty());
-
-        WarningWatcher watcher;
-        LangTestDialog dialog;
+        LanguageChangeCounter window;
         QVERIFY(!lang.setLanguage(QStringLiteral("en")));
-        QCOMPARE(m_events, 0);
-        LoadMessageCatalogue();
-        for (const QString& text : catalogueTexts())
-            QVERIFY(text.isEmpty());
-        QCOMPARE(lang.text(QStringLiteral("InvalidRangeMsg"), QStringLiteral("fallback")), QStringLiteral("fallback"));
-        QCOMPARE(lang.buttonCaption(QStringLiteral("lng_MsgBtnNoToAll")), QStringLiteral("N&o to All"));
+        QCOMPARE(lang.lastError(), QStringLiteral("Language not found"));
+        QCoreApplication::processEvents();
+        QCOMPARE(window.count, 0);
 
-        // A dialog prepared without any language keeps its design texts and reports nothing.
-        dialog.prepare();
-        drainEvents();
-        QCOMPARE(dialog.runs, 1);
+        // Without any language every text is the English one written in the code.
+        LangTestDialog dialog;
         QCOMPARE(dialog.button->text(), QStringLiteral("Close"));
-        QVERIFY(watcher.titles.isEmpty());
+        QCOMPARE(dialog.message->text(), QString::fromLatin1(kInvalidRange));
     }
 
     void availableLanguages()
     {
         useProgramLangs();
-        QStringList available;
-        LanguageManager::instance().availableLanguages(available);
-        QCOMPARE(available, (QStringList{QStringLiteral("en=English"), QStringLiteral("zh_CN=简体中文")}));
+        QCOMPARE(listedLanguages(),
+                 (QStringList{QStringLiteral("en=English"), QStringLiteral("zh_CN=简体中文")}));
 
         LanguageManager::instance().setFolder(m_fixtureDir.path());
-        LanguageManager::instance().availableLanguages(available);
-        QCOMPARE(available, QStringList{QStringLiteral("xx=Partial Test")});
+        QCOMPARE(listedLanguages(), QStringList{QStringLiteral("xx=Partial Test")});
     }
 
-    void switchFiresEventAlsoForSameCode()
+    // Every successful switch, the active language again included, reaches the windows before it returns.
+    void switchReachesWindowsAlsoForSameCode()
     {
         useProgramLangs();
         LanguageManager& lang = LanguageManager::instance();
+        LanguageChangeCounter window;
         QVERIFY(lang.setLanguage(QStringLiteral("zh_CN")));
-        QCOMPARE(m_events, 1);
+        QVERIFY(window.count > 0);
         QCOMPARE(lang.languageCode(), QStringLiteral("zh_CN"));
         QCOMPARE(lang.languageName(), QStringLiteral("简体中文"));
         QVERIFY(lang.lastError().isEmpty());
 
+        window.count = 0;
         QVERIFY(lang.setLanguage(QStringLiteral("zh_CN")));
-        QCOMPARE(m_events, 2);
+        QVERIFY(window.count > 0);
+        window.count = 0;
         QVERIFY(lang.setLanguage(QStringLiteral("en")));
-        QCOMPARE(m_events, 3);
+        QVERIFY(window.count > 0);
         QCOMPARE(lang.languageName(), QStringLiteral("English"));
     }
 
@@ -268,17 +214,17 @@ private slots:
         QFETCH(QString, code);
         useProgramLangs();
         LanguageManager& lang = LanguageManager::instance();
-        QVERIFY(lang.setLanguage(QStringLiteral("en")));
-        const QString englishRange = InvalidRangeMsg;
-        m_events = 0;
+        QVERIFY(lang.setLanguage(QStringLiteral("zh_CN")));
+        const QString chineseRange = invalidRangeText();
+        LanguageChangeCounter window;
 
         QVERIFY(!lang.setLanguage(code));
-        QCOMPARE(m_events, 0);
+        QCoreApplication::processEvents();
+        QCOMPARE(window.count, 0);
         QVERIFY(lang.languageCode().isEmpty());
         QCOMPARE(lang.lastError(), QStringLiteral("Language not found"));
         // Nothing on screen changes: the loaded texts stay.
-        QCOMPARE(InvalidRangeMsg, englishRange);
-        QCOMPARE(lang.text(QStringLiteral("InvalidRangeMsg"), QString()), englishRange);
+        QCOMPARE(invalidRangeText(), chineseRange);
     }
 
     // A folder with spaces and non-ASCII characters works; a damaged file is no language.
@@ -288,60 +234,54 @@ private slots:
         QVERIFY(dir.isValid());
         const QString folder = dir.filePath(QStringLiteral("My Langs ü 语言"));
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::copy(m_fixtureDir.filePath(QStringLiteral("xx.qm")), folder + QStringLiteral("/xx.qm")));
+        QVERIFY(
+            QFile::copy(m_fixtureDir.filePath(QStringLiteral("xx.qm")), folder + QStringLiteral("/xx.qm")));
         QFile damaged(folder + QStringLiteral("/bad.qm"));
         QVERIFY(damaged.open(QIODevice::WriteOnly));
         damaged.write("not a language file");
         damaged.close();
         QVERIFY(QDir().mkpath(folder + QStringLiteral("/sub")));
-        QVERIFY(QFile::copy(m_fixtureDir.filePath(QStringLiteral("xx.qm")), folder + QStringLiteral("/sub/yy.qm")));
+        QVERIFY(QFile::copy(m_fixtureDir.filePath(QStringLiteral("xx.qm")),
+                            folder + QStringLiteral("/sub/yy.qm")));
 
         LanguageManager& lang = LanguageManager::instance();
         lang.setFolder(folder);
-        QStringList available;
-        lang.availableLanguages(available);
-        QCOMPARE(available, QStringList{QStringLiteral("xx=Partial Test")});
+        QCOMPARE(listedLanguages(), QStringList{QStringLiteral("xx=Partial Test")});
 
         QVERIFY(!lang.setLanguage(QStringLiteral("bad")));
         QCOMPARE(lang.lastError(), QStringLiteral("Language not found"));
         QVERIFY(!lang.setLanguage(QStringLiteral("yy")));
-        QCOMPARE(m_events, 0);
         QVERIFY(lang.setLanguage(QStringLiteral("xx")));
-        QCOMPARE(m_events, 1);
-        QCOMPARE(InvalidRangeMsg, QStringLiteral("Fixture: invalid range"));
+        QCOMPARE(invalidRangeText(), QStringLiteral("Fixture: invalid range"));
     }
 
-    void catalogueFollowsLanguage()
+    void textsFollowLanguage()
     {
         useProgramLangs();
         LanguageManager& lang = LanguageManager::instance();
         QVERIFY(lang.setLanguage(QStringLiteral("en")));
-        QCOMPARE(InvalidRangeMsg,
-                 QStringLiteral("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7."));
-        QCOMPARE(ConvertingMsg, QStringLiteral("Converting..."));
-        // Texts joined directly to a count or an address keep their edge spaces.
-        QVERIFY(ConvertedMsg.startsWith(QLatin1Char(' ')));
-        QVERIFY(CanotOpenUrlMsg.endsWith(QLatin1Char(' ')));
+        QCOMPARE(invalidRangeText(), QString::fromLatin1(kInvalidRange));
+        QCOMPARE(QCoreApplication::translate("MessageBox", "&Yes"), QStringLiteral("&Yes"));
 
         QVERIFY(lang.setLanguage(QStringLiteral("zh_CN")));
-        QVERIFY(InvalidRangeMsg.startsWith(QStringLiteral("页面范围无效")));
-        QCOMPARE(lang.buttonCaption(QStringLiteral("lng_MsgBtnYes")), QStringLiteral("是(&Y)"));
+        QVERIFY(invalidRangeText().startsWith(QStringLiteral("页面范围无效")));
+        QCOMPARE(QCoreApplication::translate("MessageBox", "&Yes"), QStringLiteral("是(&Y)"));
+        // Texts joined directly to a count or a file name keep their edge blanks in the language.
+        QCOMPARE(QCoreApplication::translate("MainWindow", " PDF file(s) converted successfully."),
+                 QStringLiteral(" 个 PDF 文件已成功转换。"));
 
-        // A language lacking identifiers: those texts become empty, the others are the language's.
+        // A language lacking texts: those show the English text of the code, the others the language's.
         lang.setFolder(m_fixtureDir.path());
         QVERIFY(lang.setLanguage(QStringLiteral("xx")));
-        QCOMPARE(InvalidRangeMsg, QStringLiteral("Fixture: invalid range"));
-        QVERIFY(ConvertingMsg.isEmpty());
-        QCOMPARE(catalogueTexts().count(QString()), qsizetype(20));
-        QCOMPARE(lang.buttonCaption(QStringLiteral("lng_MsgDlgError")), QStringLiteral("Error"));
-
-        ClearMessageCatalogue();
-        QCOMPARE(catalogueTexts().count(QString()), qsizetype(21));
+        QCOMPARE(invalidRangeText(), QStringLiteral("Fixture: invalid range"));
+        QCOMPARE(QCoreApplication::translate("MainWindow", "Converting..."), QStringLiteral("Converting..."));
+        QCOMPARE(QCoreApplication::translate("MessageBox", "Error"), QStringLiteral("Error"));
     }
 
     void qtOwnTextsFollow()
     {
-        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) + QStringLiteral("/qtbase_zh_CN.qm")))
+        if (!QFileInfo::exists(QLibraryInfo::path(QLibraryInfo::TranslationsPath) +
+                               QStringLiteral("/qtbase_zh_CN.qm")))
             QSKIP("Qt's own Chinese translation (qt6-translations-l10n) is not installed");
         useProgramLangs();
         QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("zh_CN")));
@@ -350,89 +290,76 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
     }
 
-    void dialogRetranslatesOncePerSwitch()
+    void hiddenDialogFollowsSwitch()
     {
         useProgramLangs();
         LanguageManager& lang = LanguageManager::instance();
         QVERIFY(lang.setLanguage(QStringLiteral("en")));
-        drainEvents();
 
-        // A hidden dialog owned by a window: Qt delivers the change to it directly and through its owner.
+        // A hidden dialog owned by a window.
         QWidget window;
         auto* dialog = new LangTestDialog(&window);
-        WarningWatcher watcher;
         QCOMPARE(dialog->button->text(), QStringLiteral("Close"));
 
         lang.setFolder(m_fixtureDir.path());
         QVERIFY(lang.setLanguage(QStringLiteral("xx")));
-        QTRY_COMPARE(dialog->button->text(), QStringLiteral("Fixture: close"));
+        QCOMPARE(dialog->button->text(), QStringLiteral("Fixture: close"));
         QCOMPARE(dialog->message->text(), QStringLiteral("Fixture: invalid range"));
-        drainEvents();
-        QCOMPARE(dialog->runs, 1);
+        QVERIFY(dialog->runs > 0);
 
-        // The same language again runs the whole re-translation again.
+        // The same language again runs the re-translation again.
+        const int runs = dialog->runs;
         QVERIFY(lang.setLanguage(QStringLiteral("xx")));
-        QTRY_COMPARE(dialog->runs, 2);
-        drainEvents();
-        QCOMPARE(dialog->runs, 2);
-
-        // Preparing for showing always re-translates.
-        dialog->prepare();
-        QCOMPARE(dialog->runs, 3);
+        QVERIFY(dialog->runs > runs);
 
         useProgramLangs();
         QVERIFY(lang.setLanguage(QStringLiteral("en")));
-        QTRY_COMPARE(dialog->button->text(), QStringLiteral("Close"));
-        QVERIFY(dialog->message->text().startsWith(QStringLiteral("The page range is invalid.")));
-        QVERIFY(watcher.titles.isEmpty());
+        QCOMPARE(dialog->button->text(), QStringLiteral("Close"));
+        QCOMPARE(dialog->message->text(), QString::fromLatin1(kInvalidRange));
     }
 
-    void failedRetranslationWarnsOnce()
-    {
-        useProgramLangs();
-        LanguageManager& lang = LanguageManager::instance();
-        QWidget window;
-        auto* dialog = new LangTestDialog(&window);
-        dialog->setWindowTitle(QStringLiteral("Convertion Is Completed"));
-        dialog->fail = true;
-        WarningWatcher watcher;
-
-        QVERIFY(lang.setLanguage(QStringLiteral("zh_CN")));
-        QTRY_COMPARE(watcher.titles.size(), 1);
-        drainEvents();
-        QCOMPARE(watcher.titles.size(), 1);
-        QCOMPARE(watcher.titles.first(), QStringLiteral("Convertion Is Completed"));
-        QCOMPARE(watcher.texts.first(),
-                 QStringLiteral("简体中文 (zh_CN): [dlg_langTest (LangTestDialog)] Broken form"));
-        QCOMPARE(watcher.buttonCounts.first(), qsizetype(1));
-
-        // The self-translation of a preparing method reports once as well.
-        dialog->prepare();
-        drainEvents();
-        QCOMPARE(watcher.titles.size(), 2);
-
-        // No form is a failure too, reported through lastError.
-        QVERIFY(!lang.retranslateForm(nullptr, [] {}));
-        QVERIFY(!lang.lastError().isEmpty());
-    }
-
-    // Every language carries its name, the whole catalogue and every caption key.
-    void languageFilesComplete_data()
+    void languageFilesNamed_data()
     {
         QTest::addColumn<QString>("code");
-        QTest::newRow("en") << QStringLiteral("en");
-        QTest::newRow("zh_CN") << QStringLiteral("zh_CN");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("en") << QStringLiteral("en") << QStringLiteral("English");
+        QTest::newRow("zh_CN") << QStringLiteral("zh_CN") << QStringLiteral("简体中文");
     }
-    void languageFilesComplete()
+    void languageFilesNamed()
     {
         QFETCH(QString, code);
+        QFETCH(QString, name);
         QTranslator translator;
         QVERIFY(translator.load(kLangs + QLatin1Char('/') + code + QStringLiteral(".qm")));
-        QVERIFY(!translator.translate("Language", "LanguageName").isEmpty());
-        for (auto* e = MessageCatalogueBegin(); e != MessageCatalogueEnd(); ++e)
-            QVERIFY2(!translator.translate("Messages", e->id).isEmpty(), e->id);
-        for (const char* key : kCaptionKeys)
-            QVERIFY2(!translator.translate("Messages", key).isEmpty(), key);
+        QCOMPARE(translator.translate("Language", "LanguageName"), name);
+    }
+
+    // Every text of the code as it is now, whether or not its .ts files were refreshed, has a
+    // Chinese translation in the compiled language.
+    void chineseCoversTheCode()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString ts = dir.filePath(QStringLiteral("code_zh_CN.ts"));
+        QProcess process;
+        process.setWorkingDirectory(QStringLiteral(ORVANE_SOURCE_DIR));
+        process.start(qtTool("lupdate"),
+                      {QStringLiteral("-silent"), QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral("-extensions"), QStringLiteral("cpp,h,ui"),
+                       QStringLiteral("-target-language"), QStringLiteral("zh_CN"), QStringLiteral("src/gui"),
+                       QStringLiteral("src/core"), QStringLiteral("src/cli"), QStringLiteral("-ts"), ts});
+        QVERIFY2(process.waitForFinished(120000), qPrintable(qtTool("lupdate")));
+        QCOMPARE(process.exitCode(), 0);
+        const QList<TsMessage> code = readTs(ts);
+        QVERIFY(code.size() > 50);
+
+        QTranslator chinese;
+        QVERIFY(chinese.load(kLangs + QStringLiteral("/zh_CN.qm")));
+        for (const TsMessage& m : code) {
+            QVERIFY2(
+                !chinese.translate(m.context.toUtf8().constData(), m.source.toUtf8().constData()).isEmpty(),
+                qPrintable(QStringLiteral("zh_CN lacks ") + m.context + QStringLiteral(" / ") + m.source));
+        }
     }
 
     // The Chinese sources translate every text that any language's sources hold, finished.
@@ -440,18 +367,23 @@ private slots:
     {
         const QDir root(QStringLiteral(ORVANE_SOURCE_DIR "/translations"));
         QSet<QString> chinese;
-        for (const QString& ts : QDir(root.filePath(QStringLiteral("zh_CN"))).entryList({QStringLiteral("*.ts")})) {
+        for (const QString& ts :
+             QDir(root.filePath(QStringLiteral("zh_CN"))).entryList({QStringLiteral("*.ts")})) {
             for (const TsMessage& m : readTs(root.filePath(QStringLiteral("zh_CN/") + ts))) {
-                const QString where = ts + QStringLiteral(": ") + m.context + QStringLiteral(" / ") + m.source;
-                QVERIFY2(!m.unfinished && !m.translation.isEmpty(), qPrintable(where + QStringLiteral(" is untranslated")));
+                const QString where =
+                    ts + QStringLiteral(": ") + m.context + QStringLiteral(" / ") + m.source;
+                QVERIFY2(!m.unfinished && !m.translation.isEmpty(),
+                         qPrintable(where + QStringLiteral(" is untranslated")));
                 chinese.insert(m.context + QLatin1Char('\n') + m.source);
             }
         }
         QVERIFY(!chinese.isEmpty());
-        for (const QString& ts : QDir(root.filePath(QStringLiteral("en"))).entryList({QStringLiteral("*.ts")})) {
+        for (const QString& ts :
+             QDir(root.filePath(QStringLiteral("en"))).entryList({QStringLiteral("*.ts")})) {
             for (const TsMessage& m : readTs(root.filePath(QStringLiteral("en/") + ts))) {
                 QVERIFY2(chinese.contains(m.context + QLatin1Char('\n') + m.source),
-                         qPrintable(QStringLiteral("zh_CN lacks ") + m.context + QStringLiteral(" / ") + m.source));
+                         qPrintable(QStringLiteral("zh_CN lacks ") + m.context + QStringLiteral(" / ") +
+                                    m.source));
             }
         }
     }

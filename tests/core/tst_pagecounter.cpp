@@ -1,7 +1,6 @@
 #include "PasswordPrompt.h"
 #include "FileUtils.h"
 #include "PageCounter.h"
-#include "MessageCatalogue.h"
 
 #include <QDir>
 #include <QFile>
@@ -134,9 +133,6 @@ private:
 void TestPageCounter::initTestCase()
 {
     QVERIFY(m_tmp.isValid());
-    // The catalogue is filled by the language manager in the program; fixed texts are enough here.
-    PasswordTitleMsg = QStringLiteral("Password");
-    PasswordContentMsg = QStringLiteral("Please enter the password of ");
 }
 
 void TestPageCounter::init()
@@ -178,9 +174,10 @@ void TestPageCounter::corpus()
         QVERIFY2(m_prompt.prompts.isEmpty(), "a file that opens without a password must not ask");
     } else {
         QCOMPARE(m_prompt.prompts.size(), 4);
-        const QString expected = PasswordContentMsg + QFileInfo(file).completeBaseName() + QStringLiteral(".pdf .");
+        const QString expected = QStringLiteral("Please enter the password of ") +
+                                 QFileInfo(file).completeBaseName() + QStringLiteral(".pdf .");
         for (int i = 0; i < 4; ++i) {
-            QCOMPARE(m_prompt.captions.at(i), PasswordTitleMsg);
+            QCOMPARE(m_prompt.captions.at(i), QStringLiteral("Password Required"));
             QCOMPARE(m_prompt.prompts.at(i), expected);
         }
     }
@@ -372,7 +369,8 @@ void TestPageCounter::promptNamesFileWhateverItsExtension()
     PageCounter proc;
     proc.setPasswordPrompt(&m_prompt);
     QCOMPARE(proc.countPages(path), -2);
-    QCOMPARE(m_prompt.prompts, QStringList{PasswordContentMsg + QStringLiteral("Annual Report.v2.pdf .")});
+    QCOMPARE(m_prompt.prompts, QStringList{QStringLiteral("Please enter the password of ") +
+                                           QStringLiteral("Annual Report.v2.pdf .")});
 }
 
 void TestPageCounter::passwordTable()

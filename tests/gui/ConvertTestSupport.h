@@ -13,7 +13,6 @@
 #include "ExistingImageDialog.h"
 #include "PasswordPrompt.h"
 #include "LanguageManager.h"
-#include "MessageCatalogue.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -108,7 +107,8 @@ private:
 // The completion dialog's text for `converted` of `total` files.
 inline QString Completed(int converted, int total)
 {
-    return QString::number(converted) + QLatin1Char('/') + QString::number(total) + ConvertedMsg;
+    return QString::number(converted) + QLatin1Char('/') + QString::number(total) +
+           QStringLiteral(" PDF file(s) converted successfully.");
 }
 
 // Answers password questions from a queue; an empty queue cancels.
@@ -161,7 +161,7 @@ public:
     // The completion dialog: its text is kept; `button` closes it; `dontShow` ticks the box first.
     void ExpectCompleted(const QString& button = QStringLiteral("noButton"), bool dontShow = false)
     {
-        Expect(QStringLiteral("convertCompletedDlg"), [this, button, dontShow](QDialog* d) {
+        Expect(QStringLiteral("CompletionDialog"), [this, button, dontShow](QDialog* d) {
             CompletedTexts << d->findChild<QLabel*>(QStringLiteral("resultLabel"))->text();
             CompletedButtons << d->findChild<QPushButton*>(QStringLiteral("yesButton"))->isVisibleTo(d);
             CompletedNoCaptions << d->findChild<QPushButton*>(QStringLiteral("noButton"))->text();

@@ -9,7 +9,6 @@
 #include "ProgressDialog.h"
 #include "FolderPickerDialog.h"
 #include "PasswordPrompt.h"
-#include "MessageCatalogue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -77,7 +76,6 @@ void TestAddFiles::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     m_haveCorpus = QFileInfo::exists(corpus("MANIFEST.tsv"));
-    LoadPDFFileMsg = QStringLiteral("Loading PDF files...");
 }
 
 void TestAddFiles::init()
@@ -431,13 +429,15 @@ void TestAddFiles::dropRefusesWhatItCannotTake()
 
 void TestAddFiles::aboutWithAndWithoutProgramData()
 {
-    InvalidDataMsg = QStringLiteral("The program data is missing.");
     auto info = std::move(m_form->m_programInfo);
-    MessageBox::queueAnswers({mrOk});
+    MessageBox::queueAnswers({QMessageBox::Ok});
     trigger("actionAbout");
     const auto records = MessageBox::takeRecords();
     QCOMPARE(records.size(), 1);
-    QCOMPARE(records.first().text, InvalidDataMsg);
+    QCOMPARE(
+        records.first().text,
+        QStringLiteral(
+            "The program data file (data/const.dat) is missing or damaged. Please reinstall the program."));
     QCOMPARE(records.first().type, MessageType::Error);
 
     m_form->m_programInfo = std::make_unique<ProgramInfo>();

@@ -8,7 +8,6 @@
 #include "RejectedFilesDialog.h"
 #include "ProgressDialog.h"
 #include "PasswordPrompt.h"
-#include "MessageCatalogue.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -36,7 +35,6 @@ private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        LoadPDFFileMsg = QStringLiteral("Loading PDF files...");
     }
 
     void init()

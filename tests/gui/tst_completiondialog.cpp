@@ -1,4 +1,3 @@
-#include "MessageBox.h"
 #include "CompletionDialog.h"
 
 #include <QApplication>
@@ -16,6 +15,7 @@ private slots:
     void answers_data();
     void answers();
     void singleButtonForm();
+    void opensCentredOnItsWindow();
 };
 
 void TestCompletionDialog::cleanup()
@@ -29,9 +29,9 @@ void TestCompletionDialog::answers_data()
     QTest::addColumn<QString>("button"); // empty: the frame's close
     QTest::addColumn<bool>("tick");
     QTest::addColumn<int>("result");
-    QTest::newRow("Yes") << "yesButton" << false << int(mrYes);
-    QTest::newRow("No, box ticked") << "noButton" << true << int(mrNo);
-    QTest::newRow("closed, box ticked") << "" << true << int(mrCancel);
+    QTest::newRow("Yes") << "yesButton" << false << int(QDialog::Accepted);
+    QTest::newRow("No, box ticked") << "noButton" << true << int(QDialog::Rejected);
+    QTest::newRow("closed, box ticked") << "" << true << int(QDialog::Rejected);
 }
 
 void TestCompletionDialog::answers()
@@ -40,7 +40,7 @@ void TestCompletionDialog::answers()
     QFETCH(bool, tick);
     QFETCH(int, result);
     CompletionDialog dlg;
-    dlg.prepare(QString(), QStringLiteral("3/3 files converted."));
+    dlg.prepare(QStringLiteral("3/3 files converted."));
     QCOMPARE(dlg.findChild<QLabel*>("resultLabel")->text(), QStringLiteral("3/3 files converted."));
     QVERIFY(dlg.showNextTime());
     dlg.open();
@@ -57,7 +57,7 @@ void TestCompletionDialog::answers()
 void TestCompletionDialog::singleButtonForm()
 {
     CompletionDialog dlg;
-    dlg.prepare(QString(), QStringLiteral("1/1"));
+    dlg.prepare(QStringLiteral("1/1"));
     dlg.useSingleButton();
     dlg.open();
     auto* yes = dlg.findChild<QPushButton*>("yesButton");
@@ -66,11 +66,28 @@ void TestCompletionDialog::singleButtonForm()
     QVERIFY(!dlg.findChild<QLabel*>("messageLabel")->isVisible());
     QVERIFY(no->isVisible());
     QCOMPARE(no->text(), QStringLiteral("OK"));
-    dlg.applyLanguage();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dlg, &change);
     QCOMPARE(no->text(), QStringLiteral("OK"));
     QCOMPARE(dlg.findChild<QLabel*>("resultLabel")->text(), QStringLiteral("1/1"));
     no->click();
-    QCOMPARE(dlg.result(), int(mrNo));
+    QCOMPARE(dlg.result(), int(QDialog::Rejected));
+}
+
+void TestCompletionDialog::opensCentredOnItsWindow()
+{
+    QWidget window;
+    window.setGeometry(60, 40, 800, 600);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto* dlg = new CompletionDialog(&window);
+    dlg->setAttribute(Qt::WA_DeleteOnClose);
+    dlg->prepare(QStringLiteral("1/1"));
+    dlg->open();
+    const QPoint offset = dlg->frameGeometry().center() - window.frameGeometry().center();
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+    dlg->close();
 }
 
 QTEST_MAIN(TestCompletionDialog)

@@ -1,7 +1,6 @@
 // Whole conversions from the real main window: real Ghostscript, real corpus files, images checked on
 // disk; the same-name question, stopping, and closing the window during a run.
 
-#include "MessageCatalogue.h"
 #include "ConvertTestSupport.h"
 
 #include <QImage>
@@ -329,8 +328,8 @@ private slots:
     void stopQuestion_data()
     {
         QTest::addColumn<int>("answer");
-        QTest::newRow("No: the run goes on") << int(mrNo);
-        QTest::newRow("Yes: no further page") << int(mrYes);
+        QTest::newRow("No: the run goes on") << int(QMessageBox::No);
+        QTest::newRow("Yes: no further page") << int(QMessageBox::Yes);
     }
 
     void stopQuestion()
@@ -338,7 +337,7 @@ private slots:
         QFETCH(int, answer);
         TWindow w;
         QCOMPARE(w.add(Corpus(kGeoTopo + ".pdf")), 117);
-        if (answer == mrNo)
+        if (answer == QMessageBox::No)
             w.SetPages(0, QStringLiteral("1-12"));
         w.SetOutput(2, 10, Out());
 
@@ -348,7 +347,7 @@ private slots:
         driver.OnPoll = [&] {
             if (!asked && w.Progress()->progressBar()->value() >= 1) {
                 asked = true;
-                MessageBox::queueAnswers({answer});
+                MessageBox::queueAnswers({QMessageBox::StandardButton(answer)});
                 QMetaObject::invokeMethod(w.Progress()->findChild<QPushButton*>("cancelButton"), "click");
                 valueAtStop = w.Progress()->progressBar()->value();
             }
@@ -359,8 +358,8 @@ private slots:
         QVERIFY(asked);
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes.first().text, BeSureStopConvert);
-        if (answer == mrNo) {
+        QCOMPARE(boxes.first().text, QStringLiteral("Are you sure you want to stop the conversion?"));
+        if (answer == QMessageBox::No) {
             QCOMPARE(Images(Out()).size(), 12);
             QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 1)});
         } else {
@@ -443,7 +442,7 @@ private slots:
         w.SetOutput(2, 18, Out());
         DialogDriver driver;
         driver.Expect(sameNameQuestion ? QStringLiteral("ExistingImageDialog")
-                                       : QStringLiteral("convertCompletedDlg"),
+                                       : QStringLiteral("CompletionDialog"),
                       [&w](QDialog*) { w.Form->close(); });
         w.Convert();
         QVERIFY(w.WaitForEnd());

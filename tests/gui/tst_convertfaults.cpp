@@ -2,7 +2,6 @@
 // images, files that vanish or that the interpreter cannot read. The run goes on with the next file and
 // the completion count tells.
 
-#include "MessageCatalogue.h"
 #include "ConvertTestSupport.h"
 
 #include <QImage>
@@ -82,11 +81,11 @@ private slots:
     {
         TWindow w;
         w.SetOutput(2, 18, Tmp());
-        MessageBox::queueAnswers({mrYes});
+        MessageBox::queueAnswers({QMessageBox::Yes});
         w.Convert();
         const auto boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, FileListEmptyMsg);
+        QCOMPARE(boxes[0].text, QStringLiteral("The file list is empty. Please add PDF files first."));
         QCOMPARE(boxes[0].type, MessageType::Error);
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
         QVERIFY(!w.Form->isConverting());
@@ -95,31 +94,40 @@ private slots:
 
     void destinationRefused_data()
     {
+        using Answers = QList<QMessageBox::StandardButton>;
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<QList<int>>("answers");
+        QTest::addColumn<Answers>("answers");
         QTest::addColumn<QStringList>("texts");
         QTest::addColumn<QList<int>>("buttons");
         const int yes = QMessageBox::Yes, ok = QMessageBox::Ok, yesNo = QMessageBox::Yes | QMessageBox::No;
-        QTest::newRow("empty") << "empty" << QList<int>{mrYes} << QStringList{SpecifiedFolderEmptyMsg}
+        const QString empty = QStringLiteral("Please specify a destination folder for the images.");
+        const QString create =
+            QStringLiteral("The destination folder does not exist. Do you want to create it?");
+        const QString failed =
+            QStringLiteral("The destination folder could not be created. Check the path and your "
+                           "permissions, or choose another folder.");
+        const QString denied =
+            QStringLiteral("Cannot write to the destination folder: access is denied. Please "
+                           "choose another folder.");
+        QTest::newRow("empty") << "empty" << Answers{QMessageBox::Yes} << QStringList{empty}
                                << QList<int>{yes};
-        QTest::newRow("blanks only") << "blanks" << QList<int>{mrYes} << QStringList{SpecifiedFolderEmptyMsg}
+        QTest::newRow("blanks only") << "blanks" << Answers{QMessageBox::Yes} << QStringList{empty}
                                      << QList<int>{yes};
-        QTest::newRow("missing, No") << "missing" << QList<int>{mrNo} << QStringList{DestFolderNotEACMsg}
+        QTest::newRow("missing, No") << "missing" << Answers{QMessageBox::No} << QStringList{create}
                                      << QList<int>{yesNo};
-        QTest::newRow("a file, Yes: cannot be made")
-            << "file" << QList<int>{mrYes, mrOk} << QStringList{DestFolderNotEACMsg, FailToCreateFolder}
-            << QList<int>{yesNo, ok};
+        QTest::newRow("a file, Yes: cannot be made") << "file" << Answers{QMessageBox::Yes, QMessageBox::Ok}
+                                                     << QStringList{create, failed} << QList<int>{yesNo, ok};
         QTest::newRow("below a file, Yes: cannot be made")
-            << "belowfile" << QList<int>{mrYes, mrOk} << QStringList{DestFolderNotEACMsg, FailToCreateFolder}
+            << "belowfile" << Answers{QMessageBox::Yes, QMessageBox::Ok} << QStringList{create, failed}
             << QList<int>{yesNo, ok};
         QTest::newRow("read-only file system")
-            << "readonly" << QList<int>{mrOk} << QStringList{AccessDeniedMsg} << QList<int>{ok};
+            << "readonly" << Answers{QMessageBox::Ok} << QStringList{denied} << QList<int>{ok};
     }
 
     void destinationRefused()
     {
         QFETCH(QString, kind);
-        QFETCH(QList<int>, answers);
+        QFETCH(QList<QMessageBox::StandardButton>, answers);
         QFETCH(QStringList, texts);
         QFETCH(QList<int>, buttons);
 
@@ -168,7 +176,7 @@ private slots:
         w.add(Corpus(kMinimal + ".pdf"));
         // Typed with several trailing separators: the same folder as its clean form.
         w.SetOutput(2, 18, Tmp("x/y") + "///");
-        MessageBox::queueAnswers({mrYes});
+        MessageBox::queueAnswers({QMessageBox::Yes});
         DialogDriver driver;
         driver.ExpectCompleted();
         w.Convert();
@@ -207,11 +215,13 @@ private slots:
         w.add(Corpus(kMinimal + ".pdf"));
         w.SetPages(1, QStringLiteral("0"));
         w.SetOutput(2, 18, Tmp());
-        MessageBox::queueAnswers({mrOk});
+        MessageBox::queueAnswers({QMessageBox::Ok});
         w.Convert();
         const auto boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, InvalidRangeMsg);
+        QCOMPARE(boxes[0].text,
+                 QStringLiteral(
+                     "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7."));
         QCOMPARE(boxes[0].type, MessageType::Warning);
         QVERIFY(!w.Form->isConverting());
         QVERIFY(Images(Tmp()).isEmpty());
@@ -221,8 +231,8 @@ private slots:
     {
         QTest::addColumn<int>("answer");
         QTest::addColumn<int>("warnings");
-        QTest::newRow("No: each missing file warns") << int(mrNo) << 2;
-        QTest::newRow("Yes: one warning") << int(mrYes) << 1;
+        QTest::newRow("No: each missing file warns") << int(QMessageBox::No) << 2;
+        QTest::newRow("Yes: one warning") << int(QMessageBox::Yes) << 1;
     }
 
     void listedFilesDeleted()
@@ -240,7 +250,8 @@ private slots:
         QVERIFY(QFile::remove(c));
         w.SetOutput(2, 18, Tmp("out"));
         QDir().mkpath(Tmp("out"));
-        MessageBox::queueAnswers(QList<int>(warnings, answer));
+        MessageBox::queueAnswers(
+            QList<QMessageBox::StandardButton>(warnings, QMessageBox::StandardButton(answer)));
         DialogDriver driver;
         driver.ExpectCompleted();
         w.Convert();
@@ -248,7 +259,8 @@ private slots:
         const auto boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), warnings);
         for (const auto& box : boxes) {
-            QCOMPARE(box.text, SourceFileNotExistMsg);
+            QCOMPARE(box.text, QStringLiteral("A PDF file in the list no longer exists and will be skipped. "
+                                              "Skip any other missing files without asking?"));
             QCOMPARE(box.type, MessageType::Warning);
             QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         }
@@ -264,7 +276,7 @@ private slots:
         w.add(a);
         QVERIFY(QFile::remove(a));
         w.SetOutput(2, 18, Tmp());
-        MessageBox::queueAnswers({mrYes});
+        MessageBox::queueAnswers({QMessageBox::Yes});
         DialogDriver driver;
         driver.ExpectCompleted();
         w.Convert();

@@ -1,20 +1,23 @@
-#include "ProgramInfo.h"
 #include "AboutDialog.h"
 #include "CompletionDialog.h"
-#include "RejectedFilesDialog.h"
-#include "ProgressDialog.h"
 #include "ExistingImageDialog.h"
 #include "FolderPickerDialog.h"
 #include "LanguageManager.h"
+#include "MessageBox.h"
+#include "ProgramInfo.h"
+#include "ProgressDialog.h"
+#include "RejectedFilesDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QtTest>
 
-// Every dialog shows the active language when it is prepared, keeps the texts its caller set,
-// and follows a later switch.
+// Every dialog and message box shows the active language when it is prepared, keeps the texts
+// its caller set, and follows a later switch.
 class TestDialogLanguage : public QObject
 {
     Q_OBJECT
@@ -27,6 +30,8 @@ private slots:
     void progressDialog();
     void folderDialogCaption();
     void completionAndAbout();
+    void messageBox_data();
+    void messageBox();
 
 private:
     static QString text(QWidget* dlg, const char* name)
@@ -53,7 +58,7 @@ void TestDialogLanguage::cleanup()
 void TestDialogLanguage::sameNameDialog()
 {
     ExistingImageDialog dlg;
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.prepare(QStringLiteral("The file already exists"), true);
     dlg.setFileName(QStringLiteral("/tmp/输出/report_2.png"));
     QCOMPARE(text(&dlg, "messageLabel"), QStringLiteral("该文件已经存在"));
     QCOMPARE(text(&dlg, "overwriteButton"), QStringLiteral("覆盖"));
@@ -70,7 +75,7 @@ void TestDialogLanguage::rejectedPdfDialogFollowsSwitch()
     QCOMPARE(text(&dlg, "introLabel"), QStringLiteral("此 PDF 文件无法添加到列表中。"));
     QCOMPARE(row->text(1), QStringLiteral("无效的 PDF 文件"));
     QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("en")));
-    QTRY_COMPARE(text(&dlg, "introLabel"), QStringLiteral("Can't add this pdf to pdf list."));
+    QCOMPARE(text(&dlg, "introLabel"), QStringLiteral("Can't add this pdf to pdf list."));
     QCOMPARE(row->text(1), QStringLiteral("Invalid pdf"));
     QCOMPARE(row->text(0), QStringLiteral("/d/bad.pdf"));
 }
@@ -78,27 +83,32 @@ void TestDialogLanguage::rejectedPdfDialogFollowsSwitch()
 void TestDialogLanguage::progressDialog()
 {
     ProgressDialog dlg;
-    dlg.prepare(3, QStringLiteral("正在加载 PDF 文件，请稍候..."), QString(), false);
+    dlg.prepare(3, QStringLiteral("正在加载 PDF 文件，请稍候..."), false);
     QCOMPARE(text(&dlg, "cancelButton"), QStringLiteral("取消"));
     QCOMPARE(text(&dlg, "messageLabel"), QStringLiteral("正在加载 PDF 文件，请稍候..."));
 }
 
 void TestDialogLanguage::folderDialogCaption()
 {
+    // Without a caption of the caller's the form's own shows, in the active language.
     FolderPickerDialog dlg;
-    dlg.configure(13, QStringLiteral("Select A Folder"), false);
-    dlg.applyLanguage();
+    dlg.configure(13, QString(), false);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("选择文件夹"));
     QCOMPARE(text(&dlg, "includeSubfoldersCheckBox"), QStringLiteral("包含子文件夹"));
+    QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("en")));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Select A Folder"));
+
+    // The caller's caption stays through a switch.
     dlg.configure(14, QStringLiteral("选择目标文件夹"), false);
-    dlg.applyLanguage();
+    QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("zh_CN")));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("选择目标文件夹"));
+    QCOMPARE(text(&dlg, "okButton"), QStringLiteral("确定"));
 }
 
 void TestDialogLanguage::completionAndAbout()
 {
     CompletionDialog done;
-    done.prepare(QString(), QStringLiteral("2/2"));
+    done.prepare(QStringLiteral("2/2"));
     done.useSingleButton();
     QCOMPARE(text(&done, "noButton"), QStringLiteral("确定"));
     QCOMPARE(text(&done, "resultLabel"), QStringLiteral("2/2"));
@@ -108,10 +118,62 @@ void TestDialogLanguage::completionAndAbout()
     info.versionInfo = QStringLiteral("2.0");
     info.VersionBuild = QStringLiteral("7");
     AboutDialog about;
-    QVERIFY(about.prepare(&info, QString()));
+    QVERIFY(about.prepare(&info));
     QCOMPARE(about.windowTitle(), QStringLiteral("关于 Orvane"));
     QCOMPARE(text(&about, "versionLabel"), QStringLiteral("版本 2.0(内部版本 7)"));
     QCOMPARE(text(&about, "homePageLabel"), QStringLiteral("主页："));
+}
+
+void TestDialogLanguage::messageBox_data()
+{
+    QTest::addColumn<QString>("code");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("yes");
+    QTest::addColumn<QString>("no");
+    QTest::newRow("en") << "en"
+                        << "Confirm"
+                        << "&Yes"
+                        << "&No";
+    QTest::newRow("zh_CN") << "zh_CN"
+                           << "确认"
+                           << "是(&Y)"
+                           << "否(&N)";
+}
+
+// The real box: caption and buttons in the active language, centred on its window, and the
+// button pressed comes back.
+void TestDialogLanguage::messageBox()
+{
+    QFETCH(QString, code);
+    QFETCH(QString, title);
+    QFETCH(QString, yes);
+    QFETCH(QString, no);
+    QVERIFY(LanguageManager::instance().setLanguage(code));
+    QWidget window;
+    window.setGeometry(100, 80, 700, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QString shownTitle;
+    QStringList shownButtons;
+    QPoint offset;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        shownTitle = box->windowTitle();
+        shownButtons = {box->button(QMessageBox::Yes)->text(), box->button(QMessageBox::No)->text()};
+        offset = box->frameGeometry().center() - window.frameGeometry().center();
+        box->button(QMessageBox::Yes)->click();
+    });
+    const QMessageBox::StandardButton answer = MessageBox::show(
+        &window, QStringLiteral("?"), MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(answer, QMessageBox::Yes);
+    QCOMPARE(shownTitle, title);
+    QCOMPARE(shownButtons, (QStringList{yes, no}));
+    // QMessageBox settles its final size only while it shows: allow a few pixels.
+    QVERIFY2(offset.manhattanLength() <= 4,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 QTEST_MAIN(TestDialogLanguage)

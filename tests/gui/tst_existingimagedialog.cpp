@@ -56,7 +56,7 @@ void TestExistingImageDialog::buttonsGiveAnswers()
     QFETCH(QString, text);
     QFETCH(ExistingImageAnswer, answer);
     ExistingImageDialog dlg;
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.prepare(QStringLiteral("The file already exists"), true);
     dlg.setFileName(QStringLiteral("/tmp/out/report_2.png"));
     dlg.open();
     auto* pushButton = dlg.findChild<QPushButton*>(button);
@@ -69,12 +69,12 @@ void TestExistingImageDialog::buttonsGiveAnswers()
 void TestExistingImageDialog::closingCountsAsCancel()
 {
     ExistingImageDialog dlg;
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.prepare(QStringLiteral("The file already exists"), true);
     dlg.open();
     QTest::mouseClick(dlg.findChild<QPushButton*>("skipButton"), Qt::LeftButton);
     QCOMPARE(dlg.answer(), ExistingImageAnswer::Skip);
     // A new question starts from Cancel again; Escape answers it so.
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.prepare(QStringLiteral("The file already exists"), true);
     dlg.open();
     QTest::keyClick(&dlg, Qt::Key_Escape);
     QVERIFY(!dlg.isVisible());
@@ -84,7 +84,7 @@ void TestExistingImageDialog::closingCountsAsCancel()
 void TestExistingImageDialog::focusStartsOnOverwrite()
 {
     ExistingImageDialog dlg;
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.prepare(QStringLiteral("The file already exists"), true);
     dlg.open();
     QCOMPARE(dlg.focusWidget(), dlg.findChild<QPushButton*>("overwriteButton"));
     // Left to right: Rename, Overwrite, Skip, Cancel.
@@ -97,13 +97,13 @@ void TestExistingImageDialog::applyToAllStartsUnchecked()
 {
     ExistingImageDialog dlg;
     auto* box = dlg.findChild<QCheckBox*>("applyToAllCheckBox");
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.prepare(QStringLiteral("The file already exists"), true);
     box->setChecked(true);
     QVERIFY(dlg.applyToAll());
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), true);
+    dlg.prepare(QStringLiteral("The file already exists"), true);
     QVERIFY(!dlg.applyToAll());
     QVERIFY(!box->isHidden());
-    dlg.prepare(QString(), QStringLiteral("The file already exists"), false);
+    dlg.prepare(QStringLiteral("The file already exists"), false);
     QVERIFY(box->isHidden());
     dlg.setFileName(QStringLiteral("a.png")); // re-translation keeps the box hidden
     QVERIFY(box->isHidden());

@@ -197,7 +197,7 @@ void TestFolderPickerDialog::startFolder()
     });
     QString path = start;
     bool traverse = false;
-    QVERIFY(pickFolder(path, traverse, QString(), 13, QStringLiteral("Select A Folder")));
+    QVERIFY(pickFolder(path, traverse, 13, QStringLiteral("Select A Folder")));
     QCOMPARE(seen, expected);
     QCOMPARE(path, expected);
 }
@@ -219,9 +219,17 @@ void TestFolderPickerDialog::okReturnsFolderAndTraverse()
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("sub")));
     const QString sub = dir.filePath(QStringLiteral("sub"));
+    QWidget window;
+    window.setGeometry(70, 50, 900, 640);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     bool boxVisible = false;
     bool newFolderVisible = false;
+    QString title;
+    QPoint offset;
     whenShown([&](FolderPickerDialog* dlg) {
+        title = dlg->windowTitle();
+        offset = dlg->frameGeometry().center() - window.frameGeometry().center();
         auto* box = dlg->findChild<QCheckBox*>("includeSubfoldersCheckBox");
         boxVisible = box->isVisible();
         newFolderVisible = dlg->findChild<QPushButton*>("newFolderButton")->isVisible();
@@ -232,7 +240,10 @@ void TestFolderPickerDialog::okReturnsFolderAndTraverse()
     });
     QString path = dir.path();
     bool traverse = traverseIn;
-    QVERIFY(pickFolder(path, traverse, QString(), options, QStringLiteral("Select A Folder")));
+    QVERIFY(pickFolder(path, traverse, options, QString(), &window));
+    QCOMPARE(title, QStringLiteral("Select A Folder")); // the form's caption
+    QVERIFY2(offset.manhattanLength() <= 2,
+             qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     QCOMPARE(boxVisible, bool(options & ShowTraverseBox));
     QCOMPARE(newFolderVisible, bool(options & ShowNewFolderButton));
     QCOMPARE(path, sub);
@@ -250,7 +261,7 @@ void TestFolderPickerDialog::escapeClosesWithoutChange()
     });
     QString path = dir.path() + QStringLiteral("/");
     bool traverse = false;
-    QVERIFY(!pickFolder(path, traverse, QString(), 13, QStringLiteral("Pick one")));
+    QVERIFY(!pickFolder(path, traverse, 13, QStringLiteral("Pick one")));
     QCOMPARE(title, QStringLiteral("Pick one"));
     QCOMPARE(path, dir.path() + QStringLiteral("/"));
     QVERIFY(!traverse);

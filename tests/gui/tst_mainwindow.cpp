@@ -6,7 +6,6 @@
 #include "OpenFileDialog.h"
 #include "PasswordPrompt.h"
 #include "LanguageManager.h"
-#include "MessageCatalogue.h"
 
 #include <QAction>
 #include <QApplication>
@@ -36,6 +35,11 @@ namespace
 {
 const QString kCorpus = QStringLiteral(ORVANE_CORPUS_DIR);
 const QString kBin = QStringLiteral(ORVANE_BIN_DIR);
+const char* const kInvalidRange =
+    "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.";
+const QString kTitle = QStringLiteral("Orvane VUV ar Uvu Duriravuv");
+const QString kCannotOpenUrl = QStringLiteral("The web page could not be opened: ");
+const QString kPdfMissing = QStringLiteral("The PDF file no longer exists.");
 
 // Answers the password box from a queue.
 class QueuedPrompt : public PasswordPrompt
@@ -529,7 +533,7 @@ private slots:
         child<QRadioButton>("somePagesRadio")->click();
         auto* field = child<QLineEdit>("pageSelectionEdit");
         field->setText(text);
-        MessageBox::queueAnswers({mrOk});
+        MessageBox::queueAnswers({QMessageBox::Ok});
         // Focus moves from the field to another control.
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
         QApplication::sendEvent(field, &out);
@@ -538,7 +542,7 @@ private slots:
         QCOMPARE(w->entries().at(0).pages.text(), after);
         QCOMPARE(boxes.size(), warned ? 1 : 0);
         if (warned) {
-            QCOMPARE(boxes.first().text, InvalidRangeMsg);
+            QCOMPARE(boxes.first().text, QString::fromLatin1(kInvalidRange));
             QCOMPARE(boxes.first().type, MessageType::Warning);
             QCOMPARE(boxes.first().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
@@ -611,16 +615,6 @@ private slots:
             QCOMPARE(top->mapTo(w.get(), QPoint()).y(), list->mapTo(w.get(), QPoint()).y());
         }
 
-        w->move(40, 30);
-        QCoreApplication::processEvents();
-        int x = 0;
-        int y = 0;
-        w->centreBox(x, y, 301, 100);
-        const QPoint centre = w->centreOfWindow();
-        QCOMPARE(centre, QPoint(w->frameGeometry().left() + w->frameGeometry().width() / 2,
-                                w->frameGeometry().top() + w->frameGeometry().height() / 2));
-        QCOMPARE(QPoint(x, y), centre - QPoint(150, 50));
-
         QCOMPARE(MainWindow::columnWidthsFor(436), QList<int>({147, 67, 114, 109}));
         QCOMPARE(MainWindow::columnWidthsFor(518), QList<int>({175, 80, 135, 130}));
         QCOMPARE(MainWindow::columnWidthsFor(259), QList<int>({88, 40, 68, 65})); // 87.5 rounds to even
@@ -643,10 +637,8 @@ private slots:
     {
         LanguageManager& lang = LanguageManager::instance();
         QCOMPARE(lang.languageCode(), QStringLiteral("en"));
-        QVERIFY(!TitleMsg.isEmpty());
-        QCOMPARE(w->windowTitle(), TitleMsg);
-        const QString englishRange = InvalidRangeMsg;
-        QVERIFY(!englishRange.isEmpty());
+        QCOMPARE(w->windowTitle(), kTitle);
+        QCOMPARE(MainWindow::tr(kInvalidRange), QString::fromLatin1(kInvalidRange));
 
         auto* menu = child<QMenu>("languageMenu");
         QStringList codes;
@@ -666,9 +658,8 @@ private slots:
         QCOMPARE(list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("文件名"));
         QCOMPARE(cell(0, 3), QStringLiteral("所有页面"));
         QVERIFY(w->entries().at(0).pages.isAllPages()); // only the shown text changes
-        QCOMPARE(w->windowTitle(), TitleMsg);
-        QVERIFY(InvalidRangeMsg != englishRange);
-        QVERIFY(!InvalidRangeMsg.isEmpty());
+        QCOMPARE(w->windowTitle(), kTitle);
+        QVERIFY(MainWindow::tr(kInvalidRange).startsWith(QStringLiteral("页面范围无效")));
         // Live state survives the re-translation.
         QCOMPARE(child<QLineEdit>("pageSelectionEdit")->text(), QStringLiteral("1-1"));
         QVERIFY(child<QAction>("actionShowCompletion")->isChecked());
@@ -679,7 +670,7 @@ private slots:
 
         QVERIFY(lang.setLanguage(QStringLiteral("en")));
         QCOMPARE(child<QToolButton>("addButton")->text(), QStringLiteral("Add"));
-        QCOMPARE(InvalidRangeMsg, englishRange);
+        QCOMPARE(MainWindow::tr(kInvalidRange), QString::fromLatin1(kInvalidRange));
         // A posted LanguageChange arriving later leaves the English texts in place.
         QCoreApplication::processEvents();
         QCOMPARE(child<QAction>("actionExit")->text(), QStringLiteral("Exit"));
@@ -704,15 +695,15 @@ private slots:
         w->m_programInfo->appHelpURL.clear();
         w->m_programInfo->appPublisherURL.clear();
         w->m_programInfo->feedbackURL.clear();
-        MessageBox::queueAnswers({mrOk, mrYes, mrYes});
+        MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Yes});
         w->openHelp();
         w->openHomePage();
         w->openFeedback();
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 3);
-        QCOMPARE(boxes[0].text, CanotOpenUrlMsg + info->appSupportURL);
+        QCOMPARE(boxes[0].text, kCannotOpenUrl + info->appSupportURL);
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QCOMPARE(boxes[1].text, CanotOpenUrlMsg);
+        QCOMPARE(boxes[1].text, kCannotOpenUrl);
         QCOMPARE(boxes[1].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
         QCOMPARE(boxes[2].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
         for (const auto& box : boxes)
@@ -722,7 +713,7 @@ private slots:
     void missingProgramData()
     {
         QTemporaryDir empty;
-        MessageBox::queueAnswers({mrOk});
+        MessageBox::queueAnswers({QMessageBox::Ok});
         MainWindow bare(nullptr, empty.path());
         const QList<MessageBox::Record> start = MessageBox::takeRecords();
         QCOMPARE(start.size(), 1);
@@ -732,14 +723,15 @@ private slots:
         QCOMPARE(start.first().type, MessageType::Error);
         QVERIFY(!bare.programInfo());
 
-        MessageBox::queueAnswers({mrOk, mrOk, mrOk});
+        MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
         bare.openHelp();
         bare.openHomePage();
         bare.openFeedback();
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 3);
         for (const auto& box : boxes) {
-            QCOMPARE(box.text, InvalidDataMsg);
+            QCOMPARE(box.text, QStringLiteral("The program data file (data/const.dat) is missing or damaged. "
+                                              "Please reinstall the program."));
             QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
     }
@@ -763,7 +755,7 @@ private slots:
         emit list()->doubleClicked(list()->model()->index(0, 1));
         QCOMPARE(sink.urls.size(), 3);
 
-        MessageBox::queueAnswers({mrOk, mrOk, mrOk, mrOk});
+        MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
         selectRow(1);
         trigger("listMenuOpenPdf");
         trigger("listMenuOpenFolder");
@@ -772,10 +764,10 @@ private slots:
         trigger("listMenuOpenFolder");
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 4);
-        QCOMPARE(boxes[0].text, PDFFileNotExistMsg);
-        QCOMPARE(boxes[1].text, PDFFolderNotExistMsg);
-        QCOMPARE(boxes[2].text, PDFFileNotExistMsg);
-        QCOMPARE(boxes[3].text, PDFFileNotExistMsg);
+        QCOMPARE(boxes[0].text, kPdfMissing);
+        QCOMPARE(boxes[1].text, QStringLiteral("The folder of this PDF file no longer exists."));
+        QCOMPARE(boxes[2].text, kPdfMissing);
+        QCOMPARE(boxes[3].text, kPdfMissing);
         for (const auto& box : boxes)
             QCOMPARE(box.type, MessageType::Error);
         QCOMPARE(sink.urls.size(), 3);

@@ -1,6 +1,5 @@
-#include "PasswordDialog.h"
 #include "PageCounter.h"
-#include "MessageCatalogue.h"
+#include "PasswordDialog.h"
 
 #include <QApplication>
 #include <QFile>
@@ -10,10 +9,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
-
 #include <functional>
 
-namespace {
+namespace
+{
 // Types `text` character by character; QTest::keyClicks takes Latin-1 only.
 void typeText(QWidget* w, const QString& text)
 {
@@ -27,7 +26,6 @@ class TestPasswordDialog : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase();
     void cleanup();
 
     void layoutAndMasking();
@@ -41,16 +39,13 @@ private slots:
 private:
     // Runs `answer` on the next modal password dialog once it is up.
     void answerNextDialog(std::function<void(PasswordDialog*)> answer);
-    QLineEdit* edit(PasswordDialog& dlg) { return dlg.findChild<QLineEdit*>(QStringLiteral("passwordEdit")); }
+    QLineEdit* edit(PasswordDialog& dlg)
+    {
+        return dlg.findChild<QLineEdit*>(QStringLiteral("passwordEdit"));
+    }
 
     int m_answered = 0;
 };
-
-void TestPasswordDialog::initTestCase()
-{
-    PasswordTitleMsg = QStringLiteral("Password");
-    PasswordContentMsg = QStringLiteral("Please enter the password of ");
-}
 
 void TestPasswordDialog::cleanup()
 {
@@ -78,7 +73,8 @@ void TestPasswordDialog::answerNextDialog(std::function<void(PasswordDialog*)> a
 void TestPasswordDialog::layoutAndMasking()
 {
     PasswordDialog dlg;
-    dlg.prepare(QStringLiteral("Caption"), QStringLiteral("Please enter the password of a very long file name.pdf ."));
+    dlg.prepare(QStringLiteral("Caption"),
+                QStringLiteral("Please enter the password of a very long file name.pdf ."));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
 
@@ -151,15 +147,21 @@ void TestPasswordDialog::realDialogThroughPageCount()
         QSKIP("The real-PDF corpus (ORVANE_CORPUS_DIR) is not available");
 
     QWidget window;
+    window.setGeometry(120, 90, 760, 560);
     window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
     PasswordDialogPrompt prompt(&window);
     PageCounter proc(&prompt);
     // Wrong, then empty, then right: the box comes back empty every time.
     const QStringList entries = {QStringLiteral("wrong"), QString(), QStringLiteral("openpassword")};
     QStringList seenPrompts;
     QStringList seenEdits;
+    QStringList seenCaptions;
+    QList<QPoint> offsets;
     std::function<void(int)> answer = [&](int i) {
         answerNextDialog([&, i](PasswordDialog* dlg) {
+            seenCaptions.append(dlg->windowTitle());
+            offsets.append(dlg->frameGeometry().center() - window.frameGeometry().center());
             seenPrompts.append(dlg->findChild<QLabel*>(QStringLiteral("promptLabel"))->text());
             seenEdits.append(dlg->entry());
             if (i + 1 < entries.size())
@@ -173,11 +175,19 @@ void TestPasswordDialog::realDialogThroughPageCount()
     QCOMPARE(proc.countPages(path), 1);
     QCOMPARE(m_answered, 3);
     QCOMPARE(seenEdits, QStringList(3, QString()));
-    QCOMPARE(seenPrompts, QStringList(3, PasswordContentMsg + QStringLiteral("libreoffice-writer-password.pdf .")));
+    QCOMPARE(
+        seenPrompts,
+        QStringList(3, QStringLiteral("Please enter the password of libreoffice-writer-password.pdf .")));
+    QCOMPARE(seenCaptions, QStringList(3, QStringLiteral("Password Required")));
+    // Each box opens centred on the window it belongs to.
+    for (const QPoint& offset : offsets)
+        QVERIFY2(offset.manhattanLength() <= 2,
+                 qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     QCOMPARE(proc.passwordFor(path), QStringLiteral("openpassword"));
 
     // Cancel ends the count with -2.
-    answerNextDialog([](PasswordDialog* dlg) { dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); });
+    answerNextDialog(
+        [](PasswordDialog* dlg) { dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); });
     QCOMPARE(proc.countPages(path), -2);
 }
 

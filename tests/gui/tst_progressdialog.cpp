@@ -51,7 +51,7 @@ void TestProgressDialog::cleanup()
 
 void TestProgressDialog::addCommandCancelRaisesFlagWithoutQuestion()
 {
-    m_dlg->prepare(10, QStringLiteral("Loading PDF files..."), QString(), false);
+    m_dlg->prepare(10, QStringLiteral("Loading PDF files..."), false);
     m_dlg->show();
     QVERIFY(!m_dlg->isCancelled());
     QSignalSpy spy(m_dlg, &ProgressDialog::cancelRequested);
@@ -73,7 +73,7 @@ void TestProgressDialog::conversionStopQuestion_data()
 void TestProgressDialog::conversionStopQuestion()
 {
     QFETCH(bool, yes);
-    m_dlg->prepare(20, QStringLiteral("Converting..."), QString(), true);
+    m_dlg->prepare(20, QStringLiteral("Converting..."), true);
     m_dlg->show();
     // The run is held while the question is open; a confirmed stop comes before it is let go.
     QStringList requests;
@@ -105,35 +105,36 @@ void TestProgressDialog::conversionStopQuestion()
 
 void TestProgressDialog::preparingAgainClearsStopRequest()
 {
-    MessageBox::queueAnswers({mrYes});
-    m_dlg->prepare(3, QStringLiteral("Converting..."), QString(), true);
+    MessageBox::queueAnswers({QMessageBox::Yes});
+    m_dlg->prepare(3, QStringLiteral("Converting..."), true);
     m_dlg->requestCancel();
     QVERIFY(m_dlg->isCancelled());
     QCOMPARE(MessageBox::takeRecords().size(), 1);
-    m_dlg->prepare(3, QStringLiteral("Converting..."), QString(), true);
+    m_dlg->prepare(3, QStringLiteral("Converting..."), true);
     QVERIFY(!m_dlg->isCancelled());
 }
 
 void TestProgressDialog::operationTextSurvivesRetranslation()
 {
     // The mode comes from the caller, not from comparing the text.
-    m_dlg->prepare(4, QStringLiteral("Converting..."), QString(), false);
+    m_dlg->prepare(4, QStringLiteral("Converting..."), false);
     m_dlg->requestCancel();
     QVERIFY(MessageBox::takeRecords().isEmpty());
     QVERIFY(m_dlg->isCancelled());
 
     const QString text = QStringLiteral("Loading PDF files...");
-    m_dlg->prepare(4, text, QString(), false);
+    m_dlg->prepare(4, text, false);
     QCOMPARE(m_dlg->messageLabel()->text(), text);
     QCOMPARE(m_dlg->windowTitle(), text);
-    m_dlg->applyLanguage();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_dlg, &change);
     QCOMPARE(m_dlg->messageLabel()->text(), text);
     QCOMPARE(m_dlg->windowTitle(), text);
 }
 
 void TestProgressDialog::progressStepsAndEmptyRun()
 {
-    m_dlg->prepare(4, QStringLiteral("x"), QString(), false);
+    m_dlg->prepare(4, QStringLiteral("x"), false);
     QProgressBar* gauge = m_dlg->progressBar();
     QCOMPARE(gauge->maximum(), 4);
     QCOMPARE(gauge->value(), 0);
@@ -141,14 +142,14 @@ void TestProgressDialog::progressStepsAndEmptyRun()
     m_dlg->step(1);
     QCOMPARE(gauge->value(), 2);
     QCOMPARE(gauge->text(), QStringLiteral("50%"));
-    m_dlg->prepare(0, QStringLiteral("x"), QString(), true);
+    m_dlg->prepare(0, QStringLiteral("x"), true);
     QCOMPARE(gauge->maximum(), 0);
     QCOMPARE(gauge->minimum(), 0);
 }
 
 void TestProgressDialog::escapeDoesNotHide()
 {
-    m_dlg->prepare(4, QStringLiteral("x"), QString(), false);
+    m_dlg->prepare(4, QStringLiteral("x"), false);
     m_dlg->show();
     QTest::keyClick(m_dlg, Qt::Key_Escape);
     QVERIFY(m_dlg->isVisible());

@@ -1,4 +1,3 @@
-#include "MessageBox.h"
 #include "RejectedFilesDialog.h"
 
 #include <QLabel>
@@ -42,7 +41,6 @@ void TestRejectedFilesDialog::rowsAndHeading()
     QFETCH(QStringList, types);
     QFETCH(QString, heading);
     RejectedFilesDialog dlg;
-    dlg.prepare(QString());
     dlg.setFiles(exist, invalid, password);
     auto* lv = dlg.findChild<QTreeWidget*>("rejectedList");
     const QStringList paths = exist + invalid + password;
@@ -54,7 +52,8 @@ void TestRejectedFilesDialog::rowsAndHeading()
     QCOMPARE(dlg.findChild<QLabel*>("introLabel")->text(), heading);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Can't Add These PDFs"));
     // A later re-translation keeps what the list set.
-    dlg.applyLanguage();
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dlg, &change);
     QCOMPARE(dlg.findChild<QLabel*>("introLabel")->text(), heading);
     QCOMPARE(lv->topLevelItem(paths.size() - 1)->text(1), types.last());
 }
@@ -65,7 +64,7 @@ void TestRejectedFilesDialog::okCloses()
     dlg.setFiles({"/a.pdf"}, {}, {});
     dlg.open();
     dlg.findChild<QPushButton*>("okButton")->click();
-    QCOMPARE(dlg.result(), int(mrOk));
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestRejectedFilesDialog)

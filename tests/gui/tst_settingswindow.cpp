@@ -4,7 +4,6 @@
 #include "Settings.h"
 #include "FolderPickerDialog.h"
 #include "FileUtils.h"
-#include "MessageCatalogue.h"
 #include "ConvertTestSupport.h"
 
 #include <QDesktopServices>
@@ -252,7 +251,7 @@ private slots:
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
 
-        MessageBox::queueAnswers({mrOk, mrOk});
+        MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok});
         {
             TWindow w;
             QCOMPARE(w.Child<QComboBox>("destinationCombo")->count(), 0);
@@ -332,11 +331,11 @@ private slots:
         auto* dir = w.Child<QComboBox>("destinationCombo");
 
         dir->setEditText(Tmp("missing"));
-        MessageBox::queueAnswers({mrOk});
+        MessageBox::queueAnswers({QMessageBox::Ok});
         w.Child<QPushButton>("openDestinationButton")->click();
         const auto boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 1);
-        QCOMPARE(boxes[0].text, DestFolderNotExistMsg);
+        QCOMPARE(boxes[0].text, QStringLiteral("The destination folder does not exist."));
         QCOMPARE(boxes[0].type, MessageType::Error);
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(recorder.Urls.isEmpty());
@@ -397,7 +396,7 @@ private slots:
         QString startedAt, title;
         bool traverseShown = true, newFolderShown = false;
         DialogDriver driver;
-        driver.Expect(QStringLiteral("selectFolderDlg"), [&](QDialog* d) {
+        driver.Expect(QStringLiteral("FolderPickerDialog"), [&](QDialog* d) {
             auto* dlg = static_cast<FolderPickerDialog*>(d);
             startedAt = dlg->currentPath();
             title = dlg->windowTitle();
@@ -413,7 +412,7 @@ private slots:
         w.Child<QPushButton>("browseButton")->click();
         QTRY_VERIFY_WITH_TIMEOUT(driver.Done(), 10000);
         QCOMPARE(startedAt, expectedStart);
-        QCOMPARE(title, SelectFolderMsg);
+        QCOMPARE(title, QStringLiteral("Select the destination folder"));
         QVERIFY(!traverseShown);
         QVERIFY(newFolderShown);
         QCOMPARE(dir->currentText(), confirm ? Tmp("chosen") : typed);

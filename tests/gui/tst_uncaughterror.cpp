@@ -26,7 +26,7 @@ private slots:
                 throw std::runtime_error("Unable to create folder /x: Permission denied");
         });
         button.show();
-        MessageBox::queueAnswers({mrOk});
+        MessageBox::queueAnswers({QMessageBox::Ok});
         QTest::mouseClick(&button, Qt::LeftButton);
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 1);
@@ -45,7 +45,7 @@ private slots:
         QTimer timer;
         timer.setSingleShot(true);
         connect(&timer, &QTimer::timeout, this, [] { throw 42; });
-        MessageBox::queueAnswers({mrOk});
+        MessageBox::queueAnswers({QMessageBox::Ok});
         timer.start(0);
         QList<MessageBox::Record> boxes;
         QTRY_VERIFY((boxes += MessageBox::takeRecords(), !boxes.isEmpty()));

@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Homepage:</source>
+        <translation>Homepage:</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>Support:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>About </translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>Version </translation>
+    </message>
+    <message>
+        <source>(Build </source>
+        <translation>(Build </translation>
+    </message>
+    <message>
+        <source>Orvane VUV ar Uvu Duriravuv</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>An unknown error occurred.</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionDialog</name>
+    <message>
+        <source>Convertion Is Completed</source>
+        <translation>Convertion Is Completed</translation>
+    </message>
+    <message>
+        <source>Do you want to open the folder?</source>
+        <translation>Do you want to open the folder?</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show when conversion completed</source>
+        <translation>Don&apos;t show when conversion completed</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>ExistingImageDialog</name>
+    <message>
+        <source>Such A File Already Exists</source>
+        <translation>Such A File Already Exists</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>The file already exists</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>Apply to all</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>Overwrite</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>Skip</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPickerDialog</name>
+    <message>
+        <source>Select A Folder</source>
+        <translation>Select A Folder</translation>
+    </message>
+    <message>
+        <source>Include sub-directory</source>
+        <translation>Include sub-directory</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Add</source>
@@ -137,39 +256,140 @@
         <source>Total Pages</source>
         <translation>Total Pages</translation>
     </message>
-</context>
-<context>
-    <name>Application</name>
     <message>
-        <source>An unknown error occurred.</source>
-        <translation>An unknown error occurred.</translation>
+        <source>Orvane VUV ar Uvu Duriravuv</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The PDF file could not be opened. Make sure a PDF viewer is installed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder of this PDF file no longer exists.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The program data file (data/const.dat) is missing or damaged. Please reinstall the program.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Loading PDF files, please wait...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file list is empty. Please add PDF files first.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation type="unfinished">Converting...</translation>
+    </message>
+    <message>
+        <source>Please specify a destination folder for the images.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cannot write to the destination folder: access is denied. Please choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The destination folder does not exist. Do you want to create it?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The destination folder could not be created. Check the path and your permissions, or choose another folder.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A PDF file in the list no longer exists and will be skipped. Skip any other missing files without asking?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> PDF file(s) converted successfully.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Select the destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The destination folder does not exist.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>AboutDialog</name>
+    <name>MessageBox</name>
     <message>
-        <source>Homepage:</source>
-        <translation>Homepage:</translation>
+        <source>Error</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Support:</source>
-        <translation>Support:</translation>
+        <source>Warning</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>About </translation>
+        <source>Cancel</source>
+        <translation type="unfinished">Cancel</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>Version </translation>
+        <source>&amp;Abort</source>
+        <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>(Build </source>
-        <translation>(Build </translation>
+        <source>&amp;Retry</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -184,61 +404,18 @@
     </message>
 </context>
 <context>
-    <name>ExistingImageDialog</name>
+    <name>ProgressDialog</name>
     <message>
-        <source>Such A File Already Exists</source>
-        <translation>Such A File Already Exists</translation>
-    </message>
-    <message>
-        <source>The file already exists</source>
-        <translation>The file already exists</translation>
-    </message>
-    <message>
-        <source>Apply to all</source>
-        <translation>Apply to all</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Overwrite</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Skip</translation>
+        <source>Converting...</source>
+        <translation>Converting...</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
-</context>
-<context>
-    <name>CompletionDialog</name>
     <message>
-        <source>Convertion Is Completed</source>
-        <translation>Convertion Is Completed</translation>
-    </message>
-    <message>
-        <source>Do you want to open the folder?</source>
-        <translation>Do you want to open the folder?</translation>
-    </message>
-    <message>
-        <source>Don&apos;t show when conversion completed</source>
-        <translation>Don&apos;t show when conversion completed</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
+        <source>Are you sure you want to stop the conversion?</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -278,40 +455,6 @@
     <message>
         <source>Can&apos;t add this pdf to pdf list.</source>
         <translation>Can&apos;t add this pdf to pdf list.</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Converting...</source>
-        <translation>Converting...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
-    <name>FolderPickerDialog</name>
-    <message>
-        <source>Select A Folder</source>
-        <translation>Select A Folder</translation>
-    </message>
-    <message>
-        <source>Include sub-directory</source>
-        <translation>Include sub-directory</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>New Folder</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
 </context>
 </TS>

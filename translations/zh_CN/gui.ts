@@ -2,6 +2,125 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>AboutDialog</name>
+    <message>
+        <source>Homepage:</source>
+        <translation>主页：</translation>
+    </message>
+    <message>
+        <source>Support:</source>
+        <translation>技术支持：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>About </source>
+        <translation>关于 </translation>
+    </message>
+    <message>
+        <source>Version </source>
+        <translation>版本 </translation>
+    </message>
+    <message>
+        <source>(Build </source>
+        <translation>(内部版本 </translation>
+    </message>
+    <message>
+        <source>Orvane VUV ar Uvu Duriravuv</source>
+        <translation>Orvane VUV ar Uvu Duriravuv</translation>
+    </message>
+</context>
+<context>
+    <name>Application</name>
+    <message>
+        <source>An unknown error occurred.</source>
+        <translation>发生了未知错误。</translation>
+    </message>
+</context>
+<context>
+    <name>CompletionDialog</name>
+    <message>
+        <source>Convertion Is Completed</source>
+        <translation>转换完成</translation>
+    </message>
+    <message>
+        <source>Do you want to open the folder?</source>
+        <translation>是否打开输出文件夹？</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show when conversion completed</source>
+        <translation>转换完成后不再显示此窗口</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+</context>
+<context>
+    <name>ExistingImageDialog</name>
+    <message>
+        <source>Such A File Already Exists</source>
+        <translation>文件已存在</translation>
+    </message>
+    <message>
+        <source>The file already exists</source>
+        <translation>该文件已经存在</translation>
+    </message>
+    <message>
+        <source>Apply to all</source>
+        <translation>全部应用</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message>
+        <source>Overwrite</source>
+        <translation>覆盖</translation>
+    </message>
+    <message>
+        <source>Skip</source>
+        <translation>跳过</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>FolderPickerDialog</name>
+    <message>
+        <source>Select A Folder</source>
+        <translation>选择文件夹</translation>
+    </message>
+    <message>
+        <source>Include sub-directory</source>
+        <translation>包含子文件夹</translation>
+    </message>
+    <message>
+        <source>New Folder</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>MainWindow</name>
     <message>
         <source>Add</source>
@@ -137,39 +256,140 @@
         <source>Total Pages</source>
         <translation>总页数</translation>
     </message>
-</context>
-<context>
-    <name>Application</name>
     <message>
-        <source>An unknown error occurred.</source>
-        <translation>发生了未知错误。</translation>
+        <source>Orvane VUV ar Uvu Duriravuv</source>
+        <translation>Orvane VUV ar Uvu Duriravuv</translation>
+    </message>
+    <message>
+        <source>The PDF file no longer exists.</source>
+        <translation>该 PDF 文件已不存在。</translation>
+    </message>
+    <message>
+        <source>The PDF file could not be opened. Make sure a PDF viewer is installed.</source>
+        <translation>无法打开该 PDF 文件。请确认已安装 PDF 阅读器。</translation>
+    </message>
+    <message>
+        <source>The folder of this PDF file no longer exists.</source>
+        <translation>该 PDF 文件所在的文件夹已不存在。</translation>
+    </message>
+    <message>
+        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.</source>
+        <translation>页面范围无效。请使用 1 到 9999 之间的页码，例如 3, 5, 7 或 2-7。</translation>
+    </message>
+    <message>
+        <source>The program data file (data/const.dat) is missing or damaged. Please reinstall the program.</source>
+        <translation>程序数据文件 (data/const.dat) 丢失或已损坏，请重新安装本程序。</translation>
+    </message>
+    <message>
+        <source>The web page could not be opened: </source>
+        <translation>无法打开网页：</translation>
+    </message>
+    <message>
+        <source>Loading PDF files, please wait...</source>
+        <translation>正在加载 PDF 文件，请稍候...</translation>
+    </message>
+    <message>
+        <source>The file list is empty. Please add PDF files first.</source>
+        <translation>文件列表为空。请先添加 PDF 文件。</translation>
+    </message>
+    <message>
+        <source>Converting...</source>
+        <translation>正在转换...</translation>
+    </message>
+    <message>
+        <source>Please specify a destination folder for the images.</source>
+        <translation>请指定图像的目标文件夹。</translation>
+    </message>
+    <message>
+        <source>Cannot write to the destination folder: access is denied. Please choose another folder.</source>
+        <translation>无法写入目标文件夹：访问被拒绝。请选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>The destination folder does not exist. Do you want to create it?</source>
+        <translation>目标文件夹不存在。是否创建该文件夹？</translation>
+    </message>
+    <message>
+        <source>The destination folder could not be created. Check the path and your permissions, or choose another folder.</source>
+        <translation>无法创建目标文件夹。请检查路径和权限，或选择其他文件夹。</translation>
+    </message>
+    <message>
+        <source>A PDF file in the list no longer exists and will be skipped. Skip any other missing files without asking?</source>
+        <translation>列表中的某个 PDF 文件已不存在，将被跳过。是否跳过其他缺失的文件而不再询问？</translation>
+    </message>
+    <message>
+        <source> PDF file(s) converted successfully.</source>
+        <translation> 个 PDF 文件已成功转换。</translation>
+    </message>
+    <message>
+        <source>Select the destination folder</source>
+        <translation>选择目标文件夹</translation>
+    </message>
+    <message>
+        <source>The destination folder does not exist.</source>
+        <translation>目标文件夹不存在。</translation>
     </message>
 </context>
 <context>
-    <name>AboutDialog</name>
+    <name>MessageBox</name>
     <message>
-        <source>Homepage:</source>
-        <translation>主页：</translation>
+        <source>Error</source>
+        <translation>错误</translation>
     </message>
     <message>
-        <source>Support:</source>
-        <translation>技术支持：</translation>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Confirm</source>
+        <translation>确认</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>About </source>
-        <translation>关于 </translation>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
     <message>
-        <source>Version </source>
-        <translation>版本 </translation>
+        <source>&amp;Abort</source>
+        <translation>中止(&amp;A)</translation>
     </message>
     <message>
-        <source>(Build </source>
-        <translation>(内部版本 </translation>
+        <source>&amp;Retry</source>
+        <translation>重试(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Ignore</source>
+        <translation>忽略(&amp;I)</translation>
+    </message>
+    <message>
+        <source>N&amp;o to All</source>
+        <translation>全部否(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Yes to &amp;All</source>
+        <translation>全部是(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
     </message>
 </context>
 <context>
@@ -184,61 +404,18 @@
     </message>
 </context>
 <context>
-    <name>ExistingImageDialog</name>
+    <name>ProgressDialog</name>
     <message>
-        <source>Such A File Already Exists</source>
-        <translation>文件已存在</translation>
-    </message>
-    <message>
-        <source>The file already exists</source>
-        <translation>该文件已经存在</translation>
-    </message>
-    <message>
-        <source>Apply to all</source>
-        <translation>全部应用</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>重命名</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>覆盖</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>跳过</translation>
+        <source>Converting...</source>
+        <translation>正在转换...</translation>
     </message>
     <message>
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
-</context>
-<context>
-    <name>CompletionDialog</name>
     <message>
-        <source>Convertion Is Completed</source>
-        <translation>转换完成</translation>
-    </message>
-    <message>
-        <source>Do you want to open the folder?</source>
-        <translation>是否打开输出文件夹？</translation>
-    </message>
-    <message>
-        <source>Don&apos;t show when conversion completed</source>
-        <translation>转换完成后不再显示此窗口</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
+        <source>Are you sure you want to stop the conversion?</source>
+        <translation>确定要停止转换吗？</translation>
     </message>
 </context>
 <context>
@@ -278,40 +455,6 @@
     <message>
         <source>Can&apos;t add this pdf to pdf list.</source>
         <translation>此 PDF 文件无法添加到列表中。</translation>
-    </message>
-</context>
-<context>
-    <name>ProgressDialog</name>
-    <message>
-        <source>Converting...</source>
-        <translation>正在转换...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-</context>
-<context>
-    <name>FolderPickerDialog</name>
-    <message>
-        <source>Select A Folder</source>
-        <translation>选择文件夹</translation>
-    </message>
-    <message>
-        <source>Include sub-directory</source>
-        <translation>包含子文件夹</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>新建文件夹</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>确定</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
 </context>
 </TS>

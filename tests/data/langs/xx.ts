@@ -1,7 +1,7 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="xx" sourcelanguage="en">
-<!-- A deliberately partial language for the language tests: one catalogue text, one form text. -->
+<!-- A deliberately partial language for the language tests: one text set in code, one form text. -->
 <context>
     <name>Language</name>
     <message>
@@ -10,9 +10,9 @@
     </message>
 </context>
 <context>
-    <name>Messages</name>
+    <name>MainWindow</name>
     <message>
-        <source>InvalidRangeMsg</source>
+        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.</source>
         <translation>Fixture: invalid range</translation>
     </message>
 </context>
