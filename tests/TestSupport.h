@@ -1,10 +1,13 @@
 #pragma once
 
-// Small file helpers shared by tests of every area.
+// Small helpers shared by tests of every area.
+
+#include "PasswordPrompt.h"
 
 #include <QByteArray>
 #include <QFile>
 #include <QString>
+#include <QStringList>
 #include <QtTest>
 
 namespace testsupport
@@ -28,5 +31,21 @@ inline void WriteFile(const QString& path, const QByteArray& data)
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(data);
 }
+
+// Answers password questions from a queue; an empty queue cancels. Counts the questions.
+class QueuedPasswordPrompt : public PasswordPrompt
+{
+public:
+    QStringList answers;
+    int asked = 0;
+    bool ask(const QString&, const QString&, QString& entry) override
+    {
+        ++asked;
+        if (answers.isEmpty())
+            return false;
+        entry = answers.takeFirst();
+        return true;
+    }
+};
 
 } // namespace testsupport

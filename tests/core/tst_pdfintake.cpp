@@ -1,5 +1,6 @@
 // The one way files enter a list, on real corpus files: duplicates, counting, passwords, rejections.
 
+#include "TestSupport.h"
 #include "PageCounter.h"
 #include "PasswordPrompt.h"
 #include "PdfIntake.h"
@@ -19,21 +20,6 @@ QString corpus(const char* name)
     return kCorpus + QLatin1Char('/') + QString::fromUtf8(name);
 }
 
-// Answers from a queue; an empty queue is Cancel.
-class QueuePrompt : public PasswordPrompt
-{
-public:
-    QStringList answers;
-    int asked = 0;
-    bool ask(const QString&, const QString&, QString& entry) override
-    {
-        ++asked;
-        if (answers.isEmpty())
-            return false;
-        entry = answers.takeFirst();
-        return true;
-    }
-};
 
 // A list of paths with their page counts, as a window's model keeps them.
 struct List
@@ -75,7 +61,7 @@ void TestPdfIntake::init()
 
 void TestPdfIntake::takesCountsAndRejects()
 {
-    QueuePrompt prompt;
+    testsupport::QueuedPasswordPrompt prompt;
     prompt.answers << QStringLiteral("openpassword");
     PageCounter counter(&prompt);
     List list;
@@ -109,7 +95,7 @@ void TestPdfIntake::takesCountsAndRejects()
 
 void TestPdfIntake::listedFileIsNotCountedAgain()
 {
-    QueuePrompt prompt;
+    testsupport::QueuedPasswordPrompt prompt;
     PageCounter counter(&prompt);
     List list;
     const QString locked = corpus("libreoffice-writer-password.pdf");

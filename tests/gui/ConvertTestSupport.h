@@ -111,19 +111,6 @@ inline QString Completed(int converted, int total)
            QStringLiteral(" PDF file(s) converted successfully.");
 }
 
-// Answers password questions from a queue; an empty queue cancels.
-class QueuedPasswords : public PasswordPrompt
-{
-public:
-    QStringList Answers;
-    bool ask(const QString&, const QString&, QString& entry) override
-    {
-        if (Answers.isEmpty())
-            return false;
-        entry = Answers.takeFirst();
-        return true;
-    }
-};
 
 // One expected dialog and what to do with it.
 struct DialogStep
@@ -289,7 +276,7 @@ public:
         return !Form->isConverting();
     }
 
-    QueuedPasswords Passwords;
+    testsupport::QueuedPasswordPrompt Passwords;
     std::unique_ptr<MainWindow> Form;
 };
 

@@ -241,7 +241,7 @@ private slots:
         QFETCH(int, warnings);
         const QString a = Copy(kMinimal), b = Copy(kLorem), c = Copy(kPassword);
         TWindow w;
-        w.Passwords.Answers = QStringList{QStringLiteral("openpassword")};
+        w.Passwords.answers = QStringList{QStringLiteral("openpassword")};
         w.add(a);
         w.add(b);
         w.add(c);
@@ -303,7 +303,7 @@ private slots:
     void passwordFromAddTime()
     {
         TWindow w;
-        w.Passwords.Answers = QStringList{QStringLiteral("openpassword")};
+        w.Passwords.answers = QStringList{QStringLiteral("openpassword")};
         QCOMPARE(w.add(Corpus(kPassword + ".pdf")), 1);
         w.SetOutput(2, 18, Tmp());
         DialogDriver driver;
@@ -323,7 +323,7 @@ private slots:
         QDir().mkpath(Tmp("in"));
         QVERIFY(QFile::copy(Corpus(kPassword + ".pdf"), swapped));
         TWindow w;
-        w.Passwords.Answers = QStringList{QStringLiteral("openpassword")};
+        w.Passwords.answers = QStringList{QStringLiteral("openpassword")};
         QCOMPARE(w.add(swapped), 1);
         w.add(Corpus(kMinimal + ".pdf"));
         QVERIFY(QFile::remove(swapped));

@@ -1,5 +1,6 @@
 // The main window over real files, real language files and the real program data.
 
+#include "TestSupport.h"
 #include "ConvertButton.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
@@ -41,21 +42,6 @@ const QString kTitle = QStringLiteral("Orvane VUV ar Uvu Duriravuv");
 const QString kCannotOpenUrl = QStringLiteral("The web page could not be opened: ");
 const QString kPdfMissing = QStringLiteral("The PDF file no longer exists.");
 
-// Answers the password box from a queue.
-class QueuedPrompt : public PasswordPrompt
-{
-public:
-    QStringList answers;
-    int asked = 0;
-    bool ask(const QString&, const QString&, QString& entry) override
-    {
-        ++asked;
-        if (answers.isEmpty())
-            return false;
-        entry = answers.takeFirst();
-        return true;
-    }
-};
 
 // Receives the addresses the window asks the desktop to open.
 class UrlSink : public QObject
@@ -269,7 +255,7 @@ private slots:
     void removeAllForgetsPasswords()
     {
         requireCorpus();
-        QueuedPrompt prompt;
+        testsupport::QueuedPasswordPrompt prompt;
         prompt.answers << QStringLiteral("openpassword");
         w->pageCounter()->setPasswordPrompt(&prompt);
         const QString path = corpus("libreoffice-writer-password.pdf");
