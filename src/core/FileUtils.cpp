@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <system_error>
@@ -166,28 +165,6 @@ QString executableFolder()
     return withTrailingSlash(QCoreApplication::applicationDirPath());
 }
 
-QString standardFolder(int Id)
-{
-    QStandardPaths::StandardLocation location;
-    switch (Id) {
-    case CSIDL_PERSONAL:
-        location = QStandardPaths::DocumentsLocation;
-        break;
-    case CSIDL_APPDATA:
-        location = QStandardPaths::GenericConfigLocation;
-        break;
-    case CSIDL_MYPICTURES:
-        location = QStandardPaths::PicturesLocation;
-        break;
-    default:
-        return {};
-    }
-    const QString path = QStandardPaths::writableLocation(location);
-    if (path.isEmpty() || !QDir().mkpath(path))
-        return {};
-    return withTrailingSlash(path);
-}
-
 std::int64_t fileSize(const QString& P)
 {
     const QFileInfo info(P);
@@ -195,13 +172,6 @@ std::int64_t fileSize(const QString& P)
     if (P.isEmpty() || !info.exists() || info.isDir())
         return 0;
     return info.size();
-}
-
-QString lastChars(const QString& S, int n)
-{
-    if (n < 0 || n > S.size())
-        return S;
-    return S.right(n);
 }
 
 QByteArray utf8UpToNul(const QString& text)

@@ -20,11 +20,6 @@ enum FolderAccess : int {
     FolderMissing = 3,     // no folder of that name exists (a file of that name counts as missing)
 };
 
-// Shell folder identifiers understood by standardFolder.
-constexpr int CSIDL_PERSONAL = 5;     // the user's documents folder
-constexpr int CSIDL_APPDATA = 26;     // the user's configuration folder
-constexpr int CSIDL_MYPICTURES = 39;  // the user's pictures folder
-
 // A folder level that the system refuses to create. what() holds the folder and the system's error text.
 class FolderCreationError : public std::runtime_error
 {
@@ -64,13 +59,9 @@ QString pairValue(const QString& L);
 
 // Folder of the running executable, with a trailing separator.
 QString executableFolder();
-// The special folder Id (5, 26 or 39), created when missing, with a trailing separator; empty otherwise.
-QString standardFolder(int Id);
 
 // Size of the file P in bytes, 0 when it is not found.
 std::int64_t fileSize(const QString& P);
-// The last n characters of S; S unchanged when n is negative or larger than its length.
-QString lastChars(const QString& S, int n);
 
 // The text up to its first NUL as UTF-8 bytes: how names and passwords reach poppler and the interpreter.
 QByteArray utf8UpToNul(const QString& text);

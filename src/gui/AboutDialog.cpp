@@ -59,7 +59,7 @@ bool AboutDialog::prepare(const ProgramInfo* programInfo, const QString& skinNam
     FInitialized = true;
     FAppName = programInfo->appName;
     FVersionInfo = programInfo->versionInfo;
-    FVersionBuild = programInfo->VersionBuild;
+    FVersionBuild = programInfo->versionBuild;
     FCopyright = programInfo->appCopyright;
     setLink(ui->programImage, programInfo->appPublisherURL, false);
     setLink(ui->homePageLink, programInfo->appPublisherURL, true);

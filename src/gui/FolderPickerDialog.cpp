@@ -11,6 +11,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
@@ -265,7 +266,8 @@ void FolderPickerDialog::retranslate()
 bool pickFolder(QString& Path, bool& Traverse, const QString& SkinName, int Options,
                             const QString& Title, QWidget* owner)
 {
-    const QString fallback = standardFolder(CSIDL_MYPICTURES);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString fallback = !pictures.isEmpty() && QDir().mkpath(pictures) ? withTrailingSlash(pictures) : QString();
     if (!owner)
         owner = mainWindow();
     FolderPickerDialog dlg(owner);

@@ -839,17 +839,16 @@ void MainWindow::filterResolutionKey(QChar& Key)
 
 void MainWindow::loadProgramData()
 {
-    m_programInfo = std::make_unique<ProgramInfo>();
     const QString path = m_programFolder + QStringLiteral("data/const.dat");
-    QStringList lines;
-    if (!QFileInfo(path).isFile() || !readProgramDataLines(path, lines)) {
+    std::optional<ProgramInfo> info = ProgramInfo::fromFile(path);
+    if (!info) {
         showMessage(QStringLiteral("Can't load program data.\n\rCheck file \"") + path +
                     QStringLiteral("\" exists."),
                 MessageType::Error, QMessageBox::Ok);
         m_programInfo.reset();
         return;
     }
-    parseProgramData(lines, *m_programInfo);
+    m_programInfo = std::make_unique<ProgramInfo>(std::move(*info));
 }
 
 void MainWindow::createLanguageMenu()

@@ -192,7 +192,7 @@ public:
     // The worker's window side (UnitZuz2IVI_Convert.cpp); owned by this window.
     MainWindowConversionHost* m_conversionHost = nullptr;
 
-    // ---- destination and settings (UnitZuz2IVI_Settings.cpp) ------------------------------------
+    // ---- destination and settings (MainWindowSettings.cpp) ---------------------------------------
     void loadSettings();
     void saveSettings();
     void filterDestinationKey(QChar& Key);
