@@ -2,6 +2,7 @@
 
 #include "PasswordDialog.h"
 
+#include "AppInfo.h"
 #include "Application.h"
 #include "ProgressDialog.h"
 #include "PageSelection.h"
@@ -102,6 +103,7 @@ MainWindow::MainWindow(QWidget* parent, const QString& exeFolder)
       m_programFolder(exeFolder.isEmpty() ? executableFolder() : withTrailingSlash(exeFolder))
 {
     ui->setupUi(this);
+    setWindowTitle(AppInfo::title()); // until a language gives its own
     createForm();
 }
 
