@@ -36,9 +36,9 @@ bool EntryExists(const QString& path)
 
 FolderCreationError::FolderCreationError(int errorCode, const QString& path, const QString& systemText)
     : std::runtime_error(QStringLiteral("%1: %2").arg(path, systemText).toStdString())
-    , FErrorCode(errorCode)
-    , FPath(path)
-    , FSystemText(systemText)
+    , m_errorCode(errorCode)
+    , m_path(path)
+    , m_systemText(systemText)
 {
 }
 
@@ -73,16 +73,16 @@ QString baseNameOf(const QString& P)
     return P.mid(start, dot - start);
 }
 
-FolderAccess checkFolderWritable(const QString& D)
+FolderAccess checkFolderWritable(const QString& text)
 {
     // Blanks and control characters around the name are never part of it.
     qsizetype first = 0;
-    qsizetype last = D.size();
-    while (first < last && D.at(first).unicode() <= 0x20)
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 0x20)
         ++first;
-    while (last > first && D.at(last - 1).unicode() <= 0x20)
+    while (last > first && text.at(last - 1).unicode() <= 0x20)
         --last;
-    const QString folder = D.mid(first, last - first);
+    const QString folder = text.mid(first, last - first);
 
     if (folder.isEmpty())
         return FolderEmpty;

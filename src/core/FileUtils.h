@@ -26,14 +26,14 @@ class FolderCreationError : public std::runtime_error
 public:
     FolderCreationError(int errorCode, const QString& path, const QString& systemText);
 
-    int errorCode() const noexcept { return FErrorCode; }     // errno of the failed call
-    const QString& path() const noexcept { return FPath; }    // the level that could not be made
-    const QString& systemText() const noexcept { return FSystemText; }
+    int errorCode() const noexcept { return m_errorCode; }     // errno of the failed call
+    const QString& path() const noexcept { return m_path; }    // the level that could not be made
+    const QString& systemText() const noexcept { return m_systemText; }
 
 private:
-    int FErrorCode;
-    QString FPath;
-    QString FSystemText;
+    int m_errorCode;
+    QString m_path;
+    QString m_systemText;
 };
 
 // True for '\\' and '/'.
@@ -46,8 +46,8 @@ QString withoutTrailingSlashes(const QString& S);
 // The name between the last separator and the last dot of P; empty when P holds no dot.
 QString baseNameOf(const QString& P);
 
-// Whether a file can be created in folder D (D is trimmed of characters up to U+0020 first).
-FolderAccess checkFolderWritable(const QString& D);
+// Whether a file can be created in the folder named by text (trimmed of characters up to U+0020 first).
+FolderAccess checkFolderWritable(const QString& text);
 // Creates every missing level of P. True when the whole path exists afterwards.
 // Throws FolderCreationError when the system refuses to create a level; the levels made before stay.
 bool createFolderPath(const QString& P);

@@ -16,6 +16,8 @@ const QString kFolderSection = QStringLiteral("Folder");
 const QString kLastConvertFolder = QStringLiteral("LastConvertFolder");
 const QString kLastSelFolder = QStringLiteral("LastSelFolder");
 const QString kIsAlwaysShow = QStringLiteral("FIsAlwaysShow");
+// Keys Folder0 .. Folder8 are read.
+constexpr int kFolderKeyCount = 9;
 
 // Each value lives in a section of its own name: [Key] Key=value.
 QString singleKey(const QString& name)
@@ -112,7 +114,7 @@ AppSettings SettingsStore::load() const
     AppSettings s;
     const QSettings ini(m_iniPath, QSettings::IniFormat);
     // Oldest first, so that Folder0 ends at the top and a duplicate keeps the spelling read first.
-    for (int n = FolderKeyCount - 1; n >= 0; --n)
+    for (int n = kFolderKeyCount - 1; n >= 0; --n)
         RecentFolders::add(s.recentFolders, readText(ini, folderKey(n)));
     s.lastDestination = readText(ini, singleKey(kLastConvertFolder));
     s.lastAddFolder = readText(ini, singleKey(kLastSelFolder));

@@ -31,9 +31,6 @@ void addMostRecent(QStringList& items, const QString& text);
 class SettingsStore
 {
 public:
-    // Keys Folder0 .. Folder8 are read.
-    static constexpr int FolderKeyCount = 9;
-
     // The folder of config.ini: the program's short name in the XDG configuration folder
     // (~/.config/orvane). Empty when there is no configuration folder.
     static QString defaultFolder();
@@ -47,11 +44,6 @@ public:
     static bool moveLegacyFile(const QString& legacyPath, const QString& newPath);
 
     explicit SettingsStore(QString iniPath);
-
-    const QString& fileName() const
-    {
-        return m_iniPath;
-    }
 
     // Every value checked on read; anything missing, unreadable or malformed gives its default.
     AppSettings load() const;
