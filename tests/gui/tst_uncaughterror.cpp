@@ -44,8 +44,8 @@ private slots:
 
     void errorFromAHandlerIsShownAndTheLoopGoesOn()
     {
-        [[maybe_unused]] const InterruptedDispatch
-            dispatch; // covers the button, whose guard block the dispatch holds on to
+        // Covers the button too: the interrupted dispatch keeps its guard block.
+        [[maybe_unused]] const InterruptedDispatch dispatch;
         QPushButton button;
         int clicks = 0;
         connect(&button, &QPushButton::clicked, this, [&clicks] {
