@@ -1,7 +1,18 @@
 #!/usr/bin/env bash
 # Installs what is missing, configures and builds into build/.
+#   --sanitize        build into build-asan/ with AddressSanitizer and UndefinedBehaviorSanitizer
+#   ORVANE_WERROR=ON  (environment) turns compiler warnings into errors, as CI does
 set -euo pipefail
 cd "$(dirname "$0")/.."
+dir=build
+options=(-DCMAKE_BUILD_TYPE=RelWithDebInfo)
+if [ "${1:-}" = "--sanitize" ]; then
+    dir=build-asan
+    options+=(-DORVANE_SANITIZE=ON)
+fi
+if [ -n "${ORVANE_WERROR:-}" ]; then
+    options+=("-DORVANE_WERROR=${ORVANE_WERROR}")
+fi
 ./scripts/setup-deps.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$(nproc)"
+cmake -S . -B "$dir" "${options[@]}" >/dev/null
+cmake --build "$dir" --parallel "$(nproc)"

@@ -1,7 +1,8 @@
-#include "DesktopIntegration.h"
-#include "Application.h"
-#include "MainWindow.h"
 #include "AppInfo.h"
+#include "Application.h"
+#include "DesktopIntegration.h"
+#include "MainWindow.h"
+
 #include <QDir>
 
 int main(int argc, char* argv[])
@@ -16,8 +17,8 @@ int main(int argc, char* argv[])
     if (!desktop.start(QCoreApplication::arguments(), QDir::currentPath()))
         return 0;
 
-    MainWindow form2;
-    form2.show();
-    desktop.attach(&form2);
+    MainWindow window;
+    window.show();
+    desktop.attach(&window);
     return app.exec();
 }

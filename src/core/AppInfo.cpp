@@ -9,3 +9,8 @@ QString AppInfo::shortName()
 {
     return QStringLiteral("orvane");
 }
+
+QString AppInfo::desktopId()
+{
+    return QStringLiteral("io.github.orvane.Orvane");
+}

@@ -4,7 +4,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 #include <cerrno>
 #include <system_error>
@@ -37,9 +36,9 @@ bool EntryExists(const QString& path)
 
 FolderCreationError::FolderCreationError(int errorCode, const QString& path, const QString& systemText)
     : std::runtime_error(QStringLiteral("%1: %2").arg(path, systemText).toStdString())
-    , FErrorCode(errorCode)
-    , FPath(path)
-    , FSystemText(systemText)
+    , m_errorCode(errorCode)
+    , m_path(path)
+    , m_systemText(systemText)
 {
 }
 
@@ -75,16 +74,16 @@ QString baseNameOf(const QString& P)
     return P.mid(start, dot - start);
 }
 
-FolderAccess checkFolderWritable(const QString& D)
+FolderAccess checkFolderWritable(const QString& text)
 {
     // Blanks and control characters around the name are never part of it.
     qsizetype first = 0;
-    qsizetype last = D.size();
-    while (first < last && D.at(first).unicode() <= 0x20)
+    qsizetype last = text.size();
+    while (first < last && text.at(first).unicode() <= 0x20)
         ++first;
-    while (last > first && D.at(last - 1).unicode() <= 0x20)
+    while (last > first && text.at(last - 1).unicode() <= 0x20)
         --last;
-    const QString folder = D.mid(first, last - first);
+    const QString folder = text.mid(first, last - first);
 
     if (folder.isEmpty())
         return FolderEmpty;
@@ -167,28 +166,6 @@ QString executableFolder()
     return withTrailingSlash(QCoreApplication::applicationDirPath());
 }
 
-QString standardFolder(int Id)
-{
-    QStandardPaths::StandardLocation location;
-    switch (Id) {
-    case CSIDL_PERSONAL:
-        location = QStandardPaths::DocumentsLocation;
-        break;
-    case CSIDL_APPDATA:
-        location = QStandardPaths::GenericConfigLocation;
-        break;
-    case CSIDL_MYPICTURES:
-        location = QStandardPaths::PicturesLocation;
-        break;
-    default:
-        return {};
-    }
-    const QString path = QStandardPaths::writableLocation(location);
-    if (path.isEmpty() || !QDir().mkpath(path))
-        return {};
-    return withTrailingSlash(path);
-}
-
 std::int64_t fileSize(const QString& P)
 {
     const QFileInfo info(P);
@@ -196,13 +173,6 @@ std::int64_t fileSize(const QString& P)
     if (P.isEmpty() || !info.exists() || info.isDir())
         return 0;
     return info.size();
-}
-
-QString lastChars(const QString& S, int n)
-{
-    if (n < 0 || n > S.size())
-        return S;
-    return S.right(n);
 }
 
 QByteArray utf8UpToNul(const QString& text)

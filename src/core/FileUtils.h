@@ -20,25 +20,20 @@ enum FolderAccess : int {
     FolderMissing = 3,     // no folder of that name exists (a file of that name counts as missing)
 };
 
-// Shell folder identifiers understood by standardFolder.
-constexpr int CSIDL_PERSONAL = 5;     // the user's documents folder
-constexpr int CSIDL_APPDATA = 26;     // the user's configuration folder
-constexpr int CSIDL_MYPICTURES = 39;  // the user's pictures folder
-
 // A folder level that the system refuses to create. what() holds the folder and the system's error text.
 class FolderCreationError : public std::runtime_error
 {
 public:
     FolderCreationError(int errorCode, const QString& path, const QString& systemText);
 
-    int errorCode() const noexcept { return FErrorCode; }     // errno of the failed call
-    const QString& path() const noexcept { return FPath; }    // the level that could not be made
-    const QString& systemText() const noexcept { return FSystemText; }
+    int errorCode() const noexcept { return m_errorCode; }     // errno of the failed call
+    const QString& path() const noexcept { return m_path; }    // the level that could not be made
+    const QString& systemText() const noexcept { return m_systemText; }
 
 private:
-    int FErrorCode;
-    QString FPath;
-    QString FSystemText;
+    int m_errorCode;
+    QString m_path;
+    QString m_systemText;
 };
 
 // True for '/' only: a backslash belongs to the name it is in.
@@ -51,8 +46,8 @@ QString withoutTrailingSlashes(const QString& S);
 // The name between the last separator and the last dot of P; empty when P holds no dot.
 QString baseNameOf(const QString& P);
 
-// Whether a file can be created in folder D (D is trimmed of characters up to U+0020 first).
-FolderAccess checkFolderWritable(const QString& D);
+// Whether a file can be created in the folder named by text (trimmed of characters up to U+0020 first).
+FolderAccess checkFolderWritable(const QString& text);
 // Creates every missing level of P. True when the whole path exists afterwards.
 // Throws FolderCreationError when the system refuses to create a level; the levels made before stay.
 bool createFolderPath(const QString& P);
@@ -64,13 +59,9 @@ QString pairValue(const QString& L);
 
 // Folder of the running executable, with a trailing separator.
 QString executableFolder();
-// The special folder Id (5, 26 or 39), created when missing, with a trailing separator; empty otherwise.
-QString standardFolder(int Id);
 
 // Size of the file P in bytes, 0 when it is not found.
 std::int64_t fileSize(const QString& P);
-// The last n characters of S; S unchanged when n is negative or larger than its length.
-QString lastChars(const QString& S, int n);
 
 // The text up to its first NUL as UTF-8 bytes: how names and passwords reach poppler and the interpreter.
 QByteArray utf8UpToNul(const QString& text);

@@ -3,18 +3,9 @@
 #include "FileUtils.h"
 
 #include <QFile>
+#include <QFileInfo>
 
-bool ProgramInfo::operator==(const ProgramInfo& o) const
-{
-    return appName == o.appName && appVerName == o.appVerName && versionInfo == o.versionInfo &&
-           VersionBuild == o.VersionBuild && appCopyright == o.appCopyright &&
-           appPublisher == o.appPublisher && appHelpURL == o.appHelpURL &&
-           appPublisherURL == o.appPublisherURL && appSupportURL == o.appSupportURL &&
-           appUpdatesURL == o.appUpdatesURL && supportMail == o.supportMail && feedbackURL == o.feedbackURL &&
-           FAQUR == o.FAQUR && downloadFAQUR == o.downloadFAQUR;
-}
-
-void parseProgramData(const QStringList& lines, ProgramInfo& info)
+ProgramInfo ProgramInfo::fromLines(const QStringList& lines)
 {
     const struct
     {
@@ -24,7 +15,7 @@ void parseProgramData(const QStringList& lines, ProgramInfo& info)
         {"AppName", &ProgramInfo::appName},
         {"AppVerName", &ProgramInfo::appVerName},
         {"VersionInfo", &ProgramInfo::versionInfo},
-        {"VersionBuild", &ProgramInfo::VersionBuild},
+        {"VersionBuild", &ProgramInfo::versionBuild},
         {"AppCopyright", &ProgramInfo::appCopyright},
         {"AppPublisher", &ProgramInfo::appPublisher},
         {"AppHelpURL", &ProgramInfo::appHelpURL},
@@ -33,9 +24,10 @@ void parseProgramData(const QStringList& lines, ProgramInfo& info)
         {"AppUpdatesURL", &ProgramInfo::appUpdatesURL},
         {"SupportMail", &ProgramInfo::supportMail},
         {"AppFeedbackURL", &ProgramInfo::feedbackURL},
-        {"AppFAQUR", &ProgramInfo::FAQUR},
-        {"AppDownloadFAQUR", &ProgramInfo::downloadFAQUR},
+        {"AppFAQUR", &ProgramInfo::faqUrl},
+        {"AppDownloadFAQUR", &ProgramInfo::downloadFaqUrl},
     };
+    ProgramInfo info;
     for (const QString& line : lines) {
         if (line == QLatin1String("[Settings]"))
             continue;
@@ -47,19 +39,19 @@ void parseProgramData(const QStringList& lines, ProgramInfo& info)
             }
         }
     }
+    return info;
 }
 
-bool readProgramDataLines(const QString& path, QStringList& lines)
+std::optional<ProgramInfo> ProgramInfo::fromFile(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QString text = QString::fromUtf8(file.readAll());
-    lines = text.split(QLatin1Char('\n'));
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
     for (QString& line : lines) {
         if (line.endsWith(QLatin1Char('\r')))
             line.chop(1);
     }
     // The line end of the last line leaves an empty entry, which matches no key.
-    return true;
+    return fromLines(lines);
 }

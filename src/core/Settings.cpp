@@ -1,8 +1,12 @@
 #include "Settings.h"
 
-#include "FileUtils.h"
+#include "AppInfo.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 #include <utility>
 
@@ -12,6 +16,8 @@ const QString kFolderSection = QStringLiteral("Folder");
 const QString kLastConvertFolder = QStringLiteral("LastConvertFolder");
 const QString kLastSelFolder = QStringLiteral("LastSelFolder");
 const QString kIsAlwaysShow = QStringLiteral("FIsAlwaysShow");
+// Keys Folder0 .. Folder8 are read.
+constexpr int kFolderKeyCount = 9;
 
 // Each value lives in a section of its own name: [Key] Key=value.
 QString singleKey(const QString& name)
@@ -55,36 +61,61 @@ void RecentFolders::addMostRecent(QStringList& items, const QString& text)
         items.removeAt(MaxCount);
 }
 
-QString SettingsStore::fallbackAppName()
+QString SettingsStore::defaultFolder()
 {
-    return QStringLiteral("Orvane VUV ar UVU Duriravuv");
-}
-
-QString SettingsStore::settingsFolder(const std::optional<QString>& appName)
-{
-    const QString configRoot = standardFolder(CSIDL_APPDATA);
+    const QString configRoot = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
     if (configRoot.isEmpty())
         return {}; // never fall back to a folder relative to wherever the program was started
-    // An empty program name puts "config" straight into the configuration folder.
-    return withTrailingSlash(configRoot + appName.value_or(fallbackAppName())) + QStringLiteral("config");
+    return configRoot + QLatin1Char('/') + AppInfo::shortName();
 }
 
 QString SettingsStore::settingsFile(const QString& folder)
 {
-    return withTrailingSlash(folder) + QStringLiteral("config.ini");
+    return QDir(folder).filePath(QStringLiteral("config.ini"));
 }
 
-SettingsStore::SettingsStore(QString iniPath) : FIniPath(std::move(iniPath))
+QString SettingsStore::legacyFile(const QString& programName)
+{
+    const QString configRoot = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (configRoot.isEmpty())
+        return {};
+    // An empty program name put "config" straight into the configuration folder.
+    const QString programFolder =
+        programName.isEmpty() ? configRoot : configRoot + QLatin1Char('/') + programName;
+    return programFolder + QStringLiteral("/config/config.ini");
+}
+
+bool SettingsStore::moveLegacyFile(const QString& legacyPath, const QString& newPath)
+{
+    const QFileInfo legacy(legacyPath);
+    if (legacyPath.isEmpty() || !legacy.isFile() || QFileInfo::exists(newPath))
+        return false;
+    QFile file(legacyPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return false; // unreadable: left for the user, the program starts from defaults
+    file.close();
+    if (!QDir().mkpath(QFileInfo(newPath).path()) || !file.rename(newPath))
+        return false;
+    // Only folders the move left empty go: "config", then the one named after the program.
+    const QString configFolder = legacy.path();
+    const QString programFolder = QFileInfo(configFolder).path();
+    if (QDir().rmdir(configFolder) &&
+        programFolder != QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation))
+        QDir().rmdir(programFolder);
+    return true;
+}
+
+SettingsStore::SettingsStore(QString iniPath) : m_iniPath(std::move(iniPath))
 {
 }
 
 AppSettings SettingsStore::load() const
 {
     AppSettings s;
-    const QSettings ini(FIniPath, QSettings::IniFormat);
+    const QSettings ini(m_iniPath, QSettings::IniFormat);
     // Oldest first, so that Folder0 ends at the top and a duplicate keeps the spelling read first.
-    for (int n = FolderKeyCount - 1; n >= 0; --n)
-        RecentFolders::add(s.Folders, readText(ini, folderKey(n)));
+    for (int n = kFolderKeyCount - 1; n >= 0; --n)
+        RecentFolders::add(s.recentFolders, readText(ini, folderKey(n)));
     s.lastDestination = readText(ini, singleKey(kLastConvertFolder));
     s.lastAddFolder = readText(ini, singleKey(kLastSelFolder));
     bool isInt = false;
@@ -95,12 +126,13 @@ AppSettings SettingsStore::load() const
 
 bool SettingsStore::save(const AppSettings& settings) const
 {
-    QSettings ini(FIniPath, QSettings::IniFormat);
-    for (int i = 0; i < settings.Folders.size(); ++i)
-        ini.setValue(folderKey(i), settings.Folders.at(i));
+    QSettings ini(m_iniPath, QSettings::IniFormat);
+    for (int i = 0; i < settings.recentFolders.size(); ++i)
+        ini.setValue(folderKey(i), settings.recentFolders.at(i));
     ini.setValue(singleKey(kLastConvertFolder), settings.lastDestination);
     ini.setValue(singleKey(kLastSelFolder), settings.lastAddFolder);
-    ini.setValue(singleKey(kIsAlwaysShow), settings.showCompletion ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.setValue(singleKey(kIsAlwaysShow),
+                 settings.showCompletion ? QStringLiteral("1") : QStringLiteral("0"));
     ini.sync();
     // A malformed file keeps its FormatError from reading, yet is rewritten cleanly.
     return ini.status() != QSettings::AccessError;

@@ -2,15 +2,14 @@
 
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 // The values that config.ini carries from one run to the next.
 struct AppSettings
 {
-    QStringList Folders;       // recent destinations, most recent first
-    QString lastDestination; // destination of the last conversion started
-    QString lastAddFolder;     // folder last chosen with Add Folder
-    bool showCompletion = true;  // show the completion dialog after a run
+    QStringList recentFolders;  // recent destinations, most recent first
+    QString lastDestination;    // destination of the last conversion started
+    QString lastAddFolder;      // folder last chosen with Add Folder
+    bool showCompletion = true; // show the completion dialog after a run
 };
 
 // The recent-destinations list: no two entries alike without regard to case, most recent first.
@@ -32,24 +31,19 @@ void addMostRecent(QStringList& items, const QString& text);
 class SettingsStore
 {
 public:
-    // Keys Folder0 .. Folder8 are read.
-    static constexpr int FolderKeyCount = 9;
-
-    // Stands in for the program name when there is no program data.
-    static QString fallbackAppName();
-    // The settings folder: the configuration folder, then appName (fallbackAppName() when there is
-    // none), then "config"; one separator between the parts, none at the end. Empty when there is no
-    // configuration folder.
-    static QString settingsFolder(const std::optional<QString>& appName);
+    // The folder of config.ini: the program's short name in the XDG configuration folder
+    // (~/.config/orvane). Empty when there is no configuration folder.
+    static QString defaultFolder();
     // config.ini in folder.
     static QString settingsFile(const QString& folder);
+    // Where earlier versions kept config.ini: <configuration folder>/<program name>/config/config.ini.
+    static QString legacyFile(const QString& programName);
+    // Moves a readable file at legacyPath to newPath, which must not exist yet, and removes the folders
+    // the old place leaves empty. False when nothing was moved; a file that cannot be moved stays where
+    // it is.
+    static bool moveLegacyFile(const QString& legacyPath, const QString& newPath);
 
     explicit SettingsStore(QString iniPath);
-
-    const QString& fileName() const
-    {
-        return FIniPath;
-    }
 
     // Every value checked on read; anything missing, unreadable or malformed gives its default.
     AppSettings load() const;
@@ -58,5 +52,5 @@ public:
     bool save(const AppSettings& settings) const;
 
 private:
-    QString FIniPath;
+    QString m_iniPath;
 };

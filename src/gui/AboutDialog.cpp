@@ -46,7 +46,7 @@ bool AboutDialog::prepare(const ProgramInfo* programInfo)
     m_prepared = true;
     m_appName = programInfo->appName;
     m_versionInfo = programInfo->versionInfo;
-    m_versionBuild = programInfo->VersionBuild;
+    m_versionBuild = programInfo->versionBuild;
     m_copyright = programInfo->appCopyright;
     setLink(m_ui->programImage, programInfo->appPublisherURL, QString());
     setLink(m_ui->homePageLink, programInfo->appPublisherURL, programInfo->appPublisherURL.toHtmlEscaped());

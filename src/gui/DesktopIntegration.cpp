@@ -1,5 +1,6 @@
 #include "DesktopIntegration.h"
 
+#include "AppInfo.h"
 #include "MainWindow.h"
 
 #include <QApplication>
@@ -20,7 +21,7 @@ QIcon DesktopIntegration::applicationIcon()
     QIcon icon;
     const QDir sizes(QStringLiteral(":/icons"));
     for (const QString& size : sizes.entryList(QDir::Dirs))
-        icon.addFile(sizes.filePath(size) + QStringLiteral("/apps/") + QLatin1String(OrvaneDesktopId)
+        icon.addFile(sizes.filePath(size) + QStringLiteral("/apps/") + AppInfo::desktopId()
                      + QStringLiteral(".png"));
     return icon;
 }
@@ -77,7 +78,7 @@ void DesktopIntegration::answerWithoutWindow(int argc, char** argv)
 bool DesktopIntegration::start(const QStringList& arguments, const QString& workingFolder)
 {
     // Ties the windows to the desktop entry (Wayland app id, task bar icon).
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(OrvaneDesktopId));
+    QGuiApplication::setDesktopFileName(AppInfo::desktopId());
     QApplication::setWindowIcon(applicationIcon());
 
     QCommandLineParser parser;

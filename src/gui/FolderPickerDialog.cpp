@@ -8,6 +8,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QStandardPaths>
 #include <QStyledItemDelegate>
 #include <QTimer>
 #include <QTreeView>
@@ -247,7 +248,8 @@ void FolderPickerDialog::retranslate()
 
 bool pickFolder(QString& path, bool& traverse, int options, const QString& title, QWidget* owner)
 {
-    const QString fallback = standardFolder(CSIDL_MYPICTURES);
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    const QString fallback = !pictures.isEmpty() && QDir().mkpath(pictures) ? withTrailingSlash(pictures) : QString();
     FolderPickerDialog dlg(owner);
     dlg.configure(options, title, traverse);
 

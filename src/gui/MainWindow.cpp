@@ -2,6 +2,7 @@
 
 #include "PasswordDialog.h"
 
+#include "AppInfo.h"
 #include "Application.h"
 #include "ProgressDialog.h"
 #include "PageSelection.h"
@@ -88,6 +89,7 @@ MainWindow::MainWindow(QWidget* parent, const QString& exeFolder)
       m_programFolder(exeFolder.isEmpty() ? executableFolder() : withTrailingSlash(exeFolder))
 {
     ui->setupUi(this);
+    setWindowTitle(AppInfo::title()); // until a language gives its own
     createForm();
 }
 
@@ -689,17 +691,16 @@ void MainWindow::filterResolutionKey(QChar& Key)
 
 void MainWindow::loadProgramData()
 {
-    m_programInfo = std::make_unique<ProgramInfo>();
     const QString path = m_programFolder + QStringLiteral("data/const.dat");
-    QStringList lines;
-    if (!QFileInfo(path).isFile() || !readProgramDataLines(path, lines)) {
+    std::optional<ProgramInfo> info = ProgramInfo::fromFile(path);
+    if (!info) {
         showMessage(QStringLiteral("Can't load program data.\n\rCheck file \"") + path +
                     QStringLiteral("\" exists."),
                 MessageType::Error, QMessageBox::Ok);
         m_programInfo.reset();
         return;
     }
-    parseProgramData(lines, *m_programInfo);
+    m_programInfo = std::make_unique<ProgramInfo>(std::move(*info));
 }
 
 void MainWindow::createLanguageMenu()

@@ -133,7 +133,7 @@ public:
     // The run's end is being reported (the completion dialog may be open).
     bool m_endingRun = false;
 
-    // ---- destination and settings (UnitZuz2IVI_Settings.cpp) ------------------------------------
+    // ---- destination and settings (MainWindowSettings.cpp) ---------------------------------------
     void loadSettings();
     void saveSettings();
     void filterDestinationKey(QChar& Key);

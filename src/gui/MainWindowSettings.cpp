@@ -1,21 +1,24 @@
 // The destination folder controls and the settings file.
 
-#include "Settings.h"
+#include "AppInfo.h"
 #include "Application.h"
-#include "MainWindow.h"
-#include "FolderPickerDialog.h"
 #include "FileUtils.h"
+#include "FolderPickerDialog.h"
+#include "MainWindow.h"
+#include "Settings.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QUrl>
 
 namespace
@@ -47,6 +50,16 @@ QStringList recentFolders(const QComboBox* box)
     return folders;
 }
 
+// The first start's destination: the documents folder, with a trailing separator as the user
+// would type it.
+QString documentsFolder()
+{
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (path.isEmpty() || !QDir().mkpath(path))
+        return {};
+    return withTrailingSlash(path);
+}
+
 bool endsInSeparator(const QString& text)
 {
     return !text.isEmpty() && isPathSeparator(text.back());
@@ -73,8 +86,7 @@ bool ensureFolder(const QString& folder)
 
 QString MainWindow::settingsFolder() const
 {
-    return SettingsStore::settingsFolder(m_programInfo ? std::optional<QString>(m_programInfo->appName)
-                                                   : std::nullopt);
+    return SettingsStore::defaultFolder();
 }
 
 void MainWindow::loadSettings()
@@ -85,15 +97,19 @@ void MainWindow::loadSettings()
     const QString folder = settingsFolder();
     if (!ensureFolder(folder))
         return;
-    const AppSettings s = SettingsStore(SettingsStore::settingsFile(folder)).load();
-    setRecentFolders(ui->destinationCombo, s.Folders);
+    const QString file = SettingsStore::settingsFile(folder);
+    // Earlier versions kept the file in a folder named after the program's title; it moves here once.
+    SettingsStore::moveLegacyFile(
+        SettingsStore::legacyFile(m_programInfo ? m_programInfo->appName : AppInfo::title()), file);
+    const AppSettings s = SettingsStore(file).load();
+    setRecentFolders(ui->destinationCombo, s.recentFolders);
     m_lastDestination = s.lastDestination;
     m_lastAddFolder = s.lastAddFolder;
     m_showCompletion = s.showCompletion;
 
     showDestination(ui->destinationCombo, m_lastDestination);
     if (m_lastDestination.isEmpty()) {
-        showDestination(ui->destinationCombo, standardFolder(CSIDL_PERSONAL));
+        showDestination(ui->destinationCombo, documentsFolder());
         m_lastDestination = ui->destinationCombo->currentText();
     }
     ui->actionShowCompletion->setChecked(m_showCompletion);
@@ -105,7 +121,7 @@ void MainWindow::saveSettings()
     if (!ensureFolder(folder))
         return;
     AppSettings s;
-    s.Folders = recentFolders(ui->destinationCombo);
+    s.recentFolders = recentFolders(ui->destinationCombo);
     s.lastDestination = m_lastDestination;
     s.lastAddFolder = m_lastAddFolder;
     s.showCompletion = m_showCompletion;

@@ -1,5 +1,7 @@
 #include "SingleInstance.h"
 
+#include "AppInfo.h"
+
 #include <QDataStream>
 #include <QDir>
 #include <QFileInfo>
@@ -38,7 +40,7 @@ SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultServerName()
 {
-    return runtimeFolder() + QLatin1Char('/') + QLatin1String(OrvaneDesktopId) + QStringLiteral(".socket");
+    return runtimeFolder() + QLatin1Char('/') + AppInfo::desktopId() + QStringLiteral(".socket");
 }
 
 QStringList SingleInstance::pathsFromArguments(const QStringList& arguments, const QString& workingFolder)

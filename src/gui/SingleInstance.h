@@ -14,9 +14,6 @@
 class QLocalServer;
 class QLocalSocket;
 
-// Desktop entry, icon and metainfo id; also given to QGuiApplication::setDesktopFileName.
-inline constexpr char OrvaneDesktopId[] = "io.github.orvane.Orvane";
-
 class SingleInstance : public QObject
 {
     Q_OBJECT

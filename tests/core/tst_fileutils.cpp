@@ -104,7 +104,6 @@ private slots:
     void queryFileSize();
     void queryFileSizeAbove4GiB();
 
-    void getSpecialFolder();
     void getExeFolder();
 };
 
@@ -112,11 +111,10 @@ void TestFileUtils::textFunctions_data()
 {
     QTest::addColumn<QString>("function");
     QTest::addColumn<QString>("input");
-    QTest::addColumn<int>("n");
     QTest::addColumn<QString>("expected");
 
-    const auto row = [](const char* name, const char* fn, const QString& in, int n, const QString& out) {
-        QTest::newRow(name) << QString::fromLatin1(fn) << in << n << out;
+    const auto row = [](const char* name, const char* fn, const QString& in, int, const QString& out) {
+        QTest::newRow(name) << QString::fromLatin1(fn) << in << out;
     };
     row("add empty", "withTrailingSlash", "", 0, "");
     row("add slash counts", "withTrailingSlash", "C:/x/", 0, "C:/x/");
@@ -159,20 +157,12 @@ void TestFileUtils::textFunctions_data()
     row("name empty", "pairName", "", 0, "");
     row("value empty", "pairValue", "", 0, "");
     row("value non-ascii", "pairValue", QStringLiteral("名前=値"), 0, QStringLiteral("値"));
-    row("last more than length", "lastChars", "abc", 5, "abc");
-    row("last negative", "lastChars", "abc", -1, "abc");
-    row("last one", "lastChars", "abc", 1, "c");
-    row("last empty text", "lastChars", "", 1, "");
-    row("last zero", "lastChars", "abc", 0, "");
-    row("last whole", "lastChars", "abc", 3, "abc");
-    row("last huge", "lastChars", QString(1'000'000, u'x') + QStringLiteral("yz"), 2, "yz");
 }
 
 void TestFileUtils::textFunctions()
 {
     QFETCH(QString, function);
     QFETCH(QString, input);
-    QFETCH(int, n);
     QFETCH(QString, expected);
 
     const QHash<QString, std::function<QString()>> call = {
@@ -183,7 +173,6 @@ void TestFileUtils::textFunctions()
         {"folderOf", [&] { return folderOf(input); }},
         {"pairName", [&] { return pairName(input); }},
         {"pairValue", [&] { return pairValue(input); }},
-        {"lastChars", [&] { return lastChars(input, n); }},
     };
     QVERIFY(call.contains(function));
     QCOMPARE(call.value(function)(), expected);
@@ -386,39 +375,6 @@ void TestFileUtils::queryFileSizeAbove4GiB()
                                  .arg(f.errorString())));
     }
     QCOMPARE(fileSize(file), std::int64_t(size));
-}
-
-void TestFileUtils::getSpecialFolder()
-{
-    QTemporaryDir home;
-    QVERIFY(home.isValid());
-    const QByteArray oldHome = qgetenv("HOME");
-    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
-    const bool hadConfig = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
-    qputenv("HOME", QFile::encodeName(home.path()));
-    qunsetenv("XDG_CONFIG_HOME");
-    const auto restore = qScopeGuard([&] {
-        qputenv("HOME", oldHome);
-        if (hadConfig)
-            qputenv("XDG_CONFIG_HOME", oldConfig);
-    });
-
-    const struct {
-        int id;
-        QString expected;
-    } known[] = {
-        {5, home.path() + QStringLiteral("/Documents/")},
-        {26, home.path() + QStringLiteral("/.config/")},
-        {39, home.path() + QStringLiteral("/Pictures/")},
-    };
-    for (const auto& k : known) {
-        QVERIFY(!QFileInfo::exists(k.expected));
-        QCOMPARE(standardFolder(k.id), k.expected);
-        QVERIFY2(QFileInfo(k.expected).isDir(), qPrintable(k.expected));
-        QCOMPARE(standardFolder(k.id), k.expected);
-    }
-    for (int unknown : {0, -1, 6, 1000})
-        QCOMPARE(standardFolder(unknown), QString());
 }
 
 void TestFileUtils::getExeFolder()

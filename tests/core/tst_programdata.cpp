@@ -1,5 +1,6 @@
 // Reading the program data file.
 
+#include "AppInfo.h"
 #include "ProgramInfo.h"
 
 #include <QFile>
@@ -45,8 +46,7 @@ private slots:
         QFETCH(QStringList, lines);
         QFETCH(QString, appName);
         QFETCH(QString, helpUrl);
-        ProgramInfo info;
-        parseProgramData(lines, info);
+        const ProgramInfo info = ProgramInfo::fromLines(lines);
         QCOMPARE(info.appName, appName);
         QCOMPARE(info.appHelpURL, helpUrl);
     }
@@ -58,12 +58,11 @@ private slots:
             "AppCopyright=5",  "AppPublisher=6",      "AppHelpURL=7",   "AppPublisherURL=8",
             "AppSupportURL=9", "AppUpdatesURL=10",    "SupportMail=11", "AppFeedbackURL=12",
             "AppFAQUR=13",     "AppDownloadFAQUR=14", "AppFAQURL=no",   "FeedbackURL=no"};
-        ProgramInfo info;
-        parseProgramData(lines, info);
+        const ProgramInfo info = ProgramInfo::fromLines(lines);
         const QStringList got = {
-            info.appName,      info.appVerName,  info.versionInfo,     info.VersionBuild,  info.appCopyright,
+            info.appName,      info.appVerName,  info.versionInfo,     info.versionBuild,  info.appCopyright,
             info.appPublisher, info.appHelpURL,  info.appPublisherURL, info.appSupportURL, info.appUpdatesURL,
-            info.supportMail,  info.feedbackURL, info.FAQUR,           info.downloadFAQUR};
+            info.supportMail,  info.feedbackURL, info.faqUrl,          info.downloadFaqUrl};
         QStringList expected;
         for (int i = 1; i <= 14; ++i)
             expected << QString::number(i);
@@ -78,28 +77,29 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("[Settings]\r\nAppName=Crlf \xe6\x97\xa5\r\nAppHelpURL=u\nAppSupportURL=s\r\n");
         f.close();
-        QStringList lines;
-        QVERIFY(readProgramDataLines(path, lines));
-        ProgramInfo info;
-        parseProgramData(lines, info);
-        QCOMPARE(info.appName, QStringLiteral("Crlf 日"));
-        QCOMPARE(info.appHelpURL, QStringLiteral("u"));
-        QCOMPARE(info.appSupportURL, QStringLiteral("s"));
-        QVERIFY(!readProgramDataLines(dir.filePath(QStringLiteral("missing.dat")), lines));
+        const std::optional<ProgramInfo> info = ProgramInfo::fromFile(path);
+        QVERIFY(info);
+        QCOMPARE(info->appName, QStringLiteral("Crlf 日"));
+        QCOMPARE(info->appHelpURL, QStringLiteral("u"));
+        QCOMPARE(info->appSupportURL, QStringLiteral("s"));
+        QVERIFY(!ProgramInfo::fromFile(dir.filePath(QStringLiteral("missing.dat"))));
+        QVERIFY(!ProgramInfo::fromFile(dir.path())); // a folder of that name
     }
 
     // The file the program ships fills every field the program uses.
     void shippedFile()
     {
-        QStringList lines;
-        QVERIFY(readProgramDataLines(QStringLiteral(ORVANE_SOURCE_DIR "/data/const.dat"), lines));
-        ProgramInfo info;
-        parseProgramData(lines, info);
+        const std::optional<ProgramInfo> read =
+            ProgramInfo::fromFile(QStringLiteral(ORVANE_SOURCE_DIR "/data/const.dat"));
+        QVERIFY(read);
+        const ProgramInfo& info = *read;
         for (const QString& value :
-             {info.appName, info.versionInfo, info.VersionBuild, info.appCopyright, info.appHelpURL,
+             {info.appName, info.versionInfo, info.versionBuild, info.appCopyright, info.appHelpURL,
               info.appPublisherURL, info.appSupportURL, info.feedbackURL})
             QVERIFY(!value.isEmpty());
         QVERIFY(QUrl(info.appHelpURL).isValid());
+        // The window's title and the data file name the program alike.
+        QCOMPARE(info.appName, AppInfo::title());
     }
 };
 

@@ -37,19 +37,19 @@ class tst_settings : public QObject
     Q_OBJECT
 
 private:
-    QTemporaryDir FDir;
-    int FCount = 0;
+    QTemporaryDir m_dir;
+    int m_count = 0;
     // A fresh file name per use: QSettings caches files by name within a process.
     QString freshIni()
     {
-        return FDir.filePath(QStringLiteral("c%1.ini").arg(++FCount));
+        return m_dir.filePath(QStringLiteral("c%1.ini").arg(++m_count));
     }
 
 private slots:
     void initTestCase()
     {
         QStandardPaths::setTestModeEnabled(true);
-        QVERIFY(FDir.isValid());
+        QVERIFY(m_dir.isValid());
     }
 
     void addRule_data()
@@ -136,7 +136,7 @@ private slots:
         const QString ini = freshIni();
         writeFile(ini, content);
         const AppSettings s = SettingsStore(ini).load();
-        QCOMPARE(s.Folders, folders);
+        QCOMPARE(s.recentFolders, folders);
         QCOMPARE(s.lastDestination, lastConvert);
         QCOMPARE(s.lastAddFolder, QString());
         QCOMPARE(s.showCompletion, alwaysShow);
@@ -144,8 +144,8 @@ private slots:
 
     void missingOrUnreadableFileGivesDefaults()
     {
-        const AppSettings missing = SettingsStore(FDir.filePath(QStringLiteral("none/config.ini"))).load();
-        QVERIFY(missing.Folders.isEmpty());
+        const AppSettings missing = SettingsStore(m_dir.filePath(QStringLiteral("none/config.ini"))).load();
+        QVERIFY(missing.recentFolders.isEmpty());
         QVERIFY(missing.showCompletion);
 
         // A folder where the file should be cannot be read or written, even by root.
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(QDir().mkpath(dirAsFile));
         SettingsStore cfg(dirAsFile);
         const AppSettings s = cfg.load();
-        QVERIFY(s.Folders.isEmpty());
+        QVERIFY(s.recentFolders.isEmpty());
         QVERIFY(s.lastDestination.isEmpty());
         QVERIFY(s.showCompletion);
         QVERIFY(!cfg.save(s));
@@ -176,14 +176,14 @@ private slots:
         QFETCH(QString, folder);
         const QString ini = freshIni();
         AppSettings s;
-        s.Folders = QStringList{folder, QStringLiteral("/other")};
+        s.recentFolders = QStringList{folder, QStringLiteral("/other")};
         s.lastDestination = folder;
         s.lastAddFolder = folder + QStringLiteral("/sel");
         s.showCompletion = false;
         QVERIFY(SettingsStore(ini).save(s));
 
         const AppSettings back = SettingsStore(ini).load();
-        QCOMPARE(back.Folders, s.Folders);
+        QCOMPARE(back.recentFolders, s.recentFolders);
         QCOMPARE(back.lastDestination, s.lastDestination);
         QCOMPARE(back.lastAddFolder, s.lastAddFolder);
         QCOMPARE(back.showCompletion, false);
@@ -194,7 +194,7 @@ private slots:
         const QString ini = freshIni();
         writeFile(ini, "[Folder]\nFolder0=/z0\nFolder1=/z1\nFolder2=/z2\nFolder8=/z8\n[Other]\nKeep=1\n");
         AppSettings s;
-        s.Folders = QStringList{QStringLiteral("/a"), QStringLiteral("/b")};
+        s.recentFolders = QStringList{QStringLiteral("/a"), QStringLiteral("/b")};
         QVERIFY(SettingsStore(ini).save(s));
 
         const QByteArray text = readFile(ini);
@@ -203,8 +203,9 @@ private slots:
         QVERIFY2(text.contains("[FIsAlwaysShow]\nFIsAlwaysShow=1\n"), text.constData());
         QVERIFY2(text.contains("Keep=1"), text.constData());
         // Folder2 and Folder8 come back at the next start, below the saved ones.
-        QCOMPARE(SettingsStore(ini).load().Folders, (QStringList{QStringLiteral("/a"), QStringLiteral("/b"),
-                                                              QStringLiteral("/z2"), QStringLiteral("/z8")}));
+        QCOMPARE(SettingsStore(ini).load().recentFolders,
+                 (QStringList{QStringLiteral("/a"), QStringLiteral("/b"), QStringLiteral("/z2"),
+                              QStringLiteral("/z8")}));
     }
 
     void saveEmptyListWritesNoFolderKey()
@@ -218,16 +219,48 @@ private slots:
         QVERIFY2(text.contains("LastConvertFolder=/docs/"), text.constData());
     }
 
-    void settingsFolder()
+    void locations()
     {
         const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
         QVERIFY2(base.contains(QStringLiteral(".qttest")), qPrintable(base)); // never the user's own folder
-        QCOMPARE(SettingsStore::settingsFolder(QStringLiteral("Orvane")), QDir(base).filePath("Orvane/config"));
-        QCOMPARE(SettingsStore::settingsFolder(QString()), QDir(base).filePath("config"));
-        QCOMPARE(SettingsStore::settingsFolder(std::nullopt),
-                 QDir(base).filePath(SettingsStore::fallbackAppName() + QStringLiteral("/config")));
-        QCOMPARE(SettingsStore::settingsFile(QStringLiteral("/x/config")),
-                 QStringLiteral("/x/config/config.ini"));
+        QCOMPARE(SettingsStore::defaultFolder(), base + QStringLiteral("/orvane"));
+        QCOMPARE(SettingsStore::settingsFile(QStringLiteral("/x/orvane")),
+                 QStringLiteral("/x/orvane/config.ini"));
+        QCOMPARE(SettingsStore::legacyFile(QStringLiteral("Orvane X")),
+                 base + QStringLiteral("/Orvane X/config/config.ini"));
+        QCOMPARE(SettingsStore::legacyFile(QString()), base + QStringLiteral("/config/config.ini"));
+    }
+
+    void defaultFolderFollowsXdg_data()
+    {
+        QTest::addColumn<bool>("xdgSet");
+        QTest::newRow("XDG_CONFIG_HOME set") << true;
+        QTest::newRow("only HOME") << false;
+    }
+
+    void defaultFolderFollowsXdg()
+    {
+        QFETCH(bool, xdgSet);
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray xdg = qgetenv("XDG_CONFIG_HOME");
+        const bool hadXdg = qEnvironmentVariableIsSet("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", home);
+            if (hadXdg)
+                qputenv("XDG_CONFIG_HOME", xdg);
+            else
+                qunsetenv("XDG_CONFIG_HOME");
+            QStandardPaths::setTestModeEnabled(true);
+        });
+        QStandardPaths::setTestModeEnabled(false);
+        qputenv("HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("home"))));
+        if (xdgSet)
+            qputenv("XDG_CONFIG_HOME", QFile::encodeName(m_dir.filePath(QStringLiteral("xdg"))));
+        else
+            qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(
+            SettingsStore::defaultFolder(),
+            m_dir.filePath(xdgSet ? QStringLiteral("xdg/orvane") : QStringLiteral("home/.config/orvane")));
     }
 };
 

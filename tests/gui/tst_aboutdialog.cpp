@@ -21,7 +21,7 @@ private:
         ProgramInfo info;
         info.appName = QStringLiteral("Orvane");
         info.versionInfo = QStringLiteral("2.0");
-        info.VersionBuild = QStringLiteral("7");
+        info.versionBuild = QStringLiteral("7");
         info.appCopyright = QStringLiteral("Copyright (C) 2026 Orvane");
         info.appPublisherURL = QStringLiteral("https://orvane.example/");
         info.appSupportURL = QString();

@@ -1,6 +1,7 @@
 // Files from the command line and from later starts, on the real window: they enter as the add commands
 // take them, and never while the window is busy with something else.
 
+#include "AppInfo.h"
 #include "AddFilesTestSupport.h"
 #include "DesktopIntegration.h"
 #include "MainWindow.h"
@@ -60,7 +61,7 @@ private slots:
     {
         DesktopIntegration desktop(m_dir.filePath(QStringLiteral("names.socket")));
         QVERIFY(desktop.start({QStringLiteral("orvane")}, Corpus));
-        QCOMPARE(QGuiApplication::desktopFileName(), QString::fromLatin1(OrvaneDesktopId));
+        QCOMPARE(QGuiApplication::desktopFileName(), AppInfo::desktopId());
         const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
             QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));

@@ -116,7 +116,7 @@ void TestDialogLanguage::completionAndAbout()
     ProgramInfo info;
     info.appName = QStringLiteral("Orvane");
     info.versionInfo = QStringLiteral("2.0");
-    info.VersionBuild = QStringLiteral("7");
+    info.versionBuild = QStringLiteral("7");
     AboutDialog about;
     QVERIFY(about.prepare(&info));
     QCOMPARE(about.windowTitle(), QStringLiteral("关于 Orvane"));

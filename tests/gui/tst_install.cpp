@@ -1,6 +1,7 @@
 // Installs the build into a temporary prefix and runs the installed program the way a desktop does:
 // through the link in bin/, with files on its command line, and a second start handing its files over.
 
+#include "AppInfo.h"
 #include "SingleInstance.h"
 
 #include <QDir>
@@ -19,7 +20,7 @@ namespace {
 
 const QString BuildBin = QStringLiteral(ORVANE_BIN_DIR);
 const QString Corpus = QStringLiteral(ORVANE_CORPUS_DIR);
-const QString Id = QString::fromLatin1(OrvaneDesktopId);
+const QString Id = AppInfo::desktopId();
 
 // Corpus files without a user password, as the manifest counts their pages.
 struct CorpusPdf

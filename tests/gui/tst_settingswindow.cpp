@@ -1,13 +1,15 @@
 // The destination controls and config.ini on the real main window: first start, round trip, the
 // recent-folders list, damaged settings files, the key filter, Browse, Open and "Save in same folder".
 
-#include "Settings.h"
-#include "FolderPickerDialog.h"
-#include "FileUtils.h"
+#include "AppInfo.h"
 #include "ConvertTestSupport.h"
+#include "FileUtils.h"
+#include "FolderPickerDialog.h"
+#include "Settings.h"
 
 #include <QDesktopServices>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QUrl>
 
 using namespace convtest;
@@ -40,6 +42,36 @@ public slots:
         Urls << url;
     }
 };
+
+QString documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/');
+}
+
+QString settingsFile()
+{
+    return SettingsStore::settingsFile(SettingsStore::defaultFolder());
+}
+
+// Where earlier versions kept config.ini; the build's data/const.dat names the program by its title.
+QString legacySettingsFile()
+{
+    return SettingsStore::legacyFile(AppInfo::title());
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+    QFile::remove(path);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
+
+QString savedValue(const QString& key)
+{
+    return QSettings(settingsFile(), QSettings::IniFormat).value(key).toString();
+}
 } // namespace
 
 class tst_settingswindow : public QObject, private WindowTestCase
@@ -47,22 +79,19 @@ class tst_settingswindow : public QObject, private WindowTestCase
     Q_OBJECT
 
 private:
-    // The program's name comes from data/const.dat of the build.
-    static QString settingsFolder()
+    // Converts a one-page document into destination through the Convert button. The document is a
+    // copy, since "Save in same folder" writes beside the PDF.
+    void convertInto(TWindow& w, const QString& destination)
     {
-        return SettingsStore::settingsFolder(QStringLiteral("Orvane VUV ar Uvu Duriravuv"));
-    }
-    QString Ini() const
-    {
-        return QDir(settingsFolder()).filePath(QStringLiteral("config.ini"));
-    }
-    void WriteIni(const QByteArray& bytes)
-    {
-        QDir().mkpath(settingsFolder());
-        QFile::remove(Ini());
-        QFile f(Ini());
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(bytes);
+        const QString pdf = Tmp(QStringLiteral("minimal-document.pdf"));
+        QVERIFY(QFile::copy(Corpus(QStringLiteral("minimal-document.pdf")), pdf));
+        w.add(pdf);
+        w.SetOutput(2, 18, destination);
+        DialogDriver driver;
+        driver.ExpectCompleted(QStringLiteral("noButton"));
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QVERIFY(driver.Done());
     }
 
 private slots:
@@ -84,26 +113,73 @@ private slots:
 
     void settingsLiveInTheTestsConfigFolder()
     {
-        TWindow w;
-        const QString folder = w.Form->settingsFolder();
-        QCOMPARE(folder, settingsFolder());
-        QVERIFY2(folder.startsWith(Home() + QStringLiteral("/.qttest/")), qPrintable(folder));
-        QVERIFY(folder.endsWith(QStringLiteral("/Orvane VUV ar Uvu Duriravuv/config")));
+        {
+            TWindow w;
+        }
+        QCOMPARE(settingsFile(), Home() + QStringLiteral("/.qttest/config/orvane/config.ini"));
+        QVERIFY(QFileInfo(settingsFile()).isFile());
+    }
+
+    void earlierLocationMovesOnce_data()
+    {
+        QTest::addColumn<QByteArray>("legacy"); // empty: no file; "folder": a folder of that name
+        QTest::addColumn<QByteArray>("current");
+        QTest::addColumn<QStringList>("folders");
+        QTest::addColumn<bool>("legacyStays");
+
+        const QByteArray old =
+            "[Folder]\nFolder0=/old\n[LastSelFolder]\nLastSelFolder=/sel\n[Other]\nKeep=1\n";
+        const QByteArray current = "[Folder]\nFolder0=/new\n";
+        QTest::newRow("earlier file only: moved") << old << QByteArray() << QStringList{"/old"} << false;
+        QTest::newRow("new file only") << QByteArray() << current << QStringList{"/new"} << false;
+        QTest::newRow("both: the new one wins, the earlier stays")
+            << old << current << QStringList{"/new"} << true;
+        QTest::newRow("earlier file unreadable: defaults, it stays")
+            << QByteArray("folder") << QByteArray() << QStringList() << true;
+    }
+
+    void earlierLocationMovesOnce()
+    {
+        QFETCH(QByteArray, legacy);
+        QFETCH(QByteArray, current);
+        QFETCH(QStringList, folders);
+        QFETCH(bool, legacyStays);
+        if (legacy == "folder")
+            QVERIFY(QDir().mkpath(legacySettingsFile()));
+        else if (!legacy.isEmpty())
+            writeFile(legacySettingsFile(), legacy);
+        if (!current.isEmpty())
+            writeFile(settingsFile(), current);
+
+        for (int start = 0; start < 2; ++start) { // the second start finds everything in its new place
+            TWindow w;
+            QCOMPARE(items(w.Child<QComboBox>("destinationCombo")), folders);
+            QVERIFY(MessageBox::takeRecords().isEmpty());
+        }
+        QCOMPARE(QFileInfo::exists(legacySettingsFile()), legacyStays);
+        if (legacyStays)
+            return;
+        // Nothing is left of the earlier place, and every value moved, unknown ones too.
+        QVERIFY(!QFileInfo::exists(QFileInfo(legacySettingsFile()).path()));
+        QVERIFY(!QFileInfo::exists(QFileInfo(QFileInfo(legacySettingsFile()).path()).path()));
+        if (!legacy.isEmpty()) {
+            QCOMPARE(savedValue("LastSelFolder/LastSelFolder"), QStringLiteral("/sel"));
+            QCOMPARE(savedValue("Other/Keep"), QStringLiteral("1"));
+        }
     }
 
     void firstStart()
     {
-        const QString docs = standardFolder(CSIDL_PERSONAL);
-        QVERIFY(docs.endsWith('/'));
+        const QString docs = documentsFolder();
         {
             TWindow w;
             auto* dir = w.Child<QComboBox>("destinationCombo");
             QCOMPARE(dir->count(), 0);
             QCOMPARE(dir->currentText(), docs);
-            QCOMPARE(w.Form->m_lastDestination, docs);
             QVERIFY(w.Form->findChild<QAction*>("actionShowCompletion")->isChecked());
         }
-        const QByteArray text = readFile(Ini());
+        QVERIFY(QFileInfo(docs).isDir());
+        const QByteArray text = readFile(settingsFile());
         QVERIFY2(!text.contains("[Folder]"), text.constData());
         QVERIFY2(text.contains("LastConvertFolder=" + docs.toUtf8() + "\n"), text.constData());
         QVERIFY2(text.contains("[LastSelFolder]\nLastSelFolder=\n"), text.constData());
@@ -116,11 +192,11 @@ private slots:
             QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
         const QString dest = Tmp("out");
         QVERIFY(QDir().mkpath(dest));
+        writeFile(settingsFile(), "[LastSelFolder]\nLastSelFolder=" + Tmp("added").toUtf8() + "\n");
         {
             TWindow w;
             w.add(Corpus(QStringLiteral("minimal-document.pdf")));
             w.SetOutput(2, 18, dest);
-            w.Form->m_lastAddFolder = Tmp("added");
             DialogDriver driver;
             driver.ExpectCompleted(QStringLiteral("noButton"), /*dontShow=*/true);
             w.Convert();
@@ -131,13 +207,12 @@ private slots:
             // A folder typed afterwards without converting is not what gets saved.
             w.Child<QComboBox>("destinationCombo")->setEditText(Tmp("typed"));
         }
+        QCOMPARE(savedValue("LastSelFolder/LastSelFolder"), Tmp("added"));
         TWindow w;
         auto* dir = w.Child<QComboBox>("destinationCombo");
         QCOMPARE(items(dir), QStringList{dest});
         QCOMPARE(dir->currentText(), dest);
         QCOMPARE(dir->lineEdit()->cursorPosition(), 0); // the start of a long path shows
-        QCOMPARE(w.Form->m_lastAddFolder, Tmp("added"));
-        QVERIFY(!w.Form->showCompletion());
         QVERIFY(!w.Form->findChild<QAction*>("actionShowCompletion")->isChecked());
 
         // With the completion dialog switched off the run ends without one.
@@ -154,59 +229,60 @@ private slots:
 
     void recentFolders_data()
     {
-        QTest::addColumn<QByteArray>("ini");
-        QTest::addColumn<QString>("typed");
+        // Folder names starting with '@' stand for folders in the test's scratch folder.
+        QTest::addColumn<QStringList>("inFile"); // Folder0, Folder1, ...; an empty entry is no key
+        QTest::addColumn<QString>("converted");  // empty: no conversion
         QTest::addColumn<bool>("sameFolder");
         QTest::addColumn<QStringList>("after");
 
-        QByteArray eight = "[Folder]\n";
-        QByteArray nine = "[Folder]\n";
-        QStringList eightList, nineList;
-        for (int i = 0; i < 9; ++i) {
-            const QByteArray line = "Folder" + QByteArray::number(i) + "=/d" + QByteArray::number(i) + "\n";
-            if (i < 8) {
-                eight += line;
-                eightList << "/d" + QString::number(i);
-            }
-            nine += line;
-            nineList << "/d" + QString::number(i);
-        }
+        QStringList nine;
+        for (int i = 0; i < 9; ++i)
+            nine << "/d" + QString::number(i);
+        const QStringList eight = nine.mid(0, 8);
         QTest::newRow("ninth new folder drops the oldest")
-            << eight << "/new" << false << (QStringList{"/new"} + eightList.mid(0, 7));
+            << eight << "@new" << false << (QStringList{"@new"} + eight.mid(0, 7));
         QTest::newRow("nine from the file stay nine")
-            << nine << "/new" << false << (QStringList{"/new"} + nineList.mid(0, 7) + QStringList{"/d8"});
+            << nine << "@new" << false << (QStringList{"@new"} + nine.mid(0, 7) + QStringList{"/d8"});
         QTest::newRow("other letter case moves the entry unchanged")
-            << QByteArray("[Folder]\nFolder0=/a\nFolder1=/Out/X\n") << "/out/x" << false
-            << QStringList{"/Out/X", "/a"};
+            << QStringList{"/a", "@Out"} << "@out" << false << QStringList{"@Out", "/a"};
         QTest::newRow("same folder twice in the file gives one entry")
-            << QByteArray("[Folder]\nFolder0=/out\nFolder3=/OUT\n") << "" << false << QStringList{"/OUT"};
+            << QStringList{"/out", "", "", "/OUT"} << "" << false << QStringList{"/OUT"};
         QTest::newRow("save in same folder leaves the list alone")
-            << QByteArray("[Folder]\nFolder0=/a\n") << "/b" << true << QStringList{"/a"};
+            << QStringList{"/a"} << "@b" << true << QStringList{"/a"};
     }
 
     void recentFolders()
     {
-        QFETCH(QByteArray, ini);
-        QFETCH(QString, typed);
+        QFETCH(QStringList, inFile);
+        QFETCH(QString, converted);
         QFETCH(bool, sameFolder);
         QFETCH(QStringList, after);
-        WriteIni(ini);
+        if (!converted.isEmpty() && !HaveCorpus())
+            QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
+        const auto real = [this](QString name) { return name.startsWith(u'@') ? Tmp(name.mid(1)) : name; };
+        QByteArray ini = "[Folder]\n";
+        for (int i = 0; i < inFile.size(); ++i) {
+            if (!inFile.at(i).isEmpty())
+                ini += "Folder" + QByteArray::number(i) + "=" + real(inFile.at(i)).toUtf8() + "\n";
+        }
+        writeFile(settingsFile(), ini);
+        for (QString& folder : after)
+            folder = real(folder);
         {
             TWindow w;
             auto* dir = w.Child<QComboBox>("destinationCombo");
-            if (!typed.isEmpty()) {
-                dir->setEditText(typed);
+            if (!converted.isEmpty()) {
+                QVERIFY(QDir().mkpath(real(converted)));
                 if (sameFolder)
                     w.Child<QCheckBox>("sameFolderCheckBox")->click();
-                w.Form->addRecentDestination();
-                QCOMPARE(dir->currentText(), typed); // the destination text stays as typed
+                convertInto(w, real(converted));
+                QCOMPARE(dir->currentText(), real(converted)); // the destination text stays as typed
             }
             QCOMPARE(items(dir), after);
         }
         // Closing writes the list as it is, Folder0 on top, and reading it back gives the same list.
-        QSettings saved(Ini(), QSettings::IniFormat);
         for (int i = 0; i < after.size(); ++i)
-            QCOMPARE(saved.value("Folder/Folder" + QString::number(i)).toString(), after.at(i));
+            QCOMPARE(savedValue("Folder/Folder" + QString::number(i)), after.at(i));
         TWindow again;
         QCOMPARE(items(again.Child<QComboBox>("destinationCombo")).mid(0, after.size()), after);
     }
@@ -224,19 +300,20 @@ private slots:
     {
         QFETCH(QString, kind);
         if (kind == "empty")
-            WriteIni(QByteArray());
+            writeFile(settingsFile(), QByteArray());
         else if (kind == "garbage")
-            WriteIni(QByteArray("\x00\x01\xff[[[Folder\n=\n\xfe==]]\n", 18));
+            writeFile(settingsFile(), QByteArray("\x00\x01\xff[[[Folder\n=\n\xfe==]]\n", 18));
         else if (kind == "values")
-            WriteIni("[FIsAlwaysShow]\nFIsAlwaysShow=maybe\n[LastConvertFolder]\nLastConvertFolder=\n");
+            writeFile(settingsFile(),
+                      "[FIsAlwaysShow]\nFIsAlwaysShow=maybe\n[LastConvertFolder]\nLastConvertFolder=\n");
         else
-            QVERIFY(QDir().mkpath(Ini()));
+            QVERIFY(QDir().mkpath(settingsFile()));
 
         TWindow w;
         auto* dir = w.Child<QComboBox>("destinationCombo");
         QCOMPARE(dir->count(), 0);
-        QCOMPARE(dir->currentText(), standardFolder(CSIDL_PERSONAL));
-        QVERIFY(w.Form->showCompletion());
+        QCOMPARE(dir->currentText(), documentsFolder());
+        QVERIFY(w.Form->findChild<QAction*>("actionShowCompletion")->isChecked());
         QVERIFY(MessageBox::takeRecords().isEmpty());
         w.Form->close(); // saving over it does not crash either
     }
@@ -244,10 +321,9 @@ private slots:
     void settingsFolderCannotBeMade()
     {
         // A file stands where the program's folder would be made.
-        const QString folder = settingsFolder();
-        const QString programFolder = QFileInfo(folder).path();
-        QVERIFY(QDir().mkpath(QFileInfo(programFolder).path()));
-        QFile blocker(programFolder);
+        const QString folder = SettingsStore::defaultFolder();
+        QVERIFY(QDir().mkpath(QFileInfo(folder).path()));
+        QFile blocker(folder);
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
 
@@ -255,25 +331,23 @@ private slots:
         {
             TWindow w;
             QCOMPARE(w.Child<QComboBox>("destinationCombo")->count(), 0);
-            QVERIFY(w.Form->showCompletion());
+            QVERIFY(w.Form->findChild<QAction*>("actionShowCompletion")->isChecked());
         }
         // Reported once at start and once at close, each in an error box; nothing else happened.
         const auto boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes[0].type, MessageType::Error);
-        QVERIFY2(boxes[0].text.contains(programFolder), qPrintable(boxes[0].text));
-        QVERIFY(QFileInfo(programFolder).isFile());
+        QVERIFY2(boxes[0].text.contains(folder), qPrintable(boxes[0].text));
+        QVERIFY(QFileInfo(folder).isFile());
     }
 
     void exitSavesTheSettings()
     {
         TWindow w;
-        w.Form->m_lastDestination = Tmp("last");
+        w.Form->findChild<QAction*>(QStringLiteral("actionShowCompletion"))->trigger();
         w.Form->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
         QVERIFY(!w.Form->isVisible());
-        QCOMPARE(
-            QSettings(Ini(), QSettings::IniFormat).value("LastConvertFolder/LastConvertFolder").toString(),
-            Tmp("last"));
+        QCOMPARE(savedValue("FIsAlwaysShow/FIsAlwaysShow"), QStringLiteral("0"));
     }
 
     void keyFilter_data()
@@ -314,7 +388,8 @@ private slots:
         TWindow w;
         auto* box = w.Child<QCheckBox>("sameFolderCheckBox");
         QVERIFY(!box->isChecked());
-        const char* names[] = {"destinationLabel", "destinationCombo", "browseButton", "openDestinationButton"};
+        const char* names[] = {"destinationLabel", "destinationCombo", "browseButton",
+                               "openDestinationButton"};
         box->click();
         for (const char* n : names)
             QVERIFY2(!w.Child<QWidget>(n)->isEnabled(), n);
@@ -386,9 +461,9 @@ private slots:
         QVERIFY(QDir().mkpath(Tmp("typed")));
         QVERIFY(QDir().mkpath(Tmp("last")));
         QVERIFY(QDir().mkpath(Tmp("chosen")));
+        writeFile(settingsFile(), "[LastConvertFolder]\nLastConvertFolder=" + Tmp("last").toUtf8() + "//\n");
         TWindow w;
         auto* dir = w.Child<QComboBox>("destinationCombo");
-        w.Form->m_lastDestination = Tmp("last") + "//";
         const QString typed = kind == "folder" ? Tmp("typed") + "/" : kind == "root" ? "//" : Tmp("nowhere");
         const QString expectedStart = kind == "folder" ? Tmp("typed") : kind == "root" ? "/" : Tmp("last");
         dir->setEditText(typed);

@@ -1,3 +1,4 @@
+#include "AppInfo.h"
 #include "SingleInstance.h"
 
 #include <QDir>
@@ -97,7 +98,7 @@ private slots:
     void defaultServerIsPrivateToTheUser()
     {
         const QString name = SingleInstance::defaultServerName();
-        QVERIFY2(name.endsWith(QLatin1String(OrvaneDesktopId) + QStringLiteral(".socket")), qPrintable(name));
+        QVERIFY2(name.endsWith(AppInfo::desktopId() + QStringLiteral(".socket")), qPrintable(name));
         const QFileInfo folder(QFileInfo(name).path());
         QVERIFY(folder.isDir());
         QCOMPARE(folder.ownerId(), ::getuid());

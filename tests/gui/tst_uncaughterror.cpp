@@ -7,6 +7,31 @@
 #include <QtTest>
 #include <stdexcept>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+namespace
+{
+// The exception unwinds through Qt's event dispatch, which is built without clean-ups, so the copy of the
+// event that QApplication::notify made and its guard on the receiver are never freed: the price the
+// program pays for going on, not a leak of ours. LeakSanitizer ignores what is allocated meanwhile.
+class InterruptedDispatch
+{
+public:
+#if defined(__SANITIZE_ADDRESS__)
+    InterruptedDispatch()
+    {
+        __lsan_disable();
+    }
+    ~InterruptedDispatch()
+    {
+        __lsan_enable();
+    }
+#endif
+};
+} // namespace
+
 class tst_uncaughterror : public QObject
 {
     Q_OBJECT
@@ -19,6 +44,8 @@ private slots:
 
     void errorFromAHandlerIsShownAndTheLoopGoesOn()
     {
+        // Covers the button too: the interrupted dispatch keeps its guard block.
+        [[maybe_unused]] const InterruptedDispatch dispatch;
         QPushButton button;
         int clicks = 0;
         connect(&button, &QPushButton::clicked, this, [&clicks] {
