@@ -133,7 +133,7 @@ void DesktopIntegration::deliver()
 bool DesktopIntegration::windowBusy() const
 {
     // An open dialog (a password prompt, a report, a message box) is answered first.
-    return m_form->m_adding || m_form->isConverting() || QApplication::activeModalWidget() != nullptr;
+    return m_form->isAdding() || m_form->isConverting() || QApplication::activeModalWidget() != nullptr;
 }
 
 void DesktopIntegration::bringWindowToFront()

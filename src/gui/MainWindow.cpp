@@ -281,12 +281,12 @@ void MainWindow::setRemoveEnabled(bool able)
         a->setEnabled(able);
 }
 
-void MainWindow::setControlsEnabled(bool Able)
+void MainWindow::setControlsEnabled(bool enabled)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{menuBar(), ui->toolBar, ui->fileListPanel,
                                                       ui->pagesGroup, ui->optionsGroup, ui->destinationGroup})
-        w->setEnabled(Able);
-    if (Able) {
+        w->setEnabled(enabled);
+    if (enabled) {
         // The remove commands follow the list and its selection as they are now, not as they were.
         updateActions();
         hasSelection();
@@ -681,10 +681,10 @@ void MainWindow::qualitySpinBoxChanged()
     ui->qualitySlider->setValue(ui->qualitySpinBox->value());
 }
 
-void MainWindow::filterResolutionKey(QChar& Key)
+void MainWindow::filterResolutionKey(QChar& key)
 {
-    if (!(Key == QChar(8) || (Key >= u'0' && Key <= u'9')))
-        Key = QChar();
+    if (!(key == QChar(8) || (key >= u'0' && key <= u'9')))
+        key = QChar();
 }
 
 // ---- program data, menus, language and skin -------------------------------------------------------

@@ -30,7 +30,6 @@ class MainWindow;
 }
 
 // The main window: file list, page and output options, destination, Convert, menus.
-// Handlers keep the names of the controls and events they serve.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -41,12 +40,9 @@ public:
     ~MainWindow() override;
 
     // ---- frame ----------------------------------------------------------------------------------
-    void createForm();
-    void initData();
-    void fitToSize();
     void updateActions();
     void setRemoveEnabled(bool able);
-    void setControlsEnabled(bool Able);
+    void setControlsEnabled(bool enabled);
     void setOptionControlsEnabled(bool able);
     // The program's message box, centred on this window; returns the button pressed.
     QMessageBox::StandardButton
@@ -72,33 +68,27 @@ public:
     void checkPageSelection();
     // Whether every row's page selection is valid.
     bool pageSelectionsAreValid() const;
-    void updateFormatOptions();
-    void formatChanged();
     QString formatExtension() const;
-    void qualitySliderMoved();
-    void qualitySpinBoxChanged();
-    void filterResolutionKey(QChar& Key);
 
     // ---- program data, menus, language and skin -------------------------------------------------
-    void loadProgramData();
-    void createLanguageMenu();
-    void languageChosen(QAction* item);
-    void openHelp();
-    void openHomePage();
-    void openFeedback();
-    void chooseSkin();
-    void toggleShowCompletion();
-    void exitProgram();
     // Applies a skin file (a style sheet) to the whole program; a missing file leaves the style.
     static bool loadSkin(const QString& path);
     const ProgramInfo* programInfo() const { return m_programInfo.get(); }
+    // For tests: other program data, or none.
+    void setProgramInfo(std::unique_ptr<ProgramInfo> info) { m_programInfo = std::move(info); }
     bool showCompletion() const { return m_showCompletion; }
 
     // ---- adding files (MainWindowAdd.cpp) ---------------------------------------------------------
-    // An add command is running (drops are refused meanwhile).
-    bool m_adding = false;
-    // The "Include sub-directory" choice of the last Add Folder, shown again next time.
-    bool m_addFolderSubfolders = false;
+    // An add command is running (drops and later starts' files wait meanwhile).
+    bool isAdding() const { return m_adding; }
+    // For tests: an add command under way, without running one.
+    void setAdding(bool adding) { m_adding = adding; }
+    // The folder the next Add Folder starts in, and its "Include sub-directory" choice.
+    QString lastAddFolder() const { return m_lastAddFolder; }
+    void setLastAddFolder(const QString& folder) { m_lastAddFolder = folder; }
+    bool addFolderSubfolders() const { return m_addFolderSubfolders; }
+    // The one progress dialog of the program, shared by add commands and runs; null before the first.
+    ProgressDialog* progressDialog() const { return m_progressDialog; }
 
     // ---- command-line files (MainWindowCommandLine.cpp) -------------------------------------------
     // Paths from the command line or from a later start: files enter as the Add command takes them,
@@ -106,42 +96,19 @@ public:
     void addCommandLinePaths(const QStringList& paths);
 
     // ---- conversion (MainWindowConvert.cpp) ------------------------------------------------------
-    void convert();
-    void buildJob();
     // Output base of a listed PDF: in the destination folder, or with "same folder" beside the PDF.
     QString outputBaseFor(const QString& pdfPath) const;
-    bool checkDestination();
-    void reportCompletion(int converted, int total);
-    // Closing or Exit during a run: stop the worker and wait for it before anything goes away.
-    void stopConversionForClose();
     // True from the start of a run until its end has been reported.
     bool isConverting() const;
     // The destination text as the folder check and the output names use it: blanks around it dropped.
     QString destinationFolder() const;
-    // The worker's existing-image question: asks it and passes the answer back.
-    void askExistingImage(const QString& outputPath);
-    // The run is over: hides the progress dialog, reports unless the window is going away.
-    void conversionFinished(const ConversionSummary& summary);
-    // How the last run ended.
-    ConversionSummary m_lastRun;
-    // Created at the first question and reused for every later one.
-    ExistingImageDialog* m_existingImageDialog = nullptr;
-    // Runs the conversions; created at the first one.
-    ConversionController* m_conversion = nullptr;
-    // The window is closing: the run's end is not reported.
-    bool m_closingDuringRun = false;
-    // The run's end is being reported (the completion dialog may be open).
-    bool m_endingRun = false;
+    // How the last run ended, and the job it ran.
+    const ConversionSummary& lastRun() const { return m_lastRun; }
+    const ConversionJob& job() const { return m_job; }
+    // The destination of the last run started.
+    QString lastDestination() const { return m_lastDestination; }
 
     // ---- destination and settings (MainWindowSettings.cpp) ---------------------------------------
-    void loadSettings();
-    void saveSettings();
-    void filterDestinationKey(QChar& Key);
-    void browseDestination();
-    void openDestination();
-    void sameFolderToggled();
-    void addRecentDestination();
-    void setDestinationEnabled(bool able);
     // The folder that holds config.ini (see SettingsStore); empty when there is none.
     QString settingsFolder() const;
 
@@ -151,6 +118,53 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Program data, menus, language and skin.
+    void loadProgramData();
+    void createLanguageMenu();
+    void languageChosen(QAction* item);
+    void openHelp();
+    void openHomePage();
+    void openFeedback();
+    void chooseSkin();
+    void toggleShowCompletion();
+    void exitProgram();
+
+    // Output options.
+    void updateFormatOptions();
+    void formatChanged();
+
+    void qualitySliderMoved();
+    void qualitySpinBoxChanged();
+    void filterResolutionKey(QChar& key);
+
+    // Conversion (MainWindowConvert.cpp).
+    void convert();
+    void buildJob();
+
+    bool checkDestination();
+    void reportCompletion(int converted, int total);
+    // Closing or Exit during a run: stop the worker and wait for it before anything goes away.
+    void stopConversionForClose();
+
+    // The worker's existing-image question: asks it and passes the answer back.
+    void askExistingImage(const QString& outputPath);
+    // The run is over: hides the progress dialog, reports unless the window is going away.
+    void conversionFinished(const ConversionSummary& summary);
+
+    // Destination and settings (MainWindowSettings.cpp).
+    void loadSettings();
+    void saveSettings();
+    void filterDestinationKey(QChar& key);
+    void browseDestination();
+    void openDestination();
+    void sameFolderToggled();
+    void addRecentDestination();
+    void setDestinationEnabled(bool able);
+
+    // Frame.
+    void createForm();
+    void initData();
+    void fitToSize();
     void connectSignals();
     void buildPopupMenus();
     void retranslate();
@@ -209,8 +223,19 @@ private:
 
     std::unique_ptr<Ui::MainWindow> ui;
 
-public:
-    // Shared with the handlers of the other units of this window.
+    // An add command is running.
+    bool m_adding = false;
+    // The "Include sub-directory" choice of the last Add Folder, shown again next time.
+    bool m_addFolderSubfolders = false;
+    ConversionSummary m_lastRun;
+    // Created at the first question and reused for every later one.
+    ExistingImageDialog* m_existingImageDialog = nullptr;
+    // Runs the conversions; created at the first one.
+    ConversionController* m_conversion = nullptr;
+    // The window is closing: the run's end is not reported.
+    bool m_closingDuringRun = false;
+    // The run's end is being reported (the completion dialog may be open).
+    bool m_endingRun = false;
     ConversionJob m_job;
     QPointer<QFileDialog> m_openDialog;
     std::unique_ptr<PasswordPrompt> m_passwordPrompt;
@@ -222,10 +247,7 @@ public:
     std::unique_ptr<ProgramInfo> m_programInfo;
     QString m_lastAddFolder;
     QString m_lastDestination;
-    // The one progress dialog of the program (created when the dialog unit exists).
     ProgressDialog* m_progressDialog = nullptr;
-
-private:
     QString m_programFolder;
     PdfListModel* m_listModel = nullptr;
     QMenu* m_addMenu = nullptr;

@@ -137,10 +137,10 @@ void MainWindow::addRecentDestination()
     setRecentFolders(ui->destinationCombo, folders);
 }
 
-void MainWindow::filterDestinationKey(QChar& Key)
+void MainWindow::filterDestinationKey(QChar& key)
 {
-    if (isPathSeparator(Key) && endsInSeparator(ui->destinationCombo->currentText()))
-        Key = QChar();
+    if (isPathSeparator(key) && endsInSeparator(ui->destinationCombo->currentText()))
+        key = QChar();
 }
 
 void MainWindow::browseDestination()

@@ -263,7 +263,7 @@ public:
 
     ProgressDialog* Progress() const
     {
-        return Form->m_progressDialog;
+        return Form->progressDialog();
     }
 
     // Waits until the worker has ended (the driver answers whatever it asks meanwhile).

@@ -135,7 +135,7 @@ void TestAddFiles::addReportsExistingInvalidAndCancelledPassword()
     OpenFileDialog::setNextFileNames({plain});
     trigger("actionAddFiles");
     QCOMPARE(listedPaths(), QStringList{plain});
-    QCOMPARE(m_form->m_lastAddFolder, Corpus);
+    QCOMPARE(m_form->lastAddFolder(), Corpus);
 
     auto rows = catchReport(this);
     OpenFileDialog::setNextFileNames({locked, plain, notPdf, blanks, damaged});
@@ -148,17 +148,17 @@ void TestAddFiles::addReportsExistingInvalidAndCancelledPassword()
                                  {locked, "Invalid password"}};
     QCOMPARE(*rows, expected);
     // The cancelled password advances the gauge as an added file does; the other rejections do not.
-    QCOMPARE(m_form->m_progressDialog->progressBar()->value(), 2);
-    QVERIFY(!m_form->m_progressDialog->isVisible());
+    QCOMPARE(m_form->progressDialog()->progressBar()->value(), 2);
+    QVERIFY(!m_form->progressDialog()->isVisible());
 }
 
 void TestAddFiles::addCancelledDialogChangesNothing()
 {
-    m_form->m_lastAddFolder = QStringLiteral("/somewhere");
+    m_form->setLastAddFolder(QStringLiteral("/somewhere"));
     OpenFileDialog::setNextFileNames({});
     trigger("actionAddFiles");
     QVERIFY(listedPaths().isEmpty());
-    QCOMPARE(m_form->m_lastAddFolder, QStringLiteral("/somewhere"));
+    QCOMPARE(m_form->lastAddFolder(), QStringLiteral("/somewhere"));
     QVERIFY(!QApplication::activeModalWidget());
 }
 
@@ -174,7 +174,7 @@ void TestAddFiles::cancelDuringAddKeepsWhatWasAddedAndBlocksTheWindow()
     bool dragRefused = false;
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [&] {
-        ProgressDialog* dlg = m_form->m_progressDialog;
+        ProgressDialog* dlg = m_form->progressDialog();
         if (clicked || !dlg || !dlg->isVisible() || dlg->progressBar()->value() < 1)
             return;
         clicked = true;
@@ -194,8 +194,8 @@ void TestAddFiles::cancelDuringAddKeepsWhatWasAddedAndBlocksTheWindow()
     // What was added stays; the rest is not looked at and nothing is reported.
     QVERIFY(listedPaths().contains(files.first()));
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(!m_form->m_progressDialog->isVisible());
-    QVERIFY(!m_form->m_progressDialog->isModal());
+    QVERIFY(!m_form->progressDialog()->isVisible());
+    QVERIFY(!m_form->progressDialog()->isModal());
 }
 
 void TestAddFiles::addFolder_data()
@@ -228,9 +228,9 @@ void TestAddFiles::addFolder()
         expected.append(sub + QStringLiteral("/日本語 x.pdf"));
     QCOMPARE(listed, expected);
     QCOMPARE(*rows, (ReportRows{{top + QStringLiteral("/kaputt.pdf"), "Invalid pdf"}}));
-    QCOMPARE(m_form->m_lastAddFolder, top);
-    QCOMPARE(m_form->m_addFolderSubfolders, traverse);
-    QVERIFY(!m_form->m_progressDialog->isVisible());
+    QCOMPARE(m_form->lastAddFolder(), top);
+    QCOMPARE(m_form->addFolderSubfolders(), traverse);
+    QVERIFY(!m_form->progressDialog()->isVisible());
 }
 
 void TestAddFiles::cancelDuringFolderSearchAddsNothing()
@@ -261,7 +261,7 @@ void TestAddFiles::cancelDuringFolderSearchAddsNothing()
     qint64 longestGap = 0;
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [&] {
-        ProgressDialog* dlg = m_form->m_progressDialog;
+        ProgressDialog* dlg = m_form->progressDialog();
         if (!dlg || !dlg->isVisible())
             return;
         if (sinceLastTurn.isValid())
@@ -283,7 +283,7 @@ void TestAddFiles::cancelDuringFolderSearchAddsNothing()
     qInfo("%d folders: command ended %lld ms after Cancel; longest gap between event turns %lld ms", folders,
           static_cast<long long>(afterCancel), static_cast<long long>(longestGap));
     QVERIFY(listedPaths().isEmpty());
-    QVERIFY(!m_form->m_progressDialog->isVisible());
+    QVERIFY(!m_form->progressDialog()->isVisible());
     QVERIFY(!QApplication::activeModalWidget()); // no report
 }
 
@@ -298,7 +298,7 @@ void TestAddFiles::cancelAfterSomeFilesKeepsThemWithoutReport()
     bool clicked = false;
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [&] {
-        ProgressDialog* dlg = m_form->m_progressDialog;
+        ProgressDialog* dlg = m_form->progressDialog();
         if (!clicked && dlg && dlg->isVisible() && dlg->progressBar()->value() >= 3) {
             clicked = true;
             dlg->findChild<QPushButton*>("cancelButton")->click();
@@ -312,7 +312,7 @@ void TestAddFiles::cancelAfterSomeFilesKeepsThemWithoutReport()
     const int added = static_cast<int>(listedPaths().size());
     QVERIFY2(added >= 3 && added < 20, qPrintable(QString::number(added)));
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(!m_form->m_progressDialog->isVisible());
+    QVERIFY(!m_form->progressDialog()->isVisible());
 }
 
 void TestAddFiles::dropFilesAndFolders()
@@ -354,7 +354,7 @@ void TestAddFiles::dropFilesAndFolders()
     QVERIFY(accepted);
     // The drop is handled once the drop event has returned.
     QTRY_VERIFY_WITH_TIMEOUT(listedPaths().size() == 4 && !rows->isEmpty(), 20000);
-    QTRY_VERIFY(!m_form->m_adding);
+    QTRY_VERIFY(!m_form->isAdding());
 
     QCOMPARE(listedPaths(), (QStringList{folder + QStringLiteral("/m.pdf"), unicode, longName, upper}));
     QCOMPARE(m_prompt.asked, 1);
@@ -369,7 +369,7 @@ void TestAddFiles::dropFilesAndFolders()
     std::sort(sortedExpected.begin(), sortedExpected.end());
     QCOMPARE(sortedRows, sortedExpected);
     QCOMPARE(rows->first(), expected.first()); // existing ones come first
-    QVERIFY(!m_form->m_progressDialog->isVisible());
+    QVERIFY(!m_form->progressDialog()->isVisible());
 }
 
 void TestAddFiles::dropTakesAnyLetterCaseOfPdf()
@@ -386,7 +386,7 @@ void TestAddFiles::dropTakesAnyLetterCaseOfPdf()
     dropOnList({QUrl::fromLocalFile(upper)}, &accepted);
     QVERIFY(accepted);
     QTRY_COMPARE_WITH_TIMEOUT(listedPaths(), QStringList{upper}, 20000);
-    QTRY_VERIFY(!m_form->m_adding);
+    QTRY_VERIFY(!m_form->isAdding());
 
     // A listed file dropped again is reported before anything is counted: its password is not asked.
     m_form->listModel()->append(locked, 1);
@@ -394,7 +394,7 @@ void TestAddFiles::dropTakesAnyLetterCaseOfPdf()
     dropOnList({QUrl::fromLocalFile(mixed), QUrl::fromLocalFile(locked)}, &accepted);
     QVERIFY(accepted);
     QTRY_VERIFY_WITH_TIMEOUT(!rows->isEmpty(), 20000);
-    QTRY_VERIFY(!m_form->m_adding);
+    QTRY_VERIFY(!m_form->isAdding());
     QCOMPARE(listedPaths(), (QStringList{upper, locked, mixed}));
     QCOMPARE(*rows, (ReportRows{{locked, "Existing pdf"}}));
     QCOMPARE(m_prompt.asked, 0);
@@ -423,13 +423,13 @@ void TestAddFiles::dropRefusesWhatItCannotTake()
     QVERIFY(!accepted);
     QTest::qWait(50);
     QVERIFY(listedPaths().isEmpty());
-    QVERIFY(!m_form->m_adding);
-    QVERIFY(!m_form->m_progressDialog || !m_form->m_progressDialog->isVisible());
+    QVERIFY(!m_form->isAdding());
+    QVERIFY(!m_form->progressDialog() || !m_form->progressDialog()->isVisible());
 }
 
 void TestAddFiles::aboutWithAndWithoutProgramData()
 {
-    auto info = std::move(m_form->m_programInfo);
+    m_form->setProgramInfo(nullptr);
     MessageBox::queueAnswers({QMessageBox::Ok});
     trigger("actionAbout");
     const auto records = MessageBox::takeRecords();
@@ -440,8 +440,9 @@ void TestAddFiles::aboutWithAndWithoutProgramData()
             "The program data file (data/const.dat) is missing or damaged. Please reinstall the program."));
     QCOMPARE(records.first().type, MessageType::Error);
 
-    m_form->m_programInfo = std::make_unique<ProgramInfo>();
-    m_form->m_programInfo->appName = QStringLiteral("Orvane");
+    auto named = std::make_unique<ProgramInfo>();
+    named->appName = QStringLiteral("Orvane");
+    m_form->setProgramInfo(std::move(named));
     QString caption;
     onModal<AboutDialog>(this, [&](AboutDialog* dlg) {
         caption = dlg->windowTitle();

@@ -90,8 +90,8 @@ private slots:
                                      {tree + QStringLiteral("/kaputt.pdf"), "Invalid pdf"},
                                      {locked, "Invalid password"}};
         QCOMPARE(*rows, expected);
-        QVERIFY(!m_form->m_progressDialog->isVisible());
-        QVERIFY(!m_form->m_adding);
+        QVERIFY(!m_form->progressDialog()->isVisible());
+        QVERIFY(!m_form->isAdding());
     }
 
     void laterStartWaitsWhileWindowIsBusy_data()
@@ -119,7 +119,7 @@ private slots:
             dialog.show();
             QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
         } else {
-            m_form->m_adding = true;
+            m_form->setAdding(true);
         }
 
         // The second start, as its own client: it returns once the window has the paths.
@@ -136,7 +136,7 @@ private slots:
         QCOMPARE(listedPaths(), QStringList{first});
 
         dialog.close();
-        m_form->m_adding = false;
+        m_form->setAdding(false);
         QTRY_COMPARE(listedPaths(), (QStringList{first, later}));
     }
 

@@ -101,8 +101,8 @@ private slots:
         QCOMPARE(w.Form->selectedRow(), 0);
         QVERIFY(w.Child<QWidget>("removeButton")->isEnabled());
         QVERIFY(w.Child<QAction>("removeMenuRemove")->isEnabled());
-        QCOMPARE(w.Form->m_lastRun.convertedFiles, 1);
-        QCOMPARE(w.Form->m_lastRun.requestedFiles, 1);
+        QCOMPARE(w.Form->lastRun().convertedFiles, 1);
+        QCOMPARE(w.Form->lastRun().requestedFiles, 1);
     }
 
     void outputNames_data()

@@ -205,7 +205,7 @@ private slots:
         QCOMPARE(driver.CompletedNoCaptions, QStringList{QStringLiteral("OK")});
         // The list of recent folders is left alone; the destination text is still recorded.
         QCOMPARE(w.Child<QComboBox>("destinationCombo")->count(), 0);
-        QCOMPARE(w.Form->m_lastDestination, QString());
+        QCOMPARE(w.Form->lastDestination(), QString());
     }
 
     void invalidSelectionBlocksTheRun()
@@ -264,7 +264,7 @@ private slots:
             QCOMPARE(box.type, MessageType::Warning);
             QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         }
-        QCOMPARE(w.Form->m_job.pdfPaths, QStringList{a});
+        QCOMPARE(w.Form->job().pdfPaths, QStringList{a});
         QCOMPARE(Images(Tmp("out")), QStringList{kMinimal + "_1.png"});
         QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 3)});
     }

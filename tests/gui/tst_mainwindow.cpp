@@ -666,28 +666,30 @@ private slots:
     {
         UrlSink sink;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "openUrl");
-        const ProgramInfo* info = w->programInfo();
-        QVERIFY(info);
+        QVERIFY(w->programInfo());
+        const ProgramInfo info = *w->programInfo();
         child<QAction>("actionHelp")->trigger();
         child<QAction>("actionHomePage")->trigger();
         child<QAction>("actionFeedback")->trigger();
         QCOMPARE(sink.urls,
-                 QList<QUrl>({QUrl(info->appHelpURL), QUrl(info->appPublisherURL), QUrl(info->feedbackURL)}));
+                 QList<QUrl>({QUrl(info.appHelpURL), QUrl(info.appPublisherURL), QUrl(info.feedbackURL)}));
         QVERIFY(MessageBox::takeRecords().isEmpty());
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
         // An address that cannot be opened: Help names the support address, with OK; the others
         // name their own address, with Yes.
-        w->m_programInfo->appHelpURL.clear();
-        w->m_programInfo->appPublisherURL.clear();
-        w->m_programInfo->feedbackURL.clear();
+        auto unreachable = std::make_unique<ProgramInfo>(info);
+        unreachable->appHelpURL.clear();
+        unreachable->appPublisherURL.clear();
+        unreachable->feedbackURL.clear();
+        w->setProgramInfo(std::move(unreachable));
         MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Yes});
-        w->openHelp();
-        w->openHomePage();
-        w->openFeedback();
+        child<QAction>("actionHelp")->trigger();
+        child<QAction>("actionHomePage")->trigger();
+        child<QAction>("actionFeedback")->trigger();
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 3);
-        QCOMPARE(boxes[0].text, kCannotOpenUrl + info->appSupportURL);
+        QCOMPARE(boxes[0].text, kCannotOpenUrl + info.appSupportURL);
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(boxes[1].text, kCannotOpenUrl);
         QCOMPARE(boxes[1].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
@@ -710,9 +712,8 @@ private slots:
         QVERIFY(!bare.programInfo());
 
         MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
-        bare.openHelp();
-        bare.openHomePage();
-        bare.openFeedback();
+        for (const char* name : {"actionHelp", "actionHomePage", "actionFeedback"})
+            bare.findChild<QAction*>(QString::fromLatin1(name))->trigger();
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 3);
         for (const auto& box : boxes) {
