@@ -75,11 +75,11 @@ void ConvertButton::paintEvent(QPaintEvent* /*event*/)
 {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    QPixmap& image = FImages[static_cast<size_t>(FImageIndex)];
+    QPixmap& image = m_images[static_cast<size_t>(m_imageIndex)];
     // Our own images are drawn once for the button's size and screen.
     if (image.isNull() || image.deviceIndependentSize().toSize() != size() ||
         !qFuzzyCompare(image.devicePixelRatio(), devicePixelRatioF()))
-        image = makeImage(FImageIndex, size(), devicePixelRatioF());
+        image = makeImage(m_imageIndex, size(), devicePixelRatioF());
     p.drawPixmap(rect(), image);
 
     QFont f = font();
@@ -87,7 +87,7 @@ void ConvertButton::paintEvent(QPaintEvent* /*event*/)
     f.setPointSizeF(f.pointSizeF() * 1.15);
     p.setFont(f);
     QRect textRect = rect().adjusted(34, 0, -6, 0);
-    if (FImageIndex == ImagePressed)
+    if (m_imageIndex == ImagePressed)
         textRect.translate(0, 1);
     p.setPen(isEnabled() ? Qt::white : QColor(220, 220, 220));
     p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
@@ -142,8 +142,8 @@ void ConvertButton::pressed()
 
 void ConvertButton::setImageIndex(int index)
 {
-    if (FImageIndex == index)
+    if (m_imageIndex == index)
         return;
-    FImageIndex = index;
+    m_imageIndex = index;
     update();
 }

@@ -16,7 +16,7 @@ public:
 
     int imageIndex() const
     {
-        return FImageIndex;
+        return m_imageIndex;
     }
 
     QSize sizeHint() const override;
@@ -37,6 +37,6 @@ private:
     void pressed();
     void setImageIndex(int index);
 
-    std::array<QPixmap, 3> FImages;
-    int FImageIndex = ImageIdle;
+    std::array<QPixmap, 3> m_images;
+    int m_imageIndex = ImageIdle;
 };

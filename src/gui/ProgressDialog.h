@@ -1,6 +1,5 @@
 #pragma once
 
-#include "CancelSource.h"
 #include "RetranslatableDialog.h"
 
 #include <QPointer>
@@ -18,7 +17,7 @@ class ProgressDialog;
 // The one modeless progress window of the program. It serves conversion runs (where a stop must be
 // confirmed and the run is held meanwhile) and add commands (where Cancel only raises the flag that the
 // command polls).
-class ProgressDialog : public RetranslatableDialog, public CancelSource
+class ProgressDialog : public RetranslatableDialog
 {
     Q_OBJECT
 public:
@@ -30,7 +29,7 @@ public:
     void prepare(int total, const QString& text, bool convert);
 
     // The user asked to stop (and confirmed it, in a conversion).
-    bool isCancelled() const override;
+    bool isCancelled() const;
     bool servesConversion() const
     {
         return m_servesConversion;
