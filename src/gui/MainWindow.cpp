@@ -24,6 +24,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
+#include <QShortcut>
 #include <QUrl>
 #include <algorithm>
 #include <exception>
@@ -147,6 +148,7 @@ void MainWindow::initData()
     ui->removeButton->setIcon(MakeToolIcon(ToolIcon::Remove));
     ui->convertButton->setCursor(Qt::PointingHandCursor);
     buildPopupMenus();
+    setUpShortcuts();
     updateActions();
 
     // Drops arrive at the list view's viewport; the add unit handles them.
@@ -256,6 +258,29 @@ void MainWindow::buildPopupMenus()
     m_fileListMenu->addAction(ui->listMenuOpenFolder);
 }
 
+void MainWindow::setUpShortcuts()
+{
+    // Set on the window's own actions, a shortcut is off whenever its action or the menu bar is
+    // (during a run or an add command).
+    ui->actionAddFiles->setShortcut(QKeySequence::Open);
+    ui->actionAddFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    // Text fields take Delete for themselves before a window shortcut sees it.
+    ui->actionRemove->setShortcut(QKeySequence::Delete);
+    ui->actionHelp->setShortcut(QKeySequence::HelpContents);
+    // Some platforms' key schemes have no Quit binding; Ctrl+Q then.
+    const QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    ui->actionExit->setShortcuts(quit.isEmpty() ? QList<QKeySequence>{QKeySequence(Qt::CTRL | Qt::Key_Q)}
+                                                : quit);
+    // Return on the main keys and Enter on the keypad; owned by the button so that they are off
+    // while it is.
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)}) {
+        auto* shortcut = new QShortcut(keys, ui->convertButton);
+        shortcut->setContext(Qt::WindowShortcut);
+        connect(shortcut, &QShortcut::activated, ui->convertButton, &QAbstractButton::click);
+    }
+}
+
 void MainWindow::fitToSize()
 {
     // Two panels of equal height with 8 pixels between them share the list panel's height.
@@ -340,11 +365,13 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
             fitColumnsToWidth();
         }
     } else if (watched == ui->fileList) {
-        if (type == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            fileListKeyPressed(key);
-            if (key == Qt::Key_Delete)
-                return true;
+        // Delete is the Remove action's shortcut; when that fired, no key press follows. A press
+        // arriving here (the shortcut did not take it, e.g. the window is not the active one)
+        // removes just the same, once.
+        if (type == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+            if (hasSelection())
+                removeSelectedFiles();
+            return true;
         }
     } else if (watched == ui->optionsPanel || watched == ui->fileListPanel) {
         if (type == QEvent::Resize)
@@ -444,12 +471,6 @@ void MainWindow::removeAllFiles()
     m_listModel->clear();
     m_pageCounter->forgetPasswords();
     updateActions();
-}
-
-void MainWindow::fileListKeyPressed(int key)
-{
-    if (hasSelection() && key == Qt::Key_Delete)
-        removeSelectedFiles();
 }
 
 void MainWindow::sortByColumn(int column)

@@ -167,6 +167,7 @@ private:
     void fitToSize();
     void connectSignals();
     void buildPopupMenus();
+    void setUpShortcuts();
     void retranslate();
     // The page controls show the selected row (after a click, keys, a removal or a sort).
     void selectionChanged();
@@ -177,7 +178,6 @@ private:
     bool hasSelection();
     void removeSelectedFiles();
     void removeAllFiles();
-    void fileListKeyPressed(int key);
     // A click on a column header: a new column sorts ascending, the same column again the other way.
     void sortByColumn(int column);
     void fileListDoubleClicked();
