@@ -70,7 +70,8 @@ QVariant PdfListModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || index.row() >= count())
         return {};
     const PdfListEntry& entry = m_entries.at(index.row());
-    if (role == Qt::ToolTipRole && index.column() == NameColumn)
+    // The name column elides; every cell of a row names the whole file on hover.
+    if (role == Qt::ToolTipRole)
         return entry.path;
     if (role != Qt::DisplayRole)
         return {};

@@ -63,7 +63,9 @@ void TestPdfListModel::rowsAndCells()
     QCOMPARE(cell(0, PdfListModel::SizeColumn), QStringLiteral("2KB"));
     QCOMPARE(cell(0, PdfListModel::PageCountColumn), QStringLiteral("7"));
     QCOMPARE(cell(0, PdfListModel::PagesColumn), QStringLiteral("All Pages"));
-    QCOMPARE(m_model->index(0, PdfListModel::NameColumn).data(Qt::ToolTipRole).toString(), a);
+    // Every cell of a row shows the full path on hover.
+    for (int column = 0; column < m_model->columnCount(); ++column)
+        QCOMPARE(m_model->index(0, column).data(Qt::ToolTipRole).toString(), a);
 
     QSignalSpy changed(m_model.get(), &QAbstractItemModel::dataChanged);
     m_model->setPages(1, PageSelection::parse(QStringLiteral("2, 1")));
