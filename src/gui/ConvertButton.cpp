@@ -90,7 +90,8 @@ void ConvertButton::paintEvent(QPaintEvent* /*event*/)
     if (m_imageIndex == ImagePressed)
         textRect.translate(0, 1);
     p.setPen(isEnabled() ? Qt::white : QColor(220, 220, 220));
-    p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine, text());
+    // The access key is underlined, not shown as an ampersand.
+    p.drawText(textRect, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, text());
     if (hasFocus()) {
         p.setPen(QPen(QColor(255, 255, 255, 160), 1, Qt::DotLine));
         p.setBrush(Qt::NoBrush);

@@ -61,8 +61,8 @@ void TestDialogLanguage::sameNameDialog()
     dlg.prepare(QStringLiteral("The file already exists"), true);
     dlg.setFileName(QStringLiteral("/tmp/输出/report_2.png"));
     QCOMPARE(text(&dlg, "messageLabel"), QStringLiteral("该文件已经存在"));
-    QCOMPARE(text(&dlg, "overwriteButton"), QStringLiteral("覆盖"));
-    QCOMPARE(text(&dlg, "applyToAllCheckBox"), QStringLiteral("全部应用"));
+    QCOMPARE(text(&dlg, "overwriteButton"), QStringLiteral("覆盖(&O)"));
+    QCOMPARE(text(&dlg, "applyToAllCheckBox"), QStringLiteral("全部应用(&A)"));
     QCOMPARE(text(&dlg, "fileNameLabel"), QStringLiteral("/tmp/输出/report_2.png"));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("文件已存在"));
 }
@@ -94,7 +94,7 @@ void TestDialogLanguage::folderDialogCaption()
     FolderPickerDialog dlg;
     dlg.configure(13, QString(), false);
     QCOMPARE(dlg.windowTitle(), QStringLiteral("选择文件夹"));
-    QCOMPARE(text(&dlg, "includeSubfoldersCheckBox"), QStringLiteral("包含子文件夹"));
+    QCOMPARE(text(&dlg, "includeSubfoldersCheckBox"), QStringLiteral("包含子文件夹(&I)"));
     QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("en")));
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Select A Folder"));
 

@@ -41,11 +41,11 @@ void TestExistingImageDialog::buttonsGiveAnswers_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<ExistingImageAnswer>("answer");
     QTest::newRow("Rename") << "renameButton"
-                            << "Rename" << ExistingImageAnswer::Rename;
+                            << "&Rename" << ExistingImageAnswer::Rename;
     QTest::newRow("Overwrite") << "overwriteButton"
-                               << "Overwrite" << ExistingImageAnswer::Overwrite;
+                               << "&Overwrite" << ExistingImageAnswer::Overwrite;
     QTest::newRow("Skip") << "skipButton"
-                          << "Skip" << ExistingImageAnswer::Skip;
+                          << "&Skip" << ExistingImageAnswer::Skip;
     QTest::newRow("Cancel") << "cancelButton"
                             << "Cancel" << ExistingImageAnswer::Cancel;
 }
@@ -60,7 +60,7 @@ void TestExistingImageDialog::buttonsGiveAnswers()
     dlg.setFileName(QStringLiteral("/tmp/out/report_2.png"));
     dlg.open();
     auto* pushButton = dlg.findChild<QPushButton*>(button);
-    QCOMPARE(pushButton->text().remove(QLatin1Char('&')), text);
+    QCOMPARE(pushButton->text(), text);
     QTest::mouseClick(pushButton, Qt::LeftButton);
     QVERIFY(!dlg.isVisible());
     QCOMPARE(dlg.answer(), answer);

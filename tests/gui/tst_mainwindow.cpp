@@ -639,8 +639,8 @@ private slots:
 
         chinese->trigger();
         QCOMPARE(lang.languageCode(), QStringLiteral("zh_CN"));
-        QCOMPARE(child<QToolButton>("addButton")->text(), QStringLiteral("添加"));
-        QCOMPARE(child<QAction>("actionExit")->text(), QStringLiteral("退出"));
+        QCOMPARE(child<QToolButton>("addButton")->text(), QStringLiteral("添加(&A)"));
+        QCOMPARE(child<QAction>("actionExit")->text(), QStringLiteral("退出(&X)"));
         QCOMPARE(list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("文件名"));
         QCOMPARE(cell(0, 3), QStringLiteral("所有页面"));
         QVERIFY(w->entries().at(0).pages.isAllPages()); // only the shown text changes
@@ -652,14 +652,14 @@ private slots:
 
         // The same language again changes nothing visible.
         chinese->trigger();
-        QCOMPARE(child<QToolButton>("addButton")->text(), QStringLiteral("添加"));
+        QCOMPARE(child<QToolButton>("addButton")->text(), QStringLiteral("添加(&A)"));
 
         QVERIFY(lang.setLanguage(QStringLiteral("en")));
-        QCOMPARE(child<QToolButton>("addButton")->text(), QStringLiteral("Add"));
+        QCOMPARE(child<QToolButton>("addButton")->text(), QStringLiteral("&Add"));
         QCOMPARE(MainWindow::tr(kInvalidRange), QString::fromLatin1(kInvalidRange));
         // A posted LanguageChange arriving later leaves the English texts in place.
         QCoreApplication::processEvents();
-        QCOMPARE(child<QAction>("actionExit")->text(), QStringLiteral("Exit"));
+        QCOMPARE(child<QAction>("actionExit")->text(), QStringLiteral("E&xit"));
     }
 
     void webCommands()

@@ -50,20 +50,20 @@
         <translation>Do you want to open the folder?</translation>
     </message>
     <message>
-        <source>Don&apos;t show when conversion completed</source>
-        <translation>Don&apos;t show when conversion completed</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>Yes</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>No</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t show when conversion completed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -77,24 +77,24 @@
         <translation>The file already exists</translation>
     </message>
     <message>
-        <source>Apply to all</source>
-        <translation>Apply to all</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>Rename</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>Overwrite</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>Skip</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>&amp;Apply to all</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -104,14 +104,6 @@
         <translation>Select A Folder</translation>
     </message>
     <message>
-        <source>Include sub-directory</source>
-        <translation>Include sub-directory</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>New Folder</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
     </message>
@@ -119,17 +111,17 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>&amp;Include sub-directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>Add</source>
-        <translation>Add</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>Remove</translation>
-    </message>
     <message>
         <source>Selected Pages</source>
         <translation>Selected Pages</translation>
@@ -137,10 +129,6 @@
     <message>
         <source>All Pages</source>
         <translation>All Pages</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>Page</translation>
     </message>
     <message>
         <source>List pages(e.g. 3, 5, 7)  or specify a  range
@@ -153,96 +141,12 @@
         <translation>Options</translation>
     </message>
     <message>
-        <source>Resolution:</source>
-        <translation>Resolution:</translation>
-    </message>
-    <message>
         <source>dpi</source>
         <translation>dpi</translation>
     </message>
     <message>
-        <source>Format:</source>
-        <translation>Format:</translation>
-    </message>
-    <message>
-        <source>Quality:</source>
-        <translation>Quality:</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>Convert</translation>
-    </message>
-    <message>
-        <source>Destination Folder:</source>
-        <translation>Destination Folder:</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>Browse...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>Open</translation>
-    </message>
-    <message>
-        <source>Save in same folder</source>
-        <translation>Save in same folder</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>File</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Language</translation>
-    </message>
-    <message>
-        <source>Add Folder</source>
-        <translation>Add Folder</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>Remove All</translation>
-    </message>
-    <message>
-        <source>Choose Skin</source>
-        <translation>Choose Skin</translation>
-    </message>
-    <message>
-        <source>Always show conversion completed dialog</source>
-        <translation>Always show conversion completed dialog</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>Exit</translation>
-    </message>
-    <message>
-        <source>Submit FeedBack</source>
-        <translation>Submit FeedBack</translation>
-    </message>
-    <message>
-        <source>Home Page</source>
-        <translation>Home Page</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Add Forlder</source>
-        <translation>Add Forlder</translation>
-    </message>
-    <message>
-        <source>Open PDF File</source>
-        <translation>Open PDF File</translation>
-    </message>
-    <message>
-        <source>Open PDF Folder</source>
-        <translation>Open PDF Folder</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -326,6 +230,142 @@
     </message>
     <message>
         <source>The destination folder does not exist.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All &amp;Pages</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pag&amp;e</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7 or 2-7</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Re&amp;solution:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Resolution of the images in dots per inch (dpi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JPG image quality: higher values give better images and larger files</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Destination Folder:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open the destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Convert the listed PDF files to images (Ctrl+Return)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Save the images in the folder of each PDF file instead of the destination folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve in same folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove A&amp;ll</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Choose &amp;Skin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Always show conversion completed dialog</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit &amp;FeedBack</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Home &amp;Page</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add &amp;Forlder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove &amp;All</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open &amp;PDF File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open PDF F&amp;older</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

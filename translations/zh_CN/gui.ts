@@ -50,20 +50,20 @@
         <translation>是否打开输出文件夹？</translation>
     </message>
     <message>
-        <source>Don&apos;t show when conversion completed</source>
-        <translation>转换完成后不再显示此窗口</translation>
-    </message>
-    <message>
-        <source>Yes</source>
-        <translation>是</translation>
-    </message>
-    <message>
-        <source>No</source>
-        <translation>否</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>确定</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t show when conversion completed</source>
+        <translation>转换完成后不再显示此窗口(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>是(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>否(&amp;N)</translation>
     </message>
 </context>
 <context>
@@ -77,24 +77,24 @@
         <translation>该文件已经存在</translation>
     </message>
     <message>
-        <source>Apply to all</source>
-        <translation>全部应用</translation>
-    </message>
-    <message>
-        <source>Rename</source>
-        <translation>重命名</translation>
-    </message>
-    <message>
-        <source>Overwrite</source>
-        <translation>覆盖</translation>
-    </message>
-    <message>
-        <source>Skip</source>
-        <translation>跳过</translation>
-    </message>
-    <message>
         <source>Cancel</source>
         <translation>取消</translation>
+    </message>
+    <message>
+        <source>&amp;Apply to all</source>
+        <translation>全部应用(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>重命名(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite</source>
+        <translation>覆盖(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Skip</source>
+        <translation>跳过(&amp;S)</translation>
     </message>
 </context>
 <context>
@@ -104,14 +104,6 @@
         <translation>选择文件夹</translation>
     </message>
     <message>
-        <source>Include sub-directory</source>
-        <translation>包含子文件夹</translation>
-    </message>
-    <message>
-        <source>New Folder</source>
-        <translation>新建文件夹</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>确定</translation>
     </message>
@@ -119,17 +111,17 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>&amp;Include sub-directory</source>
+        <translation>包含子文件夹(&amp;I)</translation>
+    </message>
+    <message>
+        <source>&amp;New Folder</source>
+        <translation>新建文件夹(&amp;N)</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
-    <message>
-        <source>Add</source>
-        <translation>添加</translation>
-    </message>
-    <message>
-        <source>Remove</source>
-        <translation>移除</translation>
-    </message>
     <message>
         <source>Selected Pages</source>
         <translation>所选页面</translation>
@@ -137,10 +129,6 @@
     <message>
         <source>All Pages</source>
         <translation>所有页面</translation>
-    </message>
-    <message>
-        <source>Page</source>
-        <translation>页面</translation>
     </message>
     <message>
         <source>List pages(e.g. 3, 5, 7)  or specify a  range
@@ -153,96 +141,12 @@
         <translation>选项</translation>
     </message>
     <message>
-        <source>Resolution:</source>
-        <translation>分辨率：</translation>
-    </message>
-    <message>
         <source>dpi</source>
         <translation>dpi</translation>
     </message>
     <message>
-        <source>Format:</source>
-        <translation>格式：</translation>
-    </message>
-    <message>
-        <source>Quality:</source>
-        <translation>质量：</translation>
-    </message>
-    <message>
         <source>Convert</source>
         <translation>转换</translation>
-    </message>
-    <message>
-        <source>Destination Folder:</source>
-        <translation>目标文件夹：</translation>
-    </message>
-    <message>
-        <source>Browse...</source>
-        <translation>浏览...</translation>
-    </message>
-    <message>
-        <source>Open</source>
-        <translation>打开</translation>
-    </message>
-    <message>
-        <source>Save in same folder</source>
-        <translation>保存在原文件夹</translation>
-    </message>
-    <message>
-        <source>File</source>
-        <translation>文件</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>帮助</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>语言</translation>
-    </message>
-    <message>
-        <source>Add Folder</source>
-        <translation>添加文件夹</translation>
-    </message>
-    <message>
-        <source>Remove All</source>
-        <translation>全部移除</translation>
-    </message>
-    <message>
-        <source>Choose Skin</source>
-        <translation>选择皮肤</translation>
-    </message>
-    <message>
-        <source>Always show conversion completed dialog</source>
-        <translation>总是显示转换完成对话框</translation>
-    </message>
-    <message>
-        <source>Exit</source>
-        <translation>退出</translation>
-    </message>
-    <message>
-        <source>Submit FeedBack</source>
-        <translation>提交反馈</translation>
-    </message>
-    <message>
-        <source>Home Page</source>
-        <translation>主页</translation>
-    </message>
-    <message>
-        <source>About</source>
-        <translation>关于</translation>
-    </message>
-    <message>
-        <source>Add Forlder</source>
-        <translation>添加文件夹</translation>
-    </message>
-    <message>
-        <source>Open PDF File</source>
-        <translation>打开 PDF 文件</translation>
-    </message>
-    <message>
-        <source>Open PDF Folder</source>
-        <translation>打开 PDF 所在文件夹</translation>
     </message>
     <message>
         <source>File Name</source>
@@ -327,6 +231,142 @@
     <message>
         <source>The destination folder does not exist.</source>
         <translation>目标文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>添加(&amp;A)</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>移除(&amp;R)</translation>
+    </message>
+    <message>
+        <source>All &amp;Pages</source>
+        <translation>所有页面(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pag&amp;e</source>
+        <translation>页面(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7 or 2-7</source>
+        <translation>要转换的页面：用逗号分隔的页码或范围，例如 3, 5, 7 或 2-7</translation>
+    </message>
+    <message>
+        <source>Re&amp;solution:</source>
+        <translation>分辨率(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>Resolution of the images in dots per inch (dpi)</source>
+        <translation>图像分辨率，单位为每英寸点数 (dpi)</translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation>格式(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>质量(&amp;Q)：</translation>
+    </message>
+    <message>
+        <source>JPG image quality: higher values give better images and larger files</source>
+        <translation>JPG 图像质量：数值越高，图像越清晰，文件越大</translation>
+    </message>
+    <message>
+        <source>&amp;Destination Folder:</source>
+        <translation>目标文件夹(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Open the destination folder</source>
+        <translation>打开目标文件夹</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Convert the listed PDF files to images (Ctrl+Return)</source>
+        <translation>将列表中的 PDF 文件转换为图像 (Ctrl+Return)</translation>
+    </message>
+    <message>
+        <source>&amp;Convert</source>
+        <translation>转换(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Save the images in the folder of each PDF file instead of the destination folder</source>
+        <translation>将图像保存在各 PDF 文件所在的文件夹，而不是目标文件夹</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve in same folder</source>
+        <translation>保存在原文件夹(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Language</source>
+        <translation>语言(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder</source>
+        <translation>添加文件夹(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Remove A&amp;ll</source>
+        <translation>全部移除(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Choose &amp;Skin</source>
+        <translation>选择皮肤(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Always show conversion completed dialog</source>
+        <translation>总是显示转换完成对话框(&amp;A)</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Submit &amp;FeedBack</source>
+        <translation>提交反馈(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Home &amp;Page</source>
+        <translation>主页(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>关于(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Add &amp;Forlder</source>
+        <translation>添加文件夹(&amp;F)</translation>
+    </message>
+    <message>
+        <source>Remove &amp;All</source>
+        <translation>全部移除(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Open &amp;PDF File</source>
+        <translation>打开 PDF 文件(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Open PDF F&amp;older</source>
+        <translation>打开 PDF 所在文件夹(&amp;O)</translation>
     </message>
 </context>
 <context>
