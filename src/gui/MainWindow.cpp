@@ -769,7 +769,7 @@ void MainWindow::openHomePage()
     }
     if (!openUrl(m_programInfo->appPublisherURL))
         showMessage(tr("The web page could not be opened: ") + m_programInfo->appPublisherURL,
-                    MessageType::Error, QMessageBox::Yes);
+                    MessageType::Error, QMessageBox::Ok);
 }
 
 void MainWindow::openFeedback()
@@ -782,7 +782,7 @@ void MainWindow::openFeedback()
     }
     if (!openUrl(m_programInfo->feedbackURL))
         showMessage(tr("The web page could not be opened: ") + m_programInfo->feedbackURL, MessageType::Error,
-                    QMessageBox::Yes);
+                    QMessageBox::Ok);
 }
 
 void MainWindow::chooseSkin()

@@ -37,8 +37,8 @@ void MainWindow::convert()
     if (isConverting())
         return;
     if (m_listModel->isEmpty()) {
-        showMessage(tr("The file list is empty. Please add PDF files first."), MessageType::Error,
-                    QMessageBox::Yes);
+        showMessage(tr("The file list is empty. Please add PDF files first."), MessageType::Information,
+                    QMessageBox::Ok);
         return;
     }
     if (!checkDestination())
@@ -120,8 +120,8 @@ bool MainWindow::checkDestination()
     case FolderWritable:
         return true;
     case FolderEmpty:
-        showMessage(tr("Please specify a destination folder for the images."), MessageType::Error,
-                    QMessageBox::Yes);
+        showMessage(tr("Please specify a destination folder for the images."), MessageType::Information,
+                    QMessageBox::Ok);
         return false;
     case FolderNotWritable:
         showMessage(
@@ -132,7 +132,7 @@ bool MainWindow::checkDestination()
         break;
     }
     if (showMessage(tr("The destination folder does not exist. Do you want to create it?"),
-                    MessageType::Error, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+                    MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
         return false;
     bool made = false;
     try {

@@ -81,13 +81,13 @@ private slots:
     {
         TWindow w;
         w.SetOutput(2, 18, Tmp());
-        MessageBox::queueAnswers({QMessageBox::Yes});
+        MessageBox::queueAnswers({QMessageBox::Ok});
         w.Convert();
         const auto boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text, QStringLiteral("The file list is empty. Please add PDF files first."));
-        QCOMPARE(boxes[0].type, MessageType::Error);
-        QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
+        QCOMPARE(boxes[0].type, MessageType::Information);
+        QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(!w.Form->isConverting());
         QVERIFY(w.Child<QWidget>("destinationGroup")->isEnabled());
     }
@@ -98,8 +98,11 @@ private slots:
         QTest::addColumn<QString>("kind");
         QTest::addColumn<Answers>("answers");
         QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<MessageType>>("types");
         QTest::addColumn<QList<int>>("buttons");
-        const int yes = QMessageBox::Yes, ok = QMessageBox::Ok, yesNo = QMessageBox::Yes | QMessageBox::No;
+        const int ok = QMessageBox::Ok, yesNo = QMessageBox::Yes | QMessageBox::No;
+        const MessageType info = MessageType::Information, ask = MessageType::Confirmation,
+                          error = MessageType::Error;
         const QString empty = QStringLiteral("Please specify a destination folder for the images.");
         const QString create =
             QStringLiteral("The destination folder does not exist. Do you want to create it?");
@@ -109,19 +112,20 @@ private slots:
         const QString denied =
             QStringLiteral("Cannot write to the destination folder: access is denied. Please "
                            "choose another folder.");
-        QTest::newRow("empty") << "empty" << Answers{QMessageBox::Yes} << QStringList{empty}
-                               << QList<int>{yes};
-        QTest::newRow("blanks only") << "blanks" << Answers{QMessageBox::Yes} << QStringList{empty}
-                                     << QList<int>{yes};
+        QTest::newRow("empty") << "empty" << Answers{QMessageBox::Ok} << QStringList{empty}
+                               << QList<MessageType>{info} << QList<int>{ok};
+        QTest::newRow("blanks only") << "blanks" << Answers{QMessageBox::Ok} << QStringList{empty}
+                                     << QList<MessageType>{info} << QList<int>{ok};
         QTest::newRow("missing, No") << "missing" << Answers{QMessageBox::No} << QStringList{create}
-                                     << QList<int>{yesNo};
-        QTest::newRow("a file, Yes: cannot be made") << "file" << Answers{QMessageBox::Yes, QMessageBox::Ok}
-                                                     << QStringList{create, failed} << QList<int>{yesNo, ok};
+                                     << QList<MessageType>{ask} << QList<int>{yesNo};
+        QTest::newRow("a file, Yes: cannot be made")
+            << "file" << Answers{QMessageBox::Yes, QMessageBox::Ok} << QStringList{create, failed}
+            << QList<MessageType>{ask, error} << QList<int>{yesNo, ok};
         QTest::newRow("below a file, Yes: cannot be made")
             << "belowfile" << Answers{QMessageBox::Yes, QMessageBox::Ok} << QStringList{create, failed}
-            << QList<int>{yesNo, ok};
-        QTest::newRow("read-only file system")
-            << "readonly" << Answers{QMessageBox::Ok} << QStringList{denied} << QList<int>{ok};
+            << QList<MessageType>{ask, error} << QList<int>{yesNo, ok};
+        QTest::newRow("read-only file system") << "readonly" << Answers{QMessageBox::Ok} << QStringList{denied}
+                                               << QList<MessageType>{error} << QList<int>{ok};
     }
 
     void destinationRefused()
@@ -129,6 +133,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QList<QMessageBox::StandardButton>, answers);
         QFETCH(QStringList, texts);
+        QFETCH(QList<MessageType>, types);
         QFETCH(QList<int>, buttons);
 
         QString dest;
@@ -158,7 +163,7 @@ private slots:
         QCOMPARE(boxes.size(), texts.size());
         for (int i = 0; i < boxes.size(); ++i) {
             QCOMPARE(boxes[i].text, texts[i]);
-            QCOMPARE(boxes[i].type, MessageType::Error);
+            QCOMPARE(boxes[i].type, types[i]);
             QCOMPARE(int(boxes[i].buttons), buttons[i]);
         }
         QVERIFY(!w.Form->isConverting());

@@ -535,6 +535,75 @@ private slots:
         MessageBox::resetTestHooks();
     }
 
+    // Each kind of message gets its icon and the buttons it needs; a Yes/No question still decides.
+    void messageKinds_data()
+    {
+        using Answers = QList<QMessageBox::StandardButton>;
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<Answers>("answers");
+        QTest::addColumn<QList<MessageType>>("types");
+        QTest::addColumn<QList<int>>("buttons");
+        const int ok = QMessageBox::Ok, yesNo = QMessageBox::Yes | QMessageBox::No;
+        QTest::newRow("empty list, Convert")
+            << "empty list" << Answers{QMessageBox::Ok} << QList<MessageType>{MessageType::Information}
+            << QList<int>{ok};
+        QTest::newRow("no destination, Convert")
+            << "no destination" << Answers{QMessageBox::Ok} << QList<MessageType>{MessageType::Information}
+            << QList<int>{ok};
+        QTest::newRow("invalid page range, Convert")
+            << "invalid range" << Answers{QMessageBox::Ok} << QList<MessageType>{MessageType::Warning}
+            << QList<int>{ok};
+        QTest::newRow("missing destination, No")
+            << "missing destination" << Answers{QMessageBox::No}
+            << QList<MessageType>{MessageType::Confirmation} << QList<int>{yesNo};
+        // Yes makes the folder; the invalid range then stops the run before it starts.
+        QTest::newRow("missing destination, Yes")
+            << "missing destination" << Answers{QMessageBox::Yes, QMessageBox::Ok}
+            << QList<MessageType>{MessageType::Confirmation, MessageType::Warning} << QList<int>{yesNo, ok};
+        QTest::newRow("web page cannot be opened")
+            << "unreachable url" << Answers{QMessageBox::Ok} << QList<MessageType>{MessageType::Error}
+            << QList<int>{ok};
+    }
+    void messageKinds()
+    {
+        QFETCH(QString, situation);
+        QFETCH(QList<QMessageBox::StandardButton>, answers);
+        QFETCH(QList<MessageType>, types);
+        QFETCH(QList<int>, buttons);
+
+        QTemporaryDir out;
+        QString destination = out.path();
+        if (situation == QLatin1String("no destination"))
+            destination.clear();
+        else if (situation == QLatin1String("missing destination"))
+            destination = out.filePath(QStringLiteral("new"));
+        child<QComboBox>("destinationCombo")->setEditText(destination);
+        if (situation != QLatin1String("empty list")) {
+            addRow(makeFile(QStringLiteral("m.pdf"), 100), 5);
+            if (situation != QLatin1String("no destination"))
+                w->listModel()->setPages(0, PageSelection::parse(QStringLiteral("0")));
+        }
+
+        MessageBox::queueAnswers(answers);
+        if (situation == QLatin1String("unreachable url")) {
+            auto unreachable = std::make_unique<ProgramInfo>(*w->programInfo());
+            unreachable->appPublisherURL.clear();
+            w->setProgramInfo(std::move(unreachable));
+            trigger("actionHomePage");
+        } else {
+            child<QAbstractButton>("convertButton")->click();
+        }
+        const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
+        QCOMPARE(boxes.size(), types.size());
+        for (int i = 0; i < boxes.size(); ++i) {
+            QCOMPARE(boxes[i].type, types[i]);
+            QCOMPARE(int(boxes[i].buttons), buttons[i]);
+        }
+        QVERIFY(!w->isConverting());
+        if (situation == QLatin1String("missing destination"))
+            QCOMPARE(QFileInfo(destination).isDir(), answers.first() == QMessageBox::Yes);
+    }
+
     void conversionChecksOverRows()
     {
         addRow(makeFile(QStringLiteral("c0.pdf"), 100), 12);
@@ -676,26 +745,24 @@ private slots:
         QVERIFY(MessageBox::takeRecords().isEmpty());
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
-        // An address that cannot be opened: Help names the support address, with OK; the others
-        // name their own address, with Yes.
+        // An address that cannot be opened: Help names the support address, the others their own.
         auto unreachable = std::make_unique<ProgramInfo>(info);
         unreachable->appHelpURL.clear();
         unreachable->appPublisherURL.clear();
         unreachable->feedbackURL.clear();
         w->setProgramInfo(std::move(unreachable));
-        MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Yes, QMessageBox::Yes});
+        MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
         child<QAction>("actionHelp")->trigger();
         child<QAction>("actionHomePage")->trigger();
         child<QAction>("actionFeedback")->trigger();
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 3);
         QCOMPARE(boxes[0].text, kCannotOpenUrl + info.appSupportURL);
-        QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(boxes[1].text, kCannotOpenUrl);
-        QCOMPARE(boxes[1].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
-        QCOMPARE(boxes[2].buttons, QMessageBox::StandardButtons(QMessageBox::Yes));
-        for (const auto& box : boxes)
+        for (const auto& box : boxes) {
             QCOMPARE(box.type, MessageType::Error);
+            QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
     }
 
     void missingProgramData()
