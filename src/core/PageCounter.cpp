@@ -29,7 +29,7 @@ int PageCounter::countPages(const QString& fileName)
     if (doc.needsUserPassword()) {
         const QString caption = QCoreApplication::translate("PageCounter", "Password Required");
         const QString prompt = QCoreApplication::translate("PageCounter", "Please enter the password of ") +
-                               baseNameOf(fileName) + QStringLiteral(".pdf .");
+                               baseNameOf(fileName) + QStringLiteral(".pdf.");
         for (;;) {
             QString entry;
             if (!m_prompt || !m_prompt->ask(caption, prompt, entry))

@@ -95,7 +95,7 @@ void AboutDialog::applyTexts()
     setWindowTitle(tr("About ") + m_appName);
     m_ui->programNameLabel->setText(tr("Orvane VUV ar Uvu Duriravuv"));
     // Joined as they are: the only blanks are those inside the literals.
-    m_ui->versionLabel->setText(tr("Version ") + m_versionInfo + tr("(Build ") + m_versionBuild +
+    m_ui->versionLabel->setText(tr("Version ") + m_versionInfo + tr(" (Build ") + m_versionBuild +
                                 QStringLiteral(")"));
     m_ui->copyrightLabel->setText(m_copyright);
 }

@@ -48,9 +48,9 @@ QString RejectedFilesDialog::kindText(RejectKind kind)
 {
     switch (kind) {
     case ExistingPdf:
-        return tr("Existing pdf");
+        return tr("Existing PDF");
     case InvalidPdf:
-        return tr("Invalid pdf");
+        return tr("Invalid PDF");
     case InvalidPasswordPdf:
         return tr("Invalid password");
     }
@@ -60,7 +60,7 @@ QString RejectedFilesDialog::kindText(RejectKind kind)
 void RejectedFilesDialog::applyTexts()
 {
     if (m_kinds.size() == 1)
-        m_ui->introLabel->setText(tr("Can't add this pdf to pdf list."));
+        m_ui->introLabel->setText(tr("Can't add this PDF to PDF list."));
     for (int i = 0; i < m_kinds.size() && i < m_ui->rejectedList->topLevelItemCount(); ++i)
         m_ui->rejectedList->topLevelItem(i)->setText(1, kindText(m_kinds.at(i)));
 }

@@ -175,7 +175,7 @@ void TestPageCounter::corpus()
     } else {
         QCOMPARE(m_prompt.prompts.size(), 4);
         const QString expected = QStringLiteral("Please enter the password of ") +
-                                 QFileInfo(file).completeBaseName() + QStringLiteral(".pdf .");
+                                 QFileInfo(file).completeBaseName() + QStringLiteral(".pdf.");
         for (int i = 0; i < 4; ++i) {
             QCOMPARE(m_prompt.captions.at(i), QStringLiteral("Password Required"));
             QCOMPARE(m_prompt.prompts.at(i), expected);
@@ -370,7 +370,7 @@ void TestPageCounter::promptNamesFileWhateverItsExtension()
     proc.setPasswordPrompt(&m_prompt);
     QCOMPARE(proc.countPages(path), -2);
     QCOMPARE(m_prompt.prompts, QStringList{QStringLiteral("Please enter the password of ") +
-                                           QStringLiteral("Annual Report.v2.pdf .")});
+                                           QStringLiteral("Annual Report.v2.pdf.")});
 }
 
 void TestPageCounter::passwordTable()

@@ -50,7 +50,7 @@ void TestAboutDialog::textsFromProgramData()
     QCOMPARE(dlg.windowTitle(), QStringLiteral("About Orvane"));
     QCOMPARE(dlg.findChild<QLabel*>("programNameLabel")->text(),
              QStringLiteral("Orvane VUV ar Uvu Duriravuv"));
-    QCOMPARE(dlg.findChild<QLabel*>("versionLabel")->text(), QStringLiteral("Version 2.0(Build 7)"));
+    QCOMPARE(dlg.findChild<QLabel*>("versionLabel")->text(), QStringLiteral("Version 2.0 (Build 7)"));
     QCOMPARE(dlg.findChild<QLabel*>("copyrightLabel")->text(), info.appCopyright);
     QCOMPARE(dlg.findChild<QLabel*>("homePageLabel")->text(), QStringLiteral("Homepage:"));
     QCOMPARE(dlg.findChild<QLabel*>("supportLabel")->text(), QStringLiteral("Support:"));

@@ -142,9 +142,9 @@ void TestAddFiles::addReportsExistingInvalidAndCancelledPassword()
     trigger("actionAddFiles");
     QCOMPARE(m_prompt.asked, 1);
     QCOMPARE(listedPaths(), (QStringList{plain, blanks}));
-    const ReportRows expected = {{plain, "Existing pdf"},
-                                 {notPdf, "Invalid pdf"},
-                                 {damaged, "Invalid pdf"},
+    const ReportRows expected = {{plain, "Existing PDF"},
+                                 {notPdf, "Invalid PDF"},
+                                 {damaged, "Invalid PDF"},
                                  {locked, "Invalid password"}};
     QCOMPARE(*rows, expected);
     // The cancelled password advances the gauge as an added file does; the other rejections do not.
@@ -227,7 +227,7 @@ void TestAddFiles::addFolder()
     if (traverse)
         expected.append(sub + QStringLiteral("/日本語 x.pdf"));
     QCOMPARE(listed, expected);
-    QCOMPARE(*rows, (ReportRows{{top + QStringLiteral("/kaputt.pdf"), "Invalid pdf"}}));
+    QCOMPARE(*rows, (ReportRows{{top + QStringLiteral("/kaputt.pdf"), "Invalid PDF"}}));
     QCOMPARE(m_form->lastAddFolder(), top);
     QCOMPARE(m_form->addFolderSubfolders(), traverse);
     QVERIFY(!m_form->progressDialog()->isVisible());
@@ -358,10 +358,10 @@ void TestAddFiles::dropFilesAndFolders()
 
     QCOMPARE(listedPaths(), (QStringList{folder + QStringLiteral("/m.pdf"), unicode, longName, upper}));
     QCOMPARE(m_prompt.asked, 1);
-    const ReportRows expected = {{folder + QStringLiteral("/m.pdf"), "Existing pdf"},
-                                 {damaged, "Invalid pdf"},
-                                 {dir.filePath(QStringLiteral("gone.pdf")), "Invalid pdf"},
-                                 {folder + QStringLiteral("/bad.pdf"), "Invalid pdf"},
+    const ReportRows expected = {{folder + QStringLiteral("/m.pdf"), "Existing PDF"},
+                                 {damaged, "Invalid PDF"},
+                                 {dir.filePath(QStringLiteral("gone.pdf")), "Invalid PDF"},
+                                 {folder + QStringLiteral("/bad.pdf"), "Invalid PDF"},
                                  {folder + QStringLiteral("/unter/locked.pdf"), "Invalid password"}};
     ReportRows sortedRows = *rows;
     ReportRows sortedExpected = expected;
@@ -396,7 +396,7 @@ void TestAddFiles::dropTakesAnyLetterCaseOfPdf()
     QTRY_VERIFY_WITH_TIMEOUT(!rows->isEmpty(), 20000);
     QTRY_VERIFY(!m_form->isAdding());
     QCOMPARE(listedPaths(), (QStringList{upper, locked, mixed}));
-    QCOMPARE(*rows, (ReportRows{{locked, "Existing pdf"}}));
+    QCOMPARE(*rows, (ReportRows{{locked, "Existing PDF"}}));
     QCOMPARE(m_prompt.asked, 0);
 }
 

@@ -85,9 +85,9 @@ private slots:
         QCOMPARE(m_form->entries().at(1).pageCount, 2);
         QCOMPARE(m_prompt.asked, 1);
         // Files first (in the given order), then what the folder search found.
-        const ReportRows expected = {{plain, "Existing pdf"},
-                                     {missing, "Invalid pdf"},
-                                     {tree + QStringLiteral("/kaputt.pdf"), "Invalid pdf"},
+        const ReportRows expected = {{plain, "Existing PDF"},
+                                     {missing, "Invalid PDF"},
+                                     {tree + QStringLiteral("/kaputt.pdf"), "Invalid PDF"},
                                      {locked, "Invalid password"}};
         QCOMPARE(*rows, expected);
         QVERIFY(!m_form->progressDialog()->isVisible());

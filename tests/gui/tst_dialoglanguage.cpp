@@ -75,8 +75,8 @@ void TestDialogLanguage::rejectedPdfDialogFollowsSwitch()
     QCOMPARE(text(&dlg, "introLabel"), QStringLiteral("此 PDF 文件无法添加到列表中。"));
     QCOMPARE(row->text(1), QStringLiteral("无效的 PDF 文件"));
     QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("en")));
-    QCOMPARE(text(&dlg, "introLabel"), QStringLiteral("Can't add this pdf to pdf list."));
-    QCOMPARE(row->text(1), QStringLiteral("Invalid pdf"));
+    QCOMPARE(text(&dlg, "introLabel"), QStringLiteral("Can't add this PDF to PDF list."));
+    QCOMPARE(row->text(1), QStringLiteral("Invalid PDF"));
     QCOMPARE(row->text(0), QStringLiteral("/d/bad.pdf"));
 }
 
@@ -120,7 +120,7 @@ void TestDialogLanguage::completionAndAbout()
     AboutDialog about;
     QVERIFY(about.prepare(&info));
     QCOMPARE(about.windowTitle(), QStringLiteral("关于 Orvane"));
-    QCOMPARE(text(&about, "versionLabel"), QStringLiteral("版本 2.0(内部版本 7)"));
+    QCOMPARE(text(&about, "versionLabel"), QStringLiteral("版本 2.0 (内部版本 7)"));
     QCOMPARE(text(&about, "homePageLabel"), QStringLiteral("主页："));
 }
 

@@ -74,7 +74,7 @@ void TestPasswordDialog::layoutAndMasking()
 {
     PasswordDialog dlg;
     dlg.prepare(QStringLiteral("Caption"),
-                QStringLiteral("Please enter the password of a very long file name.pdf ."));
+                QStringLiteral("Please enter the password of a very long file name.pdf."));
     dlg.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dlg));
 
@@ -84,7 +84,7 @@ void TestPasswordDialog::layoutAndMasking()
     auto label = dlg.findChild<QLabel*>(QStringLiteral("promptLabel"));
     QVERIFY(label);
     QVERIFY(label->wordWrap());
-    QCOMPARE(label->text(), QStringLiteral("Please enter the password of a very long file name.pdf ."));
+    QCOMPARE(label->text(), QStringLiteral("Please enter the password of a very long file name.pdf."));
     QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("okButton")));
     QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("cancelButton")));
 
@@ -177,7 +177,7 @@ void TestPasswordDialog::realDialogThroughPageCount()
     QCOMPARE(seenEdits, QStringList(3, QString()));
     QCOMPARE(
         seenPrompts,
-        QStringList(3, QStringLiteral("Please enter the password of libreoffice-writer-password.pdf .")));
+        QStringList(3, QStringLiteral("Please enter the password of libreoffice-writer-password.pdf.")));
     QCOMPARE(seenCaptions, QStringList(3, QStringLiteral("Password Required")));
     // Each box opens centred on the window it belongs to.
     for (const QPoint& offset : offsets)

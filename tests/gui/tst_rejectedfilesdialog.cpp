@@ -22,13 +22,13 @@ void TestRejectedFilesDialog::rowsAndHeading_data()
     QTest::addColumn<QStringList>("password");
     QTest::addColumn<QStringList>("types");
     QTest::addColumn<QString>("heading");
-    const QString many = QStringLiteral("Can't add these PDF to PDF list.");
+    const QString many = QStringLiteral("Can't add these PDFs to PDF list.");
     QTest::newRow("one file: singular heading")
-        << QStringList() << QStringList{"/d/bad.pdf"} << QStringList() << QStringList{"Invalid pdf"}
-        << "Can't add this pdf to pdf list.";
+        << QStringList() << QStringList{"/d/bad.pdf"} << QStringList() << QStringList{"Invalid PDF"}
+        << "Can't add this PDF to PDF list.";
     QTest::newRow("all kinds in order")
         << QStringList{"/d/a.pdf", "/d/b.pdf"} << QStringList{"/d/bad.pdf"} << QStringList{"/d/locked.pdf"}
-        << QStringList{"Existing pdf", "Existing pdf", "Invalid pdf", "Invalid password"} << many;
+        << QStringList{"Existing PDF", "Existing PDF", "Invalid PDF", "Invalid password"} << many;
     QTest::newRow("two passwords") << QStringList() << QStringList() << QStringList{"/x/1.pdf", "/x/2.pdf"}
                                    << QStringList{"Invalid password", "Invalid password"} << many;
 }

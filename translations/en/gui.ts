@@ -24,8 +24,8 @@
         <translation>Version </translation>
     </message>
     <message>
-        <source>(Build </source>
-        <translation>(Build </translation>
+        <source> (Build </source>
+        <translation> (Build </translation>
     </message>
     <message>
         <source>Orvane VUV ar Uvu Duriravuv</source>
@@ -42,8 +42,8 @@
 <context>
     <name>CompletionDialog</name>
     <message>
-        <source>Convertion Is Completed</source>
-        <translation>Convertion Is Completed</translation>
+        <source>Conversion Is Completed</source>
+        <translation>Conversion Is Completed</translation>
     </message>
     <message>
         <source>Do you want to open the folder?</source>
@@ -131,10 +131,8 @@
         <translation>All Pages</translation>
     </message>
     <message>
-        <source>List pages(e.g. 3, 5, 7)  or specify a  range
- (2-7)</source>
-        <translation>List pages(e.g. 3, 5, 7)  or specify a  range
- (2-7)</translation>
+        <source>List pages (e.g. 3, 5, 7) or specify a range (2-7)</source>
+        <translation>List pages (e.g. 3, 5, 7) or specify a range (2-7)</translation>
     </message>
     <message>
         <source>Options</source>
@@ -341,7 +339,7 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Submit &amp;FeedBack</source>
+        <source>Submit &amp;Feedback</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -350,10 +348,6 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Add &amp;Forlder</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -465,8 +459,8 @@
         <translation>Can&apos;t Add These PDFs</translation>
     </message>
     <message>
-        <source>Can&apos;t add these PDF to PDF list.</source>
-        <translation>Can&apos;t add these PDF to PDF list.</translation>
+        <source>Can&apos;t add these PDFs to PDF list.</source>
+        <translation>Can&apos;t add these PDFs to PDF list.</translation>
     </message>
     <message>
         <source>File name</source>
@@ -477,24 +471,24 @@
         <translation>Type</translation>
     </message>
     <message>
-        <source>Ok</source>
-        <translation>Ok</translation>
+        <source>OK</source>
+        <translation>OK</translation>
     </message>
     <message>
-        <source>Existing pdf</source>
-        <translation>Existing pdf</translation>
+        <source>Existing PDF</source>
+        <translation>Existing PDF</translation>
     </message>
     <message>
-        <source>Invalid pdf</source>
-        <translation>Invalid pdf</translation>
+        <source>Invalid PDF</source>
+        <translation>Invalid PDF</translation>
     </message>
     <message>
         <source>Invalid password</source>
         <translation>Invalid password</translation>
     </message>
     <message>
-        <source>Can&apos;t add this pdf to pdf list.</source>
-        <translation>Can&apos;t add this pdf to pdf list.</translation>
+        <source>Can&apos;t add this PDF to PDF list.</source>
+        <translation>Can&apos;t add this PDF to PDF list.</translation>
     </message>
 </context>
 </TS>

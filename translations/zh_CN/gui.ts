@@ -24,8 +24,8 @@
         <translation>版本 </translation>
     </message>
     <message>
-        <source>(Build </source>
-        <translation>(内部版本 </translation>
+        <source> (Build </source>
+        <translation> (内部版本 </translation>
     </message>
     <message>
         <source>Orvane VUV ar Uvu Duriravuv</source>
@@ -42,7 +42,7 @@
 <context>
     <name>CompletionDialog</name>
     <message>
-        <source>Convertion Is Completed</source>
+        <source>Conversion Is Completed</source>
         <translation>转换完成</translation>
     </message>
     <message>
@@ -131,8 +131,7 @@
         <translation>所有页面</translation>
     </message>
     <message>
-        <source>List pages(e.g. 3, 5, 7)  or specify a  range
- (2-7)</source>
+        <source>List pages (e.g. 3, 5, 7) or specify a range (2-7)</source>
         <translation>列出页码（如 3, 5, 7）或指定范围
 （如 2-7）</translation>
     </message>
@@ -341,7 +340,7 @@
         <translation>退出(&amp;X)</translation>
     </message>
     <message>
-        <source>Submit &amp;FeedBack</source>
+        <source>Submit &amp;Feedback</source>
         <translation>提交反馈(&amp;F)</translation>
     </message>
     <message>
@@ -351,10 +350,6 @@
     <message>
         <source>&amp;About</source>
         <translation>关于(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Add &amp;Forlder</source>
-        <translation>添加文件夹(&amp;F)</translation>
     </message>
     <message>
         <source>Remove &amp;All</source>
@@ -465,7 +460,7 @@
         <translation>无法添加以下 PDF 文件</translation>
     </message>
     <message>
-        <source>Can&apos;t add these PDF to PDF list.</source>
+        <source>Can&apos;t add these PDFs to PDF list.</source>
         <translation>以下 PDF 文件无法添加到列表中。</translation>
     </message>
     <message>
@@ -477,15 +472,15 @@
         <translation>原因</translation>
     </message>
     <message>
-        <source>Ok</source>
+        <source>OK</source>
         <translation>确定</translation>
     </message>
     <message>
-        <source>Existing pdf</source>
+        <source>Existing PDF</source>
         <translation>已在列表中</translation>
     </message>
     <message>
-        <source>Invalid pdf</source>
+        <source>Invalid PDF</source>
         <translation>无效的 PDF 文件</translation>
     </message>
     <message>
@@ -493,7 +488,7 @@
         <translation>密码无效</translation>
     </message>
     <message>
-        <source>Can&apos;t add this pdf to pdf list.</source>
+        <source>Can&apos;t add this PDF to PDF list.</source>
         <translation>此 PDF 文件无法添加到列表中。</translation>
     </message>
 </context>
