@@ -334,6 +334,10 @@ QMessageBox::StandardButton MainWindow::showMessage(const QString& text, Message
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!confirmStopForClose()) {
+        event->ignore();
+        return;
+    }
     stopConversionForClose();
     saveSettings();
     event->accept();

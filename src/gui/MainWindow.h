@@ -145,6 +145,9 @@ private:
     void reportCompletion(int converted, int total);
     // Closing or Exit during a run: stop the worker and wait for it before anything goes away.
     void stopConversionForClose();
+    // Closing or Exit during a run asks the progress dialog's stop question; false when the user
+    // keeps the run (the window stays).
+    bool confirmStopForClose();
 
     // The worker's existing-image question: asks it and passes the answer back.
     void askExistingImage(const QString& outputPath);
