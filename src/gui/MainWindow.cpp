@@ -311,10 +311,17 @@ void MainWindow::setControlsEnabled(bool enabled)
     for (QWidget* w : std::initializer_list<QWidget*>{menuBar(), ui->toolBar, ui->fileListPanel,
                                                       ui->pagesGroup, ui->optionsGroup, ui->destinationGroup})
         w->setEnabled(enabled);
+    // Each option control is switched itself too: the skin greys only some kinds of control that are
+    // merely inside a disabled group, so a run left the format and quality controls looking usable.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->resolutionLabel, ui->resolutionEdit, ui->dpiLabel,
+                                                      ui->formatLabel, ui->formatCombo, ui->qualityLabel,
+                                                      ui->qualitySlider, ui->qualitySpinBox})
+        w->setEnabled(enabled);
     if (enabled) {
-        // The remove commands follow the list and its selection as they are now, not as they were.
+        // The remove commands and the page controls follow the list and its selection as they are
+        // now, not as they were (a selection change during the run saw the page group disabled).
         updateActions();
-        hasSelection();
+        setOptionControlsEnabled(hasSelection());
     }
 }
 

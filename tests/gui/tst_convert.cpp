@@ -435,6 +435,38 @@ private slots:
         w.Form.reset(); // and it goes away cleanly
     }
 
+    void optionControlsDuringAndAfterARun_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"resolutionEdit", "formatCombo", "qualitySlider", "qualitySpinBox",
+                                 "allPagesRadio", "somePagesRadio", "pageSelectionEdit"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void optionControlsDuringAndAfterARun()
+    {
+        // Every option control is off during a run, not just greyed by its group, and back on after.
+        QFETCH(QString, control);
+        TWindow w;
+        w.add(Corpus(kLorem + ".pdf"));
+        w.SetPages(0, QStringLiteral("1"));
+        w.SetOutput(0, 10, Out()); // JPG: the quality controls are the ones shown
+        auto* widget = w.Child<QWidget>(qPrintable(control));
+        QVERIFY(widget->isEnabled());
+        DialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.Form->isConverting());
+        QVERIFY(!widget->isEnabled());
+        // A selection change during the run leaves them off as well.
+        w.Form->selectRow(-1);
+        w.Form->selectRow(0);
+        QVERIFY(!widget->isEnabled());
+        QVERIFY(w.WaitForEnd());
+        QVERIFY(driver.Done());
+        QVERIFY(widget->isEnabled());
+    }
+
     void windowDestroyedDuringRun()
     {
         // Without a close first (a parent going away, the program's end): nothing of the window may be
