@@ -11,6 +11,7 @@
 #include "ui_MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -361,6 +362,8 @@ void MainWindow::retranslate()
 {
     ui->retranslateUi(this);
     m_listModel->retranslate();
+    // A language switched from anywhere moves the mark.
+    markCurrentLanguage();
     // The form's caption stays until a language is loaded.
     setWindowTitle(tr("Orvane VUV ar Uvu Duriravuv"));
 }
@@ -739,15 +742,30 @@ void MainWindow::createLanguageMenu()
 {
     LanguageManager& manager = LanguageManager::instance();
     ui->languageMenu->clear();
+    delete m_languageGroup;
+    m_languageGroup = new QActionGroup(this);
+    m_languageGroup->setExclusive(true);
     const QList<LanguageManager::Language> languages = manager.availableLanguages();
     for (const LanguageManager::Language& language : languages) {
         auto* item = new QAction(language.name, this);
         item->setObjectName(QStringLiteral("Language_") + language.code);
         item->setData(language.code);
+        item->setCheckable(true);
+        m_languageGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { languageChosen(item); });
         ui->languageMenu->addAction(item);
     }
     manager.setLanguage(QStringLiteral("en"));
+    markCurrentLanguage();
+}
+
+void MainWindow::markCurrentLanguage()
+{
+    if (!m_languageGroup)
+        return;
+    const QString code = LanguageManager::instance().languageCode();
+    for (QAction* item : m_languageGroup->actions())
+        item->setChecked(!code.isEmpty() && item->data().toString() == code);
 }
 
 void MainWindow::languageChosen(QAction* item)
@@ -755,6 +773,8 @@ void MainWindow::languageChosen(QAction* item)
     if (!item)
         return;
     LanguageManager::instance().setLanguage(item->data().toString());
+    // A file that failed to load leaves no language marked rather than the one clicked.
+    markCurrentLanguage();
 }
 
 void MainWindow::openHelp()

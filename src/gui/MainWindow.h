@@ -19,6 +19,7 @@
 
 class PasswordPrompt;
 class QAction;
+class QActionGroup;
 class QFileDialog;
 class QMenu;
 class ProgressDialog;
@@ -122,6 +123,8 @@ private:
     void loadProgramData();
     void createLanguageMenu();
     void languageChosen(QAction* item);
+    // The language menu checks the active language.
+    void markCurrentLanguage();
     void openHelp();
     void openHomePage();
     void openFeedback();
@@ -256,5 +259,6 @@ private:
     QMenu* m_addMenu = nullptr;
     QMenu* m_removeMenu = nullptr;
     QMenu* m_fileListMenu = nullptr;
+    QActionGroup* m_languageGroup = nullptr;
     bool m_checkingPages = false;
 };
