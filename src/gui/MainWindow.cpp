@@ -561,7 +561,14 @@ void MainWindow::openSelectedPdfFolder()
         showMessage(tr("The PDF file no longer exists."), MessageType::Error, QMessageBox::Ok);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        showFolderNotOpened(folder);
+}
+
+void MainWindow::showFolderNotOpened(const QString& folder)
+{
+    showMessage(tr("The folder could not be opened: ") + QDir::toNativeSeparators(folder), MessageType::Error,
+                QMessageBox::Ok);
 }
 
 // ---- pages and output options ---------------------------------------------------------------------
@@ -786,7 +793,7 @@ void MainWindow::openHelp()
         return;
     }
     if (!openUrl(m_programInfo->appHelpURL))
-        showMessage(tr("The web page could not be opened: ") + m_programInfo->appSupportURL,
+        showMessage(tr("The web page could not be opened: ") + m_programInfo->appHelpURL,
                     MessageType::Error, QMessageBox::Ok);
 }
 

@@ -163,6 +163,7 @@ private:
     void filterDestinationKey(QChar& key);
     void browseDestination();
     void openDestination();
+    void showFolderNotOpened(const QString& folder);
     void sameFolderToggled();
     void addRecentDestination();
     void setDestinationEnabled(bool able);
