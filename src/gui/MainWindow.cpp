@@ -11,6 +11,7 @@
 #include "ui_MainWindow.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
@@ -311,10 +312,17 @@ void MainWindow::setControlsEnabled(bool enabled)
     for (QWidget* w : std::initializer_list<QWidget*>{menuBar(), ui->toolBar, ui->fileListPanel,
                                                       ui->pagesGroup, ui->optionsGroup, ui->destinationGroup})
         w->setEnabled(enabled);
+    // Each option control is switched itself too: the skin greys only some kinds of control that are
+    // merely inside a disabled group, so a run left the format and quality controls looking usable.
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->resolutionLabel, ui->resolutionEdit, ui->dpiLabel,
+                                                      ui->formatLabel, ui->formatCombo, ui->qualityLabel,
+                                                      ui->qualitySlider, ui->qualitySpinBox})
+        w->setEnabled(enabled);
     if (enabled) {
-        // The remove commands follow the list and its selection as they are now, not as they were.
+        // The remove commands and the page controls follow the list and its selection as they are
+        // now, not as they were (a selection change during the run saw the page group disabled).
         updateActions();
-        hasSelection();
+        setOptionControlsEnabled(hasSelection());
     }
 }
 
@@ -334,6 +342,10 @@ QMessageBox::StandardButton MainWindow::showMessage(const QString& text, Message
 
 void MainWindow::closeEvent(QCloseEvent* event)
 {
+    if (!confirmStopForClose()) {
+        event->ignore();
+        return;
+    }
     stopConversionForClose();
     saveSettings();
     event->accept();
@@ -350,6 +362,8 @@ void MainWindow::retranslate()
 {
     ui->retranslateUi(this);
     m_listModel->retranslate();
+    // A language switched from anywhere moves the mark.
+    markCurrentLanguage();
     // The form's caption stays until a language is loaded.
     setWindowTitle(tr("Orvane VUV ar Uvu Duriravuv"));
 }
@@ -547,7 +561,14 @@ void MainWindow::openSelectedPdfFolder()
         showMessage(tr("The PDF file no longer exists."), MessageType::Error, QMessageBox::Ok);
         return;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(folder)))
+        showFolderNotOpened(folder);
+}
+
+void MainWindow::showFolderNotOpened(const QString& folder)
+{
+    showMessage(tr("The folder could not be opened: ") + QDir::toNativeSeparators(folder), MessageType::Error,
+                QMessageBox::Ok);
 }
 
 // ---- pages and output options ---------------------------------------------------------------------
@@ -728,15 +749,30 @@ void MainWindow::createLanguageMenu()
 {
     LanguageManager& manager = LanguageManager::instance();
     ui->languageMenu->clear();
+    delete m_languageGroup;
+    m_languageGroup = new QActionGroup(this);
+    m_languageGroup->setExclusive(true);
     const QList<LanguageManager::Language> languages = manager.availableLanguages();
     for (const LanguageManager::Language& language : languages) {
         auto* item = new QAction(language.name, this);
         item->setObjectName(QStringLiteral("Language_") + language.code);
         item->setData(language.code);
+        item->setCheckable(true);
+        m_languageGroup->addAction(item);
         connect(item, &QAction::triggered, this, [this, item] { languageChosen(item); });
         ui->languageMenu->addAction(item);
     }
     manager.setLanguage(QStringLiteral("en"));
+    markCurrentLanguage();
+}
+
+void MainWindow::markCurrentLanguage()
+{
+    if (!m_languageGroup)
+        return;
+    const QString code = LanguageManager::instance().languageCode();
+    for (QAction* item : m_languageGroup->actions())
+        item->setChecked(!code.isEmpty() && item->data().toString() == code);
 }
 
 void MainWindow::languageChosen(QAction* item)
@@ -744,6 +780,8 @@ void MainWindow::languageChosen(QAction* item)
     if (!item)
         return;
     LanguageManager::instance().setLanguage(item->data().toString());
+    // A file that failed to load leaves no language marked rather than the one clicked.
+    markCurrentLanguage();
 }
 
 void MainWindow::openHelp()
@@ -755,7 +793,7 @@ void MainWindow::openHelp()
         return;
     }
     if (!openUrl(m_programInfo->appHelpURL))
-        showMessage(tr("The web page could not be opened: ") + m_programInfo->appSupportURL,
+        showMessage(tr("The web page could not be opened: ") + m_programInfo->appHelpURL,
                     MessageType::Error, QMessageBox::Ok);
 }
 

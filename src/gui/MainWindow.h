@@ -19,6 +19,7 @@
 
 class PasswordPrompt;
 class QAction;
+class QActionGroup;
 class QFileDialog;
 class QMenu;
 class ProgressDialog;
@@ -122,6 +123,8 @@ private:
     void loadProgramData();
     void createLanguageMenu();
     void languageChosen(QAction* item);
+    // The language menu checks the active language.
+    void markCurrentLanguage();
     void openHelp();
     void openHomePage();
     void openFeedback();
@@ -145,6 +148,9 @@ private:
     void reportCompletion(int converted, int total);
     // Closing or Exit during a run: stop the worker and wait for it before anything goes away.
     void stopConversionForClose();
+    // Closing or Exit during a run asks the progress dialog's stop question; false when the user
+    // keeps the run (the window stays).
+    bool confirmStopForClose();
 
     // The worker's existing-image question: asks it and passes the answer back.
     void askExistingImage(const QString& outputPath);
@@ -157,6 +163,7 @@ private:
     void filterDestinationKey(QChar& key);
     void browseDestination();
     void openDestination();
+    void showFolderNotOpened(const QString& folder);
     void sameFolderToggled();
     void addRecentDestination();
     void setDestinationEnabled(bool able);
@@ -253,5 +260,6 @@ private:
     QMenu* m_addMenu = nullptr;
     QMenu* m_removeMenu = nullptr;
     QMenu* m_fileListMenu = nullptr;
+    QActionGroup* m_languageGroup = nullptr;
     bool m_checkingPages = false;
 };

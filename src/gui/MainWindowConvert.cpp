@@ -83,6 +83,17 @@ bool MainWindow::isConverting() const
     return m_endingRun || (m_conversion && m_conversion->isRunning());
 }
 
+bool MainWindow::confirmStopForClose()
+{
+    // Only a run still under way is asked about; once its end is being reported it is over.
+    if (m_endingRun || !m_conversion || !m_conversion->isRunning() || !m_progressDialog ||
+        m_progressDialog->isCancelled())
+        return true;
+    // The same question, held run and stop as the progress dialog's Cancel.
+    m_progressDialog->requestCancel();
+    return m_progressDialog->isCancelled();
+}
+
 void MainWindow::stopConversionForClose()
 {
     // A question of the run that is still open goes with the window.

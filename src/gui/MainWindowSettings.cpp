@@ -161,9 +161,10 @@ void MainWindow::browseDestination()
 void MainWindow::openDestination()
 {
     const QString folder = destinationFolder();
-    if (!folder.isEmpty() && QFileInfo(folder).isDir())
-        openUrl(QUrl::fromLocalFile(folder).toString());
-    else
+    if (!folder.isEmpty() && QFileInfo(folder).isDir()) {
+        if (!openUrl(QUrl::fromLocalFile(folder).toString()))
+            showFolderNotOpened(folder);
+    } else
         showMessage(tr("The destination folder does not exist."), MessageType::Error, QMessageBox::Ok);
 }
 

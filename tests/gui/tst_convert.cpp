@@ -374,13 +374,17 @@ private slots:
     void closeDuringRun_data()
     {
         QTest::addColumn<bool>("viaExit");
-        QTest::newRow("window closed") << false;
-        QTest::newRow("File > Exit") << true;
+        QTest::addColumn<bool>("keepRunning"); // No to the stop question first
+        QTest::newRow("window closed, Yes") << false << false;
+        QTest::newRow("window closed, No") << false << true;
+        QTest::newRow("File > Exit, Yes") << true << false;
+        QTest::newRow("File > Exit, No") << true << true;
     }
 
     void closeDuringRun()
     {
         QFETCH(bool, viaExit);
+        QFETCH(bool, keepRunning);
         TWindow w;
         const QString ini = QDir(w.Form->settingsFolder()).filePath(QStringLiteral("config.ini"));
         QVERIFY(ini.contains(QStringLiteral(".qttest"))); // never the user's own settings
@@ -391,14 +395,37 @@ private slots:
         w.Convert();
         QTRY_VERIFY_WITH_TIMEOUT(w.Progress()->progressBar()->value() >= 2, 60000);
         QVERIFY(w.Form->isConverting());
+        const auto closeWindow = [&] {
+            if (viaExit)
+                w.Form->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
+            else
+                w.Form->close();
+        };
+        const QString stopQuestion = QStringLiteral("Are you sure you want to stop the conversion?");
 
-        if (viaExit)
-            w.Form->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
-        else
-            w.Form->close();
+        if (keepRunning) {
+            // No: the window stays and the run goes on.
+            MessageBox::queueAnswers({QMessageBox::No});
+            closeWindow();
+            QVERIFY(w.Form->isVisible());
+            QVERIFY(w.Form->isConverting());
+            const QList<MessageBox::Record> kept = MessageBox::takeRecords();
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(kept.first().text, stopQuestion);
+            const int pages = w.Progress()->progressBar()->value();
+            QTRY_VERIFY_WITH_TIMEOUT(w.Progress()->progressBar()->value() > pages, 60000);
+            QVERIFY(w.Progress()->isVisible());
+        }
+
+        MessageBox::queueAnswers({QMessageBox::Yes});
+        closeWindow();
         // Back here means it did not hang; the worker has ended before anything went away.
         QVERIFY(!w.Form->isConverting());
         QVERIFY(!w.Form->isVisible());
+        const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, stopQuestion);
+        QCOMPARE(boxes.first().type, MessageType::Confirmation);
         QVERIFY(Images(Out()).size() < 117);
         QVERIFY2(driver.Unexpected.isEmpty(), qPrintable(driver.Unexpected.join(", ")));
         // The settings were written on the way out, with the destination of the run.
@@ -406,6 +433,38 @@ private slots:
         const QSettings saved(ini, QSettings::IniFormat);
         QCOMPARE(saved.value("LastConvertFolder/LastConvertFolder").toString(), Out());
         w.Form.reset(); // and it goes away cleanly
+    }
+
+    void optionControlsDuringAndAfterARun_data()
+    {
+        QTest::addColumn<QString>("control");
+        for (const char* name : {"resolutionEdit", "formatCombo", "qualitySlider", "qualitySpinBox",
+                                 "allPagesRadio", "somePagesRadio", "pageSelectionEdit"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+
+    void optionControlsDuringAndAfterARun()
+    {
+        // Every option control is off during a run, not just greyed by its group, and back on after.
+        QFETCH(QString, control);
+        TWindow w;
+        w.add(Corpus(kLorem + ".pdf"));
+        w.SetPages(0, QStringLiteral("1"));
+        w.SetOutput(0, 10, Out()); // JPG: the quality controls are the ones shown
+        auto* widget = w.Child<QWidget>(qPrintable(control));
+        QVERIFY(widget->isEnabled());
+        DialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.Form->isConverting());
+        QVERIFY(!widget->isEnabled());
+        // A selection change during the run leaves them off as well.
+        w.Form->selectRow(-1);
+        w.Form->selectRow(0);
+        QVERIFY(!widget->isEnabled());
+        QVERIFY(w.WaitForEnd());
+        QVERIFY(driver.Done());
+        QVERIFY(widget->isEnabled());
     }
 
     void windowDestroyedDuringRun()
@@ -443,7 +502,13 @@ private slots:
         DialogDriver driver;
         driver.Expect(sameNameQuestion ? QStringLiteral("ExistingImageDialog")
                                        : QStringLiteral("CompletionDialog"),
-                      [&w](QDialog*) { w.Form->close(); });
+                      [&w, sameNameQuestion](QDialog*) {
+                          // A run that still waits for its question asks to stop it; the
+                          // completion dialog comes after the run, when there is nothing to stop.
+                          if (sameNameQuestion)
+                              MessageBox::queueAnswers({QMessageBox::Yes});
+                          w.Form->close();
+                      });
         w.Convert();
         QVERIFY(w.WaitForEnd());
         QVERIFY(driver.Done());

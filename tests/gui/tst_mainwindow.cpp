@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QGroupBox>
 #include <QHeaderView>
@@ -745,7 +746,7 @@ private slots:
         QVERIFY(MessageBox::takeRecords().isEmpty());
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
-        // An address that cannot be opened: Help names the support address, the others their own.
+        // An address that cannot be opened: each names the address it tried, with OK.
         auto unreachable = std::make_unique<ProgramInfo>(info);
         unreachable->appHelpURL.clear();
         unreachable->appPublisherURL.clear();
@@ -757,12 +758,86 @@ private slots:
         child<QAction>("actionFeedback")->trigger();
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 3);
-        QCOMPARE(boxes[0].text, kCannotOpenUrl + info.appSupportURL);
+        QCOMPARE(boxes[0].text, kCannotOpenUrl);
         QCOMPARE(boxes[1].text, kCannotOpenUrl);
         for (const auto& box : boxes) {
             QCOMPARE(box.type, MessageType::Error);
             QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
+    }
+
+    void openFailureIsReported_data()
+    {
+        QTest::addColumn<QString>("scheme");
+        QTest::addColumn<QString>("command"); // an action, or a button when it ends in "Button"
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("address"); // what the message names after its text
+        const QString folder = QDir::toNativeSeparators(FDir.path());
+        const QString pdf = QDir::toNativeSeparators(FDir.filePath(QStringLiteral("o.pdf")));
+        QTest::newRow("Help") << "https" << "actionHelp" << kCannotOpenUrl << QString("help");
+        QTest::newRow("open destination") << "file" << "openDestinationButton"
+                                          << "The folder could not be opened: " << folder;
+        QTest::newRow("list: open folder") << "file" << "listMenuOpenFolder"
+                                           << "The folder could not be opened: " << folder;
+        QTest::newRow("list: open PDF") << "file" << "listMenuOpenPdf"
+                                        << "The PDF file could not be opened. Make sure a PDF viewer is installed."
+                                        << QString();
+    }
+
+    void openFailureIsReported()
+    {
+        QFETCH(QString, scheme);
+        QFETCH(QString, command);
+        QFETCH(QString, text);
+        QFETCH(QString, address);
+        QVERIFY(w->programInfo());
+        if (address == QLatin1String("help"))
+            address = w->programInfo()->appHelpURL;
+        addRow(makeFile(QStringLiteral("o.pdf"), 100), 1);
+        selectRow(0);
+        child<QComboBox>("destinationCombo")->setEditText(FDir.path());
+        // The desktop refuses: the handler has no such slot, so opening fails as without a file manager.
+        UrlSink sink;
+        QDesktopServices::setUrlHandler(scheme, &sink, "noSuchSlot");
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("noSuchSlot")));
+        MessageBox::queueAnswers({QMessageBox::Ok});
+        if (command.endsWith(QLatin1String("Button")))
+            child<QPushButton>(command.toLatin1().constData())->click();
+        else
+            trigger(command.toLatin1().constData());
+        QDesktopServices::unsetUrlHandler(scheme);
+        const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes[0].text, text + address);
+        QCOMPARE(boxes[0].type, MessageType::Error);
+        QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    }
+
+    void languageMenuMarksTheCurrentLanguage_data()
+    {
+        QTest::addColumn<QString>("code");
+        QTest::newRow("Chinese") << "zh_CN";
+        QTest::newRow("English again") << "en";
+    }
+
+    void languageMenuMarksTheCurrentLanguage()
+    {
+        QFETCH(QString, code);
+        const auto marked = [this] {
+            QStringList codes;
+            for (QAction* a : child<QMenu>("languageMenu")->actions()) {
+                if (a->isCheckable() && a->isChecked())
+                    codes << a->data().toString();
+            }
+            return codes;
+        };
+        QCOMPARE(marked(), QStringList{"en"}); // at start
+        child<QAction>(qPrintable(QStringLiteral("Language_") + code))->trigger();
+        QCOMPARE(LanguageManager::instance().languageCode(), code);
+        QCOMPARE(marked(), QStringList{code});
+        // A switch made elsewhere moves the mark too.
+        QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("en")));
+        QCOMPARE(marked(), QStringList{"en"});
     }
 
     void missingProgramData()

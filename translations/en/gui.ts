@@ -362,6 +362,10 @@
         <source>Open PDF F&amp;older</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>The folder could not be opened: </source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -363,6 +363,10 @@
         <source>Open PDF F&amp;older</source>
         <translation>打开 PDF 所在文件夹(&amp;O)</translation>
     </message>
+    <message>
+        <source>The folder could not be opened: </source>
+        <translation>无法打开文件夹：</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
