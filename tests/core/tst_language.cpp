@@ -362,19 +362,21 @@ private slots:
         }
     }
 
-    // The Chinese sources translate every text that any language's sources hold, finished.
-    void chineseSourcesComplete()
+    // Both languages' sources translate every text, finished; Chinese holds every text any language has.
+    void sourcesComplete()
     {
         const QDir root(QStringLiteral(ORVANE_SOURCE_DIR "/translations"));
         QSet<QString> chinese;
-        for (const QString& ts :
-             QDir(root.filePath(QStringLiteral("zh_CN"))).entryList({QStringLiteral("*.ts")})) {
-            for (const TsMessage& m : readTs(root.filePath(QStringLiteral("zh_CN/") + ts))) {
-                const QString where =
-                    ts + QStringLiteral(": ") + m.context + QStringLiteral(" / ") + m.source;
-                QVERIFY2(!m.unfinished && !m.translation.isEmpty(),
-                         qPrintable(where + QStringLiteral(" is untranslated")));
-                chinese.insert(m.context + QLatin1Char('\n') + m.source);
+        for (const QString& code : {QStringLiteral("zh_CN"), QStringLiteral("en")}) {
+            for (const QString& ts : QDir(root.filePath(code)).entryList({QStringLiteral("*.ts")})) {
+                for (const TsMessage& m : readTs(root.filePath(code + QLatin1Char('/') + ts))) {
+                    const QString where = code + QLatin1Char('/') + ts + QStringLiteral(": ") + m.context +
+                                          QStringLiteral(" / ") + m.source;
+                    QVERIFY2(!m.unfinished && !m.translation.isEmpty(),
+                             qPrintable(where + QStringLiteral(" is untranslated")));
+                    if (code == QLatin1String("zh_CN"))
+                        chinese.insert(m.context + QLatin1Char('\n') + m.source);
+                }
             }
         }
         QVERIFY(!chinese.isEmpty());

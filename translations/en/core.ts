@@ -5,11 +5,11 @@
     <name>PageCounter</name>
     <message>
         <source>Password Required</source>
-        <translation type="unfinished"></translation>
+        <translation>Password Required</translation>
     </message>
     <message>
         <source>Please enter the password of </source>
-        <translation type="unfinished"></translation>
+        <translation>Please enter the password of </translation>
     </message>
 </context>
 </TS>

@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Orvane VUV ar Uvu Duriravuv</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane VUV ar Uvu Duriravuv</translation>
     </message>
 </context>
 <context>
@@ -55,15 +55,15 @@
     </message>
     <message>
         <source>&amp;Don&apos;t show when conversion completed</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Don&apos;t show when conversion completed</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>
@@ -82,19 +82,19 @@
     </message>
     <message>
         <source>&amp;Apply to all</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Apply to all</translation>
     </message>
     <message>
         <source>&amp;Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rename</translation>
     </message>
     <message>
         <source>&amp;Overwrite</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Overwrite</translation>
     </message>
     <message>
         <source>&amp;Skip</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Skip</translation>
     </message>
 </context>
 <context>
@@ -113,11 +113,11 @@
     </message>
     <message>
         <source>&amp;Include sub-directory</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Include sub-directory</translation>
     </message>
     <message>
         <source>&amp;New Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New Folder</translation>
     </message>
 </context>
 <context>
@@ -160,274 +160,274 @@
     </message>
     <message>
         <source>Orvane VUV ar Uvu Duriravuv</source>
-        <translation type="unfinished"></translation>
+        <translation>Orvane VUV ar Uvu Duriravuv</translation>
     </message>
     <message>
         <source>The PDF file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>The PDF file no longer exists.</translation>
     </message>
     <message>
         <source>The PDF file could not be opened. Make sure a PDF viewer is installed.</source>
-        <translation type="unfinished"></translation>
+        <translation>The PDF file could not be opened. Make sure a PDF viewer is installed.</translation>
     </message>
     <message>
         <source>The folder of this PDF file no longer exists.</source>
-        <translation type="unfinished"></translation>
+        <translation>The folder of this PDF file no longer exists.</translation>
     </message>
     <message>
         <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.</source>
-        <translation type="unfinished"></translation>
+        <translation>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.</translation>
     </message>
     <message>
         <source>The program data file (data/const.dat) is missing or damaged. Please reinstall the program.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program data file (data/const.dat) is missing or damaged. Please reinstall the program.</translation>
     </message>
     <message>
         <source>The web page could not be opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>The web page could not be opened: </translation>
     </message>
     <message>
         <source>Loading PDF files, please wait...</source>
-        <translation type="unfinished"></translation>
+        <translation>Loading PDF files, please wait...</translation>
     </message>
     <message>
         <source>The file list is empty. Please add PDF files first.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file list is empty. Please add PDF files first.</translation>
     </message>
     <message>
         <source>Converting...</source>
-        <translation type="unfinished">Converting...</translation>
+        <translation>Converting...</translation>
     </message>
     <message>
         <source>Please specify a destination folder for the images.</source>
-        <translation type="unfinished"></translation>
+        <translation>Please specify a destination folder for the images.</translation>
     </message>
     <message>
         <source>Cannot write to the destination folder: access is denied. Please choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cannot write to the destination folder: access is denied. Please choose another folder.</translation>
     </message>
     <message>
         <source>The destination folder does not exist. Do you want to create it?</source>
-        <translation type="unfinished"></translation>
+        <translation>The destination folder does not exist. Do you want to create it?</translation>
     </message>
     <message>
         <source>The destination folder could not be created. Check the path and your permissions, or choose another folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>The destination folder could not be created. Check the path and your permissions, or choose another folder.</translation>
     </message>
     <message>
         <source>A PDF file in the list no longer exists and will be skipped. Skip any other missing files without asking?</source>
-        <translation type="unfinished"></translation>
+        <translation>A PDF file in the list no longer exists and will be skipped. Skip any other missing files without asking?</translation>
     </message>
     <message>
         <source> PDF file(s) converted successfully.</source>
-        <translation type="unfinished"></translation>
+        <translation> PDF file(s) converted successfully.</translation>
     </message>
     <message>
         <source>Select the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the destination folder</translation>
     </message>
     <message>
         <source>The destination folder does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>The destination folder does not exist.</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remove</translation>
     </message>
     <message>
         <source>All &amp;Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>All &amp;Pages</translation>
     </message>
     <message>
         <source>Pag&amp;e</source>
-        <translation type="unfinished"></translation>
+        <translation>Pag&amp;e</translation>
     </message>
     <message>
         <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7 or 2-7</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7 or 2-7</translation>
     </message>
     <message>
         <source>Re&amp;solution:</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;solution:</translation>
     </message>
     <message>
         <source>Resolution of the images in dots per inch (dpi)</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolution of the images in dots per inch (dpi)</translation>
     </message>
     <message>
         <source>For&amp;mat:</source>
-        <translation type="unfinished"></translation>
+        <translation>For&amp;mat:</translation>
     </message>
     <message>
         <source>&amp;Quality:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quality:</translation>
     </message>
     <message>
         <source>JPG image quality: higher values give better images and larger files</source>
-        <translation type="unfinished"></translation>
+        <translation>JPG image quality: higher values give better images and larger files</translation>
     </message>
     <message>
         <source>&amp;Destination Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Destination Folder:</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Browse...</translation>
     </message>
     <message>
         <source>Open the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Open the destination folder</translation>
     </message>
     <message>
         <source>&amp;Open</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>Convert the listed PDF files to images (Ctrl+Return)</source>
-        <translation type="unfinished"></translation>
+        <translation>Convert the listed PDF files to images (Ctrl+Return)</translation>
     </message>
     <message>
         <source>&amp;Convert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Convert</translation>
     </message>
     <message>
         <source>Save the images in the folder of each PDF file instead of the destination folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the images in the folder of each PDF file instead of the destination folder</translation>
     </message>
     <message>
         <source>Sa&amp;ve in same folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Sa&amp;ve in same folder</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Language</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Language</translation>
     </message>
     <message>
         <source>Add &amp;Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Add &amp;Folder</translation>
     </message>
     <message>
         <source>Remove A&amp;ll</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove A&amp;ll</translation>
     </message>
     <message>
         <source>Choose &amp;Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>Choose &amp;Skin</translation>
     </message>
     <message>
         <source>&amp;Always show conversion completed dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Always show conversion completed dialog</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Submit &amp;Feedback</source>
-        <translation type="unfinished"></translation>
+        <translation>Submit &amp;Feedback</translation>
     </message>
     <message>
         <source>Home &amp;Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Home &amp;Page</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About</translation>
     </message>
     <message>
         <source>Remove &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Remove &amp;All</translation>
     </message>
     <message>
         <source>Open &amp;PDF File</source>
-        <translation type="unfinished"></translation>
+        <translation>Open &amp;PDF File</translation>
     </message>
     <message>
         <source>Open PDF F&amp;older</source>
-        <translation type="unfinished"></translation>
+        <translation>Open PDF F&amp;older</translation>
     </message>
     <message>
         <source>The folder could not be opened: </source>
-        <translation type="unfinished"></translation>
+        <translation>The folder could not be opened: </translation>
     </message>
 </context>
 <context>
     <name>MessageBox</name>
     <message>
         <source>Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Confirm</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirm</translation>
     </message>
     <message>
         <source>&amp;Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yes</translation>
     </message>
     <message>
         <source>&amp;No</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished">Cancel</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abort</translation>
     </message>
     <message>
         <source>&amp;Retry</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retry</translation>
     </message>
     <message>
         <source>&amp;Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ignore</translation>
     </message>
     <message>
         <source>N&amp;o to All</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;o to All</translation>
     </message>
     <message>
         <source>Yes to &amp;All</source>
-        <translation type="unfinished"></translation>
+        <translation>Yes to &amp;All</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
 </context>
 <context>
@@ -453,7 +453,7 @@
     </message>
     <message>
         <source>Are you sure you want to stop the conversion?</source>
-        <translation type="unfinished"></translation>
+        <translation>Are you sure you want to stop the conversion?</translation>
     </message>
 </context>
 <context>
