@@ -786,41 +786,35 @@ void MainWindow::languageChosen(QAction* item)
 
 void MainWindow::openHelp()
 {
-    if (!m_programInfo) {
-        showMessage(
-            tr("The program data file (data/const.dat) is missing or damaged. Please reinstall the program."),
-            MessageType::Error, QMessageBox::Ok);
-        return;
-    }
-    if (!openUrl(m_programInfo->appHelpURL))
-        showMessage(tr("The web page could not be opened: ") + m_programInfo->appHelpURL,
-                    MessageType::Error, QMessageBox::Ok);
+    openProgramAddress(&ProgramInfo::appHelpURL);
 }
 
 void MainWindow::openHomePage()
 {
-    if (!m_programInfo) {
-        showMessage(
-            tr("The program data file (data/const.dat) is missing or damaged. Please reinstall the program."),
-            MessageType::Error, QMessageBox::Ok);
-        return;
-    }
-    if (!openUrl(m_programInfo->appPublisherURL))
-        showMessage(tr("The web page could not be opened: ") + m_programInfo->appPublisherURL,
-                    MessageType::Error, QMessageBox::Ok);
+    openProgramAddress(&ProgramInfo::appPublisherURL);
 }
 
 void MainWindow::openFeedback()
 {
-    if (!m_programInfo) {
-        showMessage(
-            tr("The program data file (data/const.dat) is missing or damaged. Please reinstall the program."),
-            MessageType::Error, QMessageBox::Ok);
+    openProgramAddress(&ProgramInfo::feedbackURL);
+}
+
+bool MainWindow::haveProgramData()
+{
+    if (m_programInfo)
+        return true;
+    showMessage(tr("The program data file (data/const.dat) is missing or damaged. Please reinstall the program."),
+                MessageType::Error, QMessageBox::Ok);
+    return false;
+}
+
+void MainWindow::openProgramAddress(QString ProgramInfo::*address)
+{
+    if (!haveProgramData())
         return;
-    }
-    if (!openUrl(m_programInfo->feedbackURL))
-        showMessage(tr("The web page could not be opened: ") + m_programInfo->feedbackURL, MessageType::Error,
-                    QMessageBox::Ok);
+    const QString url = (*m_programInfo).*address;
+    if (!openUrl(url))
+        showMessage(tr("The web page could not be opened: ") + url, MessageType::Error, QMessageBox::Ok);
 }
 
 void MainWindow::chooseSkin()

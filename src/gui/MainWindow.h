@@ -179,6 +179,10 @@ private:
     // The page controls show the selected row (after a click, keys, a removal or a sort).
     void selectionChanged();
     bool openUrl(const QString& address) const;
+    // False, after saying so, when the program data could not be read.
+    bool haveProgramData();
+    // Opens one of the program data's web addresses, or says why not.
+    void openProgramAddress(QString ProgramInfo::*address);
 
     // File list.
     // True when a row is selected; enables the single-row commands to match.

@@ -252,12 +252,9 @@ void MainWindow::dropFiles(const QStringList& names)
 
 void MainWindow::showAbout()
 {
+    if (!haveProgramData())
+        return;
     AboutDialog dlg(this);
-    if (dlg.prepare(m_programInfo.get())) {
+    if (dlg.prepare(m_programInfo.get()))
         dlg.exec();
-    } else {
-        showMessage(
-            tr("The program data file (data/const.dat) is missing or damaged. Please reinstall the program."),
-            MessageType::Error, QMessageBox::Ok);
-    }
 }
