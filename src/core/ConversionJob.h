@@ -27,6 +27,9 @@ struct ConversionJob
     QString format;                    // "jpg", "bmp", "png" or "tif"
     QString quality;                   // JPEG quality text, unchanged
     QString dpi;                       // resolution text, unchanged
+    bool antialias = true;             // smooth text and line art; false gives exact vectors
+    int jobs = 0;                      // render helpers working at once; 0: one per processor core
+    int pageTimeoutSeconds = 0;        // a page running longer fails with "timed out"; 0: no limit
     // Files the user asked to convert, including those left out of the job because they had gone:
     // the total of the completion report.
     int requestedFiles = 0;

@@ -1,6 +1,27 @@
 #include "GhostscriptArgs.h"
 
+#include "ConversionJob.h"
+
 #include <QString>
+
+QStringList deviceArguments(const ConversionJob& job)
+{
+    QStringList args;
+    if (job.format == QLatin1String("jpg"))
+        args << QStringLiteral("-sDEVICE=jpeg") << QStringLiteral("-dJPEGQ=") + job.quality;
+    else if (job.format == QLatin1String("bmp"))
+        args << QStringLiteral("-sDEVICE=bmp16m");
+    else if (job.format == QLatin1String("png"))
+        args << QStringLiteral("-sDEVICE=png16m");
+    else if (job.format == QLatin1String("tif"))
+        args << QStringLiteral("-sDEVICE=tiff24nc") << QStringLiteral("-dMaxStripSize=0");
+    else
+        return args;
+    args << QStringLiteral("-r") + job.dpi;
+    if (job.antialias)
+        args << QStringLiteral("-dTextAlphaBits=4") << QStringLiteral("-dGraphicsAlphaBits=4");
+    return args;
+}
 
 bool GhostscriptArgs::setRunEntries(const QString& format, const QString& quality, const QString& dpi)
 {

@@ -5,6 +5,11 @@
 #include <array>
 
 class QString;
+struct ConversionJob;
+
+// Interpreter arguments that set up the output device of a job: device, resolution, quality and
+// smoothing. Empty for an unknown format.
+QStringList deviceArguments(const ConversionJob& job);
 
 // The interpreter's 11-entry argument vector; entries are UTF-8 on this platform.
 class GhostscriptArgs
