@@ -1,5 +1,7 @@
 #include "ConversionJob.h"
 
+#include "NamePattern.h"
+
 #include <QFileInfo>
 #include <algorithm>
 
@@ -58,9 +60,12 @@ QString outputBaseFor(const QString& pdfPath, const QString& destinationFolder)
     return folderPrefix(folder) + baseName(pdfPath);
 }
 
-QString outputPathForPage(const QString& outputBase, int page, const QString& format)
+QString outputPathForPage(const QString& outputBase, int page, const QString& format,
+                          const QString& namePattern)
 {
-    return outputBase + QLatin1Char('_') + QString::number(page) + QLatin1Char('.') + format;
+    const qsizetype nameStart = outputBase.lastIndexOf(kSeparator) + 1;
+    return outputBase.left(nameStart) + NamePattern::apply(namePattern, outputBase.mid(nameStart), page) +
+           QLatin1Char('.') + format;
 }
 
 QString freeFileName(const QString& fileName, const QString& ext)

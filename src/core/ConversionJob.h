@@ -15,21 +15,33 @@ enum class ExistingImageAnswer {
     Cancel     // leave it and end the run
 };
 
+// Ranges the controls and the command line hold resolution and JPEG quality to. Below 1 dpi a page
+// has no pixels; 2400 dpi is a printing plate's, and an A4 page there is already 8,000 x 11,000 px.
+constexpr int kMinDpi = 1;
+constexpr int kMaxDpi = 2400;
+constexpr int kMinQuality = 1;
+constexpr int kMaxQuality = 100;
+
 // Everything a conversion run needs, self-contained so the worker never reads the window's state.
 // The lists run in step: entry i of each belongs to the i-th PDF of the job.
 struct ConversionJob
 {
-    QStringList pdfPaths;              // full path of each PDF
-    QStringList outputBases;           // folder + name without extension of its images (see outputBaseFor)
-    QStringList passwords;             // password of each PDF, empty when none
-    QVector<PageArray> pageSelections; // selected pages of each PDF
-    QVector<int> pageCounts;           // page count of each PDF
-    QString format;                    // "jpg", "bmp", "png" or "tif"
-    QString quality;                   // JPEG quality text, unchanged
-    QString dpi;                       // resolution text, unchanged
-    bool antialias = true;             // smooth text and line art; false gives exact vectors
-    int jobs = 0;                      // render helpers working at once; 0: one per processor core
-    int pageTimeoutSeconds = 0;        // a page running longer fails with "timed out"; 0: no limit
+    QStringList pdfPaths;               // full path of each PDF
+    QStringList outputBases;            // folder + name without extension of its images (see outputBaseFor)
+    QStringList passwords;              // password of each PDF, empty when none
+    QVector<PageArray> pageSelections;  // selected pages of each PDF
+    QVector<int> pageCounts;            // page count of each PDF
+    QString format;                     // "jpg", "bmp", "png" or "tif"
+    QString quality;                    // JPEG quality text, unchanged
+    QString dpi;                        // resolution text, unchanged
+    bool antialias = true;              // smooth text and line art; false gives exact vectors
+    int jobs = 0;                       // render helpers working at once; 0: one per processor core
+    int pageTimeoutSeconds = 0;         // a page running longer fails with "timed out"; 0: no limit
+    bool grayscale = false;             // gray images instead of colour
+    bool transparentBackground = false; // PNG only: no white behind the page
+    int widthPx = 0;                    // > 0: fit each page into this width (with heightPx), dpi unused
+    int heightPx = 0;                   // > 0: fit each page into this height
+    QString namePattern;                // image names (see NamePattern); empty: {name}_{page}
     // Files the user asked to convert, including those left out of the job because they had gone:
     // the total of the completion report.
     int requestedFiles = 0;
@@ -53,8 +65,10 @@ int pagesToRender(const ConversionJob& job);
 // the PDF's name without its extension. '/' is the only separator: a backslash belongs to the name.
 QString outputBaseFor(const QString& pdfPath, const QString& destinationFolder = QString());
 
-// Output image of one page: output base, "_", page, ".", format.
-QString outputPathForPage(const QString& outputBase, int page, const QString& format);
+// Output image of one page: the output base's folder, the name `namePattern` gives for the base's
+// name and the page (see NamePattern; empty: output base, "_", page), ".", format.
+QString outputPathForPage(const QString& outputBase, int page, const QString& format,
+                          const QString& namePattern = QString());
 
 // First free name for an existing output file: fileName itself when free, otherwise
 // folder/base_1ext, folder/base_2ext, ... (report_3.jpg gives report_3_1.jpg).
