@@ -6,11 +6,26 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <iostream>
+#include <iterator>
 #include <string>
+#include <termios.h>
 #include <unistd.h>
 
 namespace
 {
+// The terminal's settings while a secret is read with echo off, for the signal handler to restore.
+termios gSavedTerminal{};
+volatile sig_atomic_t gEchoIsOff = 0;
+constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
+void restoreEchoAndDie(int signal)
+{
+    if (gEchoIsOff)
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTerminal);
+    ::signal(signal, SIG_DFL);
+    ::raise(signal); // delivered when the handler returns: the program ends as it would have
+}
+
 // The write end of the pipe the signal handler reports through (only async-signal-safe calls there).
 int gInterruptPipe[2] = {-1, -1};
 
@@ -20,6 +35,40 @@ void onInterrupt(int)
     [[maybe_unused]] const ssize_t written = ::write(gInterruptPipe[1], &byte, 1);
 }
 } // namespace
+
+std::optional<QString> askSecretLine(const QString& prompt)
+{
+    struct sigaction ending
+    {
+    };
+    ending.sa_handler = restoreEchoAndDie;
+    sigemptyset(&ending.sa_mask);
+    struct sigaction previous[std::size(kEndingSignals)];
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+        ::sigaction(kEndingSignals[i], &ending, &previous[i]);
+
+    // Echo goes off before the prompt appears, and nothing typed ahead is thrown away.
+    if (::tcgetattr(STDIN_FILENO, &gSavedTerminal) == 0) {
+        termios silent = gSavedTerminal;
+        silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+        silent.c_lflag |= ECHONL;
+        gEchoIsOff = 1;
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &silent);
+    }
+    std::fprintf(stderr, "%s", qPrintable(prompt));
+    std::fflush(stderr);
+    std::string line;
+    const bool answered = static_cast<bool>(std::getline(std::cin, line));
+    if (gEchoIsOff) {
+        ::tcsetattr(STDIN_FILENO, TCSANOW, &gSavedTerminal);
+        gEchoIsOff = 0;
+    }
+    for (std::size_t i = 0; i < std::size(kEndingSignals); ++i)
+        ::sigaction(kEndingSignals[i], &previous[i], nullptr);
+    if (!answered)
+        return std::nullopt;
+    return QString::fromStdString(line);
+}
 
 ExistingImageAnswer askExistingImageOnTerminal(const QString& path, bool& applyToAll)
 {

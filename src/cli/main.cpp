@@ -2,7 +2,9 @@
 
 #include "ConversionController.h"
 #include "ConversionJob.h"
+#include "FileNames.h"
 #include "FileUtils.h"
+#include "OutputBases.h"
 #include "PageCounter.h"
 #include "PageSelection.h"
 #include "PasswordPrompt.h"
@@ -14,11 +16,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
 #include <iostream>
 #include <optional>
-#include <string>
-#include <termios.h>
 #include <unistd.h>
 #include <utility>
 
@@ -43,31 +47,55 @@ bool StdinIsTerminal()
     return isatty(STDIN_FILENO) != 0;
 }
 
-// Reads one line from the terminal with echo off: a password is never shown.
-std::optional<QString> AskPassword(const QString& Prompt)
+// A whole number from `min` to `max` in plain decimal digits, or nothing.
+std::optional<int> wholeNumberIn(const QString& text, int min, int max)
 {
-    // Echo goes off before the prompt appears, and nothing typed ahead is thrown away.
-    termios saved{};
-    const bool haveTerm = tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (haveTerm) {
-        termios silent = saved;
-        silent.c_lflag &= ~static_cast<tcflag_t>(ECHO);
-        silent.c_lflag |= ECHONL;
-        tcsetattr(STDIN_FILENO, TCSANOW, &silent);
-    }
-    std::fprintf(stderr, "%s", qPrintable(Prompt));
-    std::fflush(stderr);
-    std::string line;
-    const bool ok = static_cast<bool>(std::getline(std::cin, line));
-    if (haveTerm)
-        tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    if (!ok)
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
+    if (!digits.match(text).hasMatch())
         return std::nullopt;
-    return QString::fromStdString(line);
+    const int value = text.toInt();
+    if (value < min || value > max)
+        return std::nullopt;
+    return value;
 }
 
-// The password of a protected file: the line of --password-file, else asked on the terminal. Each
-// file gets one answer; a wrong or empty one leaves the file out.
+// The value of a whole-number option held to its range; otherwise a usage error naming the range.
+bool readWholeNumber(const QCommandLineParser& parser, const QCommandLineOption& option, int min, int max,
+                     int& value)
+{
+    const QString text = parser.value(option);
+    const std::optional<int> number = wholeNumberIn(text, min, max);
+    if (!number) {
+        UsageError(QStringLiteral("invalid --%1 \"%2\": use a whole number from %3 to %4")
+                       .arg(option.names().constFirst(), text)
+                       .arg(min)
+                       .arg(max));
+        return false;
+    }
+    value = *number;
+    return true;
+}
+
+// The first line of a file, without its line end; nothing when the file cannot be read.
+std::optional<QString> firstLineOf(const QString& path, QString& error)
+{
+    QFile file;
+    const int fd = ::open(FileNames::encoded(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || !file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        error = QString::fromLocal8Bit(std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return std::nullopt;
+    }
+    QByteArray line = file.readLine();
+    while (line.endsWith('\n') || line.endsWith('\r'))
+        line.chop(1);
+    return QString::fromUtf8(line);
+}
+
+// The password of a protected file: the line of --password-file, else asked on the terminal. The
+// file's line is one answer per file. On the terminal a wrong password is said and asked again; an
+// empty line leaves the file out, the end of the input (Ctrl+D) every further protected file.
 class TerminalPasswordPrompt : public PasswordPrompt
 {
 public:
@@ -75,25 +103,40 @@ public:
     {
     }
 
-    // The next questions are about this file.
-    void startFile(const QString& path)
+    // The next questions are about this file (named as the user gave it).
+    void startFile(const QString& argument)
     {
-        m_fileName = QFileInfo(path).fileName();
+        m_fileName = argument.mid(argument.lastIndexOf(QLatin1Char('/')) + 1);
         m_answered = false;
     }
 
-    bool ask(const QString&, const QString&, QString& entry) override
+    bool ask(const QString& caption, const QString& prompt, QString& entry) override
     {
-        if (m_answered)
-            return false;
-        m_answered = true;
-        std::optional<QString> password = m_fromFile;
-        if (!password && StdinIsTerminal())
-            password = AskPassword(QStringLiteral("Password for %1: ").arg(m_fileName));
-        if (!password)
-            return false;
-        entry = *password;
-        return true;
+        return askPassword({caption, prompt, false}, entry) == Answer::Entered;
+    }
+
+    Answer askPassword(const Question& question, QString& entry) override
+    {
+        if (m_fromFile) {
+            if (m_answered)
+                return Answer::Cancelled;
+            m_answered = true;
+            entry = *m_fromFile;
+            return Answer::Entered;
+        }
+        if (!StdinIsTerminal())
+            return Answer::Cancelled;
+        if (question.afterWrongPassword)
+            std::fputs("Wrong password. Try again.\n", stderr);
+        const std::optional<QString> line = askSecretLine(
+            QStringLiteral("Password for %1 (an empty line leaves it out): ")
+                .arg(QString::fromUtf8(FileNames::escapedLine(FileNames::encoded(m_fileName)))));
+        if (!line)
+            return Answer::SkipAll;
+        if (line->isEmpty())
+            return Answer::Cancelled;
+        entry = *line;
+        return Answer::Entered;
     }
 
 private:
@@ -157,18 +200,38 @@ void printFailures(const ConversionJob& job, const ConversionSummary& summary)
     }
 }
 
+// Prints each file's page count, a tab and its name, one line per file; true when all could be
+// counted.
+bool printPageCounts(const QStringList& pdfs, TerminalPasswordPrompt& prompt, NameStandIns& standIns)
+{
+    PageCounter counter(&prompt);
+    bool allCounted = true;
+    bool skipAll = false;
+    for (const QString& pdf : pdfs) {
+        const QString path = standIns.reachable(FileNames::absolutePath(pdf));
+        prompt.startFile(pdf);
+        const int count = path.isNull() ? PageCounter::kUnreadable : counter.countPages(path, skipAll);
+        allCounted = allCounted && count >= 0;
+        std::printf("%d\t%s\n", count, FileNames::escapedLine(FileNames::encoded(pdf)).constData());
+    }
+    return allCounted;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("orvane-cli"));
+    // Qt's own decoding turns bytes outside UTF-8 into U+FFFD and would lose such file names.
+    const QStringList args = FileNames::decodedArguments(argc, argv);
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("Converts the pages of PDF files into JPG, BMP, PNG or TIFF images named "
-                       "<name>_<page>.<format>.\nThe last line on standard output is converted/total files; "
-                       "exit status 0: all converted, 1: some not, 2: bad usage."));
+    parser.setApplicationDescription(QStringLiteral(
+        "Converts the pages of PDF files into JPG, BMP, PNG or TIFF images named "
+        "<name>_<page>.<format>; when two files would give the same names in one folder, the later one is "
+        "named <name> (2), <name> (3), ...\nThe last line on standard output is converted/total files; "
+        "exit status 0: all converted, 1: some not, 2: bad usage."));
     parser.addHelpOption();
     const QCommandLineOption pagesOpt(
         QStringLiteral("pages"),
@@ -177,12 +240,14 @@ int main(int argc, char* argv[])
     const QCommandLineOption formatOpt(QStringLiteral("format"),
                                        QStringLiteral("Image format: jpg (default), bmp, png or tif."),
                                        QStringLiteral("jpg|bmp|png|tif"), QStringLiteral("jpg"));
-    const QCommandLineOption dpiOpt(QStringLiteral("dpi"),
-                                    QStringLiteral("Resolution, 1 to 999 (default 300)."),
-                                    QStringLiteral("N"), QStringLiteral("300"));
-    const QCommandLineOption qualityOpt(QStringLiteral("quality"),
-                                        QStringLiteral("JPG quality, 0 to 100 (default 80)."),
-                                        QStringLiteral("N"), QStringLiteral("80"));
+    const QCommandLineOption dpiOpt(
+        QStringLiteral("dpi"),
+        QStringLiteral("Resolution, %1 to %2 (default 300).").arg(kMinDpi).arg(kMaxDpi), QStringLiteral("N"),
+        QStringLiteral("300"));
+    const QCommandLineOption qualityOpt(
+        QStringLiteral("quality"),
+        QStringLiteral("JPG quality, %1 to %2 (default 80).").arg(kMinQuality).arg(kMaxQuality),
+        QStringLiteral("N"), QStringLiteral("80"));
     const QCommandLineOption outputOpt(
         QStringLiteral("output"),
         QStringLiteral("Destination folder (default: each PDF's own folder); created when missing."),
@@ -199,8 +264,10 @@ int main(int argc, char* argv[])
         QStringLiteral("FILE"));
     const QCommandLineOption countOpt(
         QStringLiteral("count"),
-        QStringLiteral("Only print each PDF's page count, a tab and its path (-1: unreadable, "
-                       "-2: password missing or wrong)."));
+        QStringLiteral("Only print each PDF's page count, a tab and its path, one line per file "
+                       "(-1: unreadable, -2: password missing or wrong). In the path a backslash is "
+                       "written \\\\, a newline \\n, a tab \\t, a carriage return \\r and any other "
+                       "control character \\xHH."));
     parser.addOptions(
         {pagesOpt, formatOpt, dpiOpt, qualityOpt, outputOpt, existingOpt, passwordFileOpt, countOpt});
     const EngineOptions engineOptions;
@@ -208,7 +275,6 @@ int main(int argc, char* argv[])
     parser.addPositionalArgument(QStringLiteral("PDF"), QStringLiteral("PDF files to convert."),
                                  QStringLiteral("PDF..."));
 
-    const QStringList args = QCoreApplication::arguments();
     for (const QString& arg : args.mid(1)) {
         if (arg == QLatin1String("--password") || arg.startsWith(QLatin1String("--password=")))
             return UsageError(QStringLiteral("a password is never taken from the command line; "
@@ -246,17 +312,11 @@ int main(int argc, char* argv[])
         return UsageError(
             QStringLiteral("invalid --format \"%1\": use jpg, bmp, png or tif").arg(parser.value(formatOpt)));
 
-    bool ok = false;
-    const QString dpiText = parser.value(dpiOpt);
-    const int dpi = dpiText.toInt(&ok);
-    if (!ok || dpi < 1 || dpi > 999)
-        return UsageError(
-            QStringLiteral("invalid --dpi \"%1\": use a whole number from 1 to 999").arg(dpiText));
-    const QString qualityText = parser.value(qualityOpt);
-    const int quality = qualityText.toInt(&ok);
-    if (!ok || quality < 0 || quality > 100)
-        return UsageError(
-            QStringLiteral("invalid --quality \"%1\": use a whole number from 0 to 100").arg(qualityText));
+    int dpi = 0;
+    int quality = 0;
+    if (!readWholeNumber(parser, dpiOpt, kMinDpi, kMaxDpi, dpi) ||
+        !readWholeNumber(parser, qualityOpt, kMinQuality, kMaxQuality, quality))
+        return ExitUsage;
 
     // Without a given answer the question is asked on a terminal; a script's run leaves existing images.
     std::optional<ExistingImageAnswer> fixedAnswer;
@@ -279,43 +339,34 @@ int main(int argc, char* argv[])
 
     std::optional<QString> passwordFromFile;
     if (parser.isSet(passwordFileOpt)) {
-        QFile file(parser.value(passwordFileOpt));
-        if (!file.open(QIODevice::ReadOnly))
-            return UsageError(QStringLiteral("cannot read --password-file \"%1\": %2")
-                                  .arg(file.fileName(), file.errorString()));
-        QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r'))
-            line.chop(1);
-        passwordFromFile = QString::fromUtf8(line);
+        QString error;
+        passwordFromFile = firstLineOf(parser.value(passwordFileOpt), error);
+        if (!passwordFromFile)
+            return UsageError(
+                QStringLiteral("cannot read --password-file \"%1\": %2")
+                    .arg(QString::fromUtf8(FileNames::encoded(parser.value(passwordFileOpt))), error));
     }
+    NameStandIns standIns;
 
     QString outputDir;
     if (parser.isSet(outputOpt) && !parser.isSet(countOpt)) {
         const QString dirText = parser.value(outputOpt);
         if (dirText.isEmpty())
             return UsageError(QStringLiteral("--output needs a folder"));
-        QDir dir(dirText);
-        if (!dir.exists() && !QDir().mkpath(dir.absolutePath()))
-            return UsageError(QStringLiteral("cannot create the output folder \"%1\"").arg(dirText));
-        const QFileInfo info(dir.absolutePath());
-        if (!info.isDir() || !info.isWritable())
-            return UsageError(QStringLiteral("cannot write into the output folder \"%1\"").arg(dirText));
-        outputDir = info.absoluteFilePath();
+        const QString shown = QString::fromUtf8(FileNames::encoded(dirText));
+        const QString absolute = FileNames::absolutePath(dirText);
+        if (!FileNames::isDir(absolute) && !FileNames::makePath(absolute))
+            return UsageError(QStringLiteral("cannot create the output folder \"%1\"").arg(shown));
+        outputDir = standIns.reachable(absolute);
+        const QFileInfo info(outputDir);
+        if (outputDir.isNull() || !info.isDir() || !info.isWritable())
+            return UsageError(QStringLiteral("cannot write into the output folder \"%1\"").arg(shown));
     }
 
     TerminalPasswordPrompt prompt(passwordFromFile);
+    if (parser.isSet(countOpt))
+        return printPageCounts(pdfs, prompt, standIns) ? ExitAllConverted : ExitSomeFailed;
     PageCounter counter(&prompt);
-    if (parser.isSet(countOpt)) {
-        bool allCounted = true;
-        for (const QString& pdf : pdfs) {
-            const QString path = QFileInfo(pdf).absoluteFilePath();
-            prompt.startFile(path);
-            const int count = counter.countPages(path);
-            allCounted = allCounted && count >= 0;
-            std::printf("%d\t%s\n", count, qPrintable(pdf));
-        }
-        return allCounted ? ExitAllConverted : ExitSomeFailed;
-    }
 
     ConversionJob job;
     job.format = format;
@@ -333,34 +384,40 @@ int main(int argc, char* argv[])
             listed << path;
             count = pageCount;
         });
+    QStringList namingPaths; // what the images of each file are named after
     for (const QString& pdf : pdfs) {
-        const QString path = QFileInfo(pdf).absoluteFilePath();
-        if (!QFileInfo::exists(path)) {
-            std::fprintf(stderr, "orvane-cli: \"%s\" does not exist; left out\n", qPrintable(pdf));
+        const QByteArray shown = FileNames::encoded(pdf);
+        const QString absolute = FileNames::absolutePath(pdf);
+        const QString path = standIns.reachable(absolute);
+        if (!FileNames::isFile(absolute) && !FileNames::isDir(absolute)) {
+            std::fprintf(stderr, "orvane-cli: \"%s\" does not exist; left out\n", shown.constData());
             continue;
         }
-        prompt.startFile(path);
+        prompt.startFile(pdf);
         const PdfIntake::Outcome outcome = intake.addFile(path);
         if (outcome == PdfIntake::Outcome::AlreadyListed) {
-            std::fprintf(stderr, "orvane-cli: \"%s\" is given more than once; taken once\n", qPrintable(pdf));
+            std::fprintf(stderr, "orvane-cli: \"%s\" is given more than once; taken once\n",
+                         shown.constData());
             continue;
         }
         if (outcome == PdfIntake::Outcome::Unreadable) {
-            std::fprintf(stderr, "orvane-cli: cannot read \"%s\" as a PDF; left out\n", qPrintable(pdf));
+            std::fprintf(stderr, "orvane-cli: cannot read \"%s\" as a PDF; left out\n", shown.constData());
             continue;
         }
         if (outcome == PdfIntake::Outcome::PasswordCancelled) {
             std::fprintf(stderr,
                          "orvane-cli: \"%s\" needs a password that was not given or is wrong; left out\n",
-                         qPrintable(pdf));
+                         shown.constData());
             continue;
         }
         job.pdfPaths << path;
-        job.outputBases << outputBaseFor(path, outputDir);
+        namingPaths << standIns.namingPath(absolute);
         job.passwords << counter.passwordFor(path);
         job.pageSelections << selection.rangesFor(count);
         job.pageCounts << count;
     }
+    // Same-named files into one folder get distinct names, so none writes over another's images.
+    job.outputBases = outputBasesFor(namingPaths, outputDir);
     // A repeated path is one file, not one that failed.
     job.requestedFiles -= static_cast<int>(intake.rejects().alreadyListed.size());
 

@@ -6,8 +6,7 @@
 
 #include <QCoreApplication>
 
-PageCounter::PageCounter(PasswordPrompt* prompt)
-    : m_prompt(prompt)
+PageCounter::PageCounter(PasswordPrompt* prompt) : m_prompt(prompt)
 {
 }
 
@@ -18,7 +17,28 @@ void PageCounter::setPasswordPrompt(PasswordPrompt* prompt)
     m_prompt = prompt;
 }
 
+namespace
+{
+// Opens the locked document with `entry` as typed, then with its normalised form when that differs.
+// Returns the form that opened it, or a null text.
+QString openWith(PdfDocument& doc, const QString& fileName, const QString& entry)
+{
+    if (doc.open(fileName, utf8UpToNul(entry)) == 0)
+        return entry;
+    const QString normalised = normalisedPassword(entry);
+    if (doc.isOpen() && normalised != entry && doc.open(fileName, utf8UpToNul(normalised)) == 0)
+        return normalised;
+    return QString();
+}
+} // namespace
+
 int PageCounter::countPages(const QString& fileName)
+{
+    bool skipAll = false;
+    return countPages(fileName, skipAll);
+}
+
+int PageCounter::countPages(const QString& fileName, bool& skipAll)
 {
     // The document lives for this call only.
     PdfDocument doc;
@@ -27,23 +47,30 @@ int PageCounter::countPages(const QString& fileName)
 
     QString password;
     if (doc.needsUserPassword()) {
-        const QString caption = QCoreApplication::translate("PageCounter", "Password Required");
-        const QString prompt = QCoreApplication::translate("PageCounter", "Please enter the password of ") +
-                               baseNameOf(fileName) + QStringLiteral(".pdf.");
+        if (skipAll)
+            return kPasswordCancelled;
+        PasswordPrompt::Question question;
+        question.caption = QCoreApplication::translate("PageCounter", "Password Required");
+        question.prompt = QCoreApplication::translate("PageCounter", "Please enter the password of ") +
+                          baseNameOf(fileName) + QStringLiteral(".pdf.");
         for (;;) {
             QString entry;
-            if (!m_prompt || !m_prompt->ask(caption, prompt, entry))
+            const PasswordPrompt::Answer answer =
+                m_prompt ? m_prompt->askPassword(question, entry) : PasswordPrompt::Answer::Cancelled;
+            if (answer == PasswordPrompt::Answer::SkipAll)
+                skipAll = true;
+            if (answer != PasswordPrompt::Answer::Entered)
                 return kPasswordCancelled;
             if (entry.isEmpty())
                 continue;
-            if (doc.open(fileName, utf8UpToNul(entry)) == 0) {
-                password = entry;
+            password = openWith(doc, fileName, entry);
+            if (!password.isNull())
                 break;
-            }
             // A refused password leaves the locked document; nothing at all means the file itself
             // went away or changed meanwhile, and asking again could never succeed.
             if (!doc.isOpen())
                 return kUnreadable;
+            question.afterWrongPassword = true;
         }
     }
     // Poppler's opening without a password is already a full one: an unprotected document is

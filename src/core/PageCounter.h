@@ -20,9 +20,13 @@ public:
     PageCounter& operator=(const PageCounter&) = delete;
 
     // Pages of the PDF file; kUnreadable when it cannot be opened, kPasswordCancelled when the
-    // prompt was cancelled. A protected file asks for its password until it opens; the password is
-    // remembered.
+    // prompt was cancelled. A protected file asks for its password until it opens, saying after a
+    // wrong one that it was wrong; the password that opened it is remembered. Each entry is tried as
+    // typed, then in its normalised form (see normalisedPassword).
     int countPages(const QString& fileName);
+    // The same within one add: once the prompt answers "Skip all", `skipAll` is set and this and
+    // every later protected file counts as cancelled without a question.
+    int countPages(const QString& fileName, bool& skipAll);
     // The first remembered password of exactly this file name, or an empty text.
     QString passwordFor(const QString& fileName) const;
     // Forgets every remembered password.

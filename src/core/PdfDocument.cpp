@@ -2,24 +2,53 @@
 
 #include <QFile>
 #include <QFileInfo>
-
+#include <mutex>
 #include <poppler-document.h>
 #include <poppler-global.h>
-
-#include <mutex>
 #include <string>
 
-namespace {
+namespace
+{
 // Poppler reports syntax errors of damaged files on stderr; the program shows its own messages
 // and logs nothing.
-void ignorePopplerMessage(const std::string&, void*) {}
+void ignorePopplerMessage(const std::string&, void*)
+{
+}
 
 void silencePoppler()
 {
     static std::once_flag once;
     std::call_once(once, [] { poppler::set_debug_error_function(ignorePopplerMessage, nullptr); });
 }
+// RFC 3454 table B.1, "commonly mapped to nothing".
+bool mapsToNothing(char32_t c)
+{
+    return c == 0x00AD || c == 0x034F || c == 0x1806 || (c >= 0x180B && c <= 0x180D) ||
+           (c >= 0x200B && c <= 0x200D) || c == 0x2060 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
+}
+
+// RFC 3454 table C.1.2, non-ASCII spaces (U+200B is mapped to nothing before this is asked).
+bool isNonAsciiSpace(char32_t c)
+{
+    return c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x205F ||
+           c == 0x3000;
+}
 } // namespace
+
+QString normalisedPassword(const QString& password)
+{
+    QString mapped;
+    mapped.reserve(password.size());
+    for (const char32_t c : password.toUcs4()) {
+        if (mapsToNothing(c))
+            continue;
+        if (isNonAsciiSpace(c))
+            mapped.append(QLatin1Char(' '));
+        else
+            mapped.append(QString::fromUcs4(&c, 1));
+    }
+    return mapped.normalized(QString::NormalizationForm_KC);
+}
 
 PdfDocument::PdfDocument() = default;
 PdfDocument::~PdfDocument() = default;

@@ -2,12 +2,18 @@
 
 #include <QByteArray>
 #include <QString>
-
 #include <memory>
 
-namespace poppler {
+namespace poppler
+{
 class document;
 }
+
+// The form of a password that AES-256 documents (revision 6) are encrypted with: SASLprep's mapping
+// (non-ASCII spaces to a space, the characters it maps to nothing removed) followed by NFKC, without
+// its checks for prohibited and bidirectional characters. A password typed in decomposed Unicode
+// ("u" and a combining diaeresis) so matches the composed one the document was made with.
+QString normalisedPassword(const QString& password);
 
 // A PDF file opened through poppler for the length of one call: what page counting needs to know
 // (does reading it need a user password, how many pages). The document is released by close() or

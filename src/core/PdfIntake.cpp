@@ -17,7 +17,7 @@ PdfIntake::Outcome PdfIntake::addFile(const QString& path)
         m_rejects.alreadyListed.append(path);
         return Outcome::AlreadyListed;
     }
-    const int pageCount = m_counter.countPages(path);
+    const int pageCount = m_counter.countPages(path, m_skipPasswords);
     if (pageCount == PageCounter::kUnreadable) {
         m_rejects.unreadable.append(path);
         return Outcome::Unreadable;

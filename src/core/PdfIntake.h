@@ -21,7 +21,8 @@ struct IntakeRejects
 
 // The one way PDF files enter a list, whoever brings them (file dialog, folder, drop, command line,
 // orvane-cli): a path already listed is refused, the pages are counted (asking for the password of a
-// protected file through the counter's prompt), and what cannot be taken is collected for one report.
+// protected file through the counter's prompt), and what cannot be taken is collected for one
+// report. One intake serves one add command.
 class PdfIntake
 {
 public:
@@ -38,7 +39,8 @@ public:
     // `counter` must outlive the intake.
     PdfIntake(PageCounter& counter, IsListed isListed, Take take);
 
-    // Counts and lists one file, or records why it cannot be listed.
+    // Counts and lists one file, or records why it cannot be listed. Once the password prompt has
+    // answered "Skip all", every further protected file is rejected without a question.
     Outcome addFile(const QString& path);
     // The files one by one; `counted` hears each outcome. False when `keepGoing` stopped it.
     bool addFiles(const QStringList& paths, const KeepGoing& keepGoing,
@@ -61,4 +63,5 @@ private:
     IsListed m_isListed;
     Take m_take;
     IntakeRejects m_rejects;
+    bool m_skipPasswords = false;
 };

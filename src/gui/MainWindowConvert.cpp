@@ -7,6 +7,7 @@
 #include "ExistingImageDialog.h"
 #include "FileUtils.h"
 #include "MainWindow.h"
+#include "OutputBases.h"
 #include "ProgressDialog.h"
 #include "ui_MainWindow.h"
 
@@ -177,7 +178,6 @@ void MainWindow::buildJob()
         const QString path = node.path;
         if (QFileInfo(path).isFile()) {
             job.pdfPaths << path;
-            job.outputBases << outputBaseFor(path);
             job.passwords << m_pageCounter->passwordFor(path);
             job.pageSelections << node.pages.rangesFor(node.pageCount);
             job.pageCounts << node.pageCount;
@@ -188,6 +188,9 @@ void MainWindow::buildJob()
                 warnMissing = false;
         }
     }
+    // Same-named files of one run get distinct bases, so none writes over another's images.
+    job.outputBases =
+        outputBasesFor(job.pdfPaths, ui->sameFolderCheckBox->isChecked() ? QString() : destinationFolder());
     m_job = job;
 }
 

@@ -12,13 +12,16 @@ PasswordDialog::PasswordDialog(QWidget* parent)
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_ui->skipAllButton, &QPushButton::clicked, this, [this] { done(SkipAll); });
+    m_ui->wrongPasswordLabel->hide();
 }
 
 PasswordDialog::~PasswordDialog() = default;
 
-void PasswordDialog::prepare(const QString& caption, const QString& prompt)
+void PasswordDialog::prepare(const QString& caption, const QString& prompt, bool afterWrongPassword)
 {
     setWindowTitle(caption);
+    m_ui->wrongPasswordLabel->setVisible(afterWrongPassword);
     m_ui->promptLabel->setText(prompt);
     m_ui->passwordEdit->clear();
     m_ui->passwordEdit->setFocus();
@@ -33,7 +36,8 @@ QString PasswordDialog::entry() const
 
 void PasswordDialog::changeEvent(QEvent* event)
 {
-    // Caption and prompt come from the caller; only the button texts belong to the form.
+    // Caption and prompt come from the caller; the button texts and the wrong-password line belong
+    // to the form.
     if (event->type() == QEvent::LanguageChange)
         m_ui->retranslateUi(this);
     QDialog::changeEvent(event);
@@ -45,10 +49,20 @@ PasswordDialogPrompt::PasswordDialogPrompt(QWidget* parent) : m_parent(parent)
 
 bool PasswordDialogPrompt::ask(const QString& caption, const QString& prompt, QString& entry)
 {
+    return askPassword({caption, prompt, false}, entry) == Answer::Entered;
+}
+
+PasswordPrompt::Answer PasswordDialogPrompt::askPassword(const Question& question, QString& entry)
+{
     PasswordDialog dlg(m_parent);
-    dlg.prepare(caption, prompt);
-    if (dlg.exec() != QDialog::Accepted)
-        return false;
-    entry = dlg.entry();
-    return true;
+    dlg.prepare(question.caption, question.prompt, question.afterWrongPassword);
+    switch (dlg.exec()) {
+    case QDialog::Accepted:
+        entry = dlg.entry();
+        return Answer::Entered;
+    case PasswordDialog::SkipAll:
+        return Answer::SkipAll;
+    default:
+        return Answer::Cancelled;
+    }
 }

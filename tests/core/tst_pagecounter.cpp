@@ -1,6 +1,6 @@
-#include "PasswordPrompt.h"
 #include "FileUtils.h"
 #include "PageCounter.h"
+#include "PasswordPrompt.h"
 
 #include <QDir>
 #include <QFile>
@@ -9,15 +9,14 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-
 #include <functional>
 #include <optional>
-
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace {
+namespace
+{
 
 // Answers the password questions from a queue; an empty queue or std::nullopt is Cancel.
 class QueuePrompt : public PasswordPrompt
@@ -26,7 +25,14 @@ public:
     QList<std::optional<QString>> answers;
     QStringList captions;
     QStringList prompts;
+    QList<bool> afterWrong;            // each question's "the last entry was wrong"
     std::function<void()> whileAsking; // runs while the question is up
+
+    Answer askPassword(const Question& question, QString& entry) override
+    {
+        afterWrong.append(question.afterWrongPassword);
+        return PasswordPrompt::askPassword(question, entry);
+    }
 
     bool ask(const QString& caption, const QString& prompt, QString& entry) override
     {
@@ -112,6 +118,9 @@ private slots:
     void unreadableFile();
     void fileVanishesWhileAsking();
     void longNonAsciiPassword();
+    void normalisedPassword_data();
+    void normalisedPassword();
+    void saysWhenThePasswordWasWrong();
     void promptNamesFileWhateverItsExtension();
 
     void passwordTable();
@@ -192,10 +201,12 @@ void TestPageCounter::cancel_data()
         if (row.userPassword.isEmpty())
             continue;
         const QByteArray name = row.file.toUtf8();
-        QTest::newRow((name + " at once").constData()) << row.file << QList<std::optional<QString>>{std::nullopt};
+        QTest::newRow((name + " at once").constData())
+            << row.file << QList<std::optional<QString>>{std::nullopt};
         QTest::newRow((name + " after wrong ones").constData())
             << row.file
-            << QList<std::optional<QString>>{QStringLiteral("abc"), QStringLiteral("FOO"), QString(), std::nullopt};
+            << QList<std::optional<QString>>{QStringLiteral("abc"), QStringLiteral("FOO"), QString(),
+                                             std::nullopt};
     }
 }
 
@@ -233,7 +244,8 @@ void TestPageCounter::badInput_data()
     QTest::newRow("not a PDF") << "png.pdf" << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16) << "file";
     QTest::newRow("empty file") << "empty.pdf" << QByteArray() << "file";
     QTest::newRow("header only") << "header.pdf" << QByteArray("%PDF-1.7\n") << "file";
-    QTest::newRow("header and garbage") << "garbage.pdf" << QByteArray("%PDF-1.4\n").append(4096, '\x7f') << "file";
+    QTest::newRow("header and garbage")
+        << "garbage.pdf" << QByteArray("%PDF-1.4\n").append(4096, '\x7f') << "file";
     QTest::newRow("folder named x.pdf") << "x.pdf" << QByteArray() << "folder";
     QTest::newRow("pipe named p.pdf") << "p.pdf" << QByteArray() << "fifo";
     QTest::newRow("vanished file") << "gone.pdf" << QByteArray() << "none";
@@ -267,8 +279,9 @@ void TestPageCounter::unreadableFile()
     // Root reads every file; the count runs in a child process that has become an unprivileged user.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner
-                                                  | QFileDevice::ReadOther | QFileDevice::ExeOther));
+    QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ExeOwner | QFileDevice::ReadOther |
+                                                  QFileDevice::ExeOther));
     const QString path = dir.filePath(QStringLiteral("secret.pdf"));
     QVERIFY(QFile::copy(corpusFile(QStringLiteral("minimal-document.pdf")), path));
     QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
@@ -321,8 +334,9 @@ QString TestPageCounter::makeProtected(const QString& userPassword, const QStrin
         return {};
     const QString out = m_tmp.filePath(name);
     QProcess p;
-    p.start(qpdf, {QStringLiteral("--encrypt"), userPassword, QStringLiteral("owner"), QStringLiteral("256"),
-                   QStringLiteral("--"), corpusFile(QStringLiteral("Lorem Ipsum - Andrew Jackson.pdf")), out});
+    p.start(qpdf,
+            {QStringLiteral("--encrypt"), userPassword, QStringLiteral("owner"), QStringLiteral("256"),
+             QStringLiteral("--"), corpusFile(QStringLiteral("Lorem Ipsum - Andrew Jackson.pdf")), out});
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
     return out;
@@ -359,6 +373,60 @@ void TestPageCounter::longNonAsciiPassword()
     m_prompt.answers = {wrong, password, QStringLiteral("foo")};
     QCOMPARE(proc.countPages(corpusFile(QStringLiteral("r6-both-passwords.pdf"))), 1);
     QCOMPARE(m_prompt.prompts.size(), 6);
+}
+
+void TestPageCounter::normalisedPassword_data()
+{
+    QTest::addColumn<QString>("filePassword");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    const QString composed = QStringLiteral("grün");
+    const QString decomposed = QStringLiteral("gru\u0308n");
+    QTest::newRow("composed as typed") << composed << composed << composed;
+    QTest::newRow("decomposed typed opens the composed") << composed << decomposed << composed;
+    QTest::newRow("decomposed file, typed alike") << decomposed << decomposed << decomposed;
+    QTest::newRow("no-break space typed as a space")
+        << QStringLiteral("a b") << QStringLiteral("a\u00A0b") << QStringLiteral("a b");
+    QTest::newRow("soft hyphen dropped")
+        << QStringLiteral("pass") << QStringLiteral("pa\u00ADss") << QStringLiteral("pass");
+    QTest::newRow("full-width letters")
+        << QStringLiteral("pass") << QStringLiteral("\uFF50\uFF41\uFF53\uFF53") << QStringLiteral("pass");
+}
+
+void TestPageCounter::normalisedPassword()
+{
+    // AES-256 passwords are compared in SASLprep form: an equivalent spelling of the password opens
+    // the file, and the form that opened it is the one kept for rendering.
+    requireCorpus();
+    QFETCH(QString, filePassword);
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    const QString path =
+        makeProtected(filePassword, QString::number(qHash(filePassword)) + QStringLiteral(".pdf"));
+    if (path.isEmpty())
+        QSKIP("qpdf could not make the protected file");
+
+    PageCounter proc;
+    proc.setPasswordPrompt(&m_prompt);
+    m_prompt.answers = {typed};
+    QCOMPARE(proc.countPages(path), 2);
+    QCOMPARE(m_prompt.prompts.size(), 1);
+    QCOMPARE(proc.passwordFor(path), stored);
+}
+
+void TestPageCounter::saysWhenThePasswordWasWrong()
+{
+    requireCorpus();
+    PageCounter proc;
+    proc.setPasswordPrompt(&m_prompt);
+    m_prompt.answers = {QStringLiteral("wrong"), QString(), QStringLiteral("openpassword")};
+    QCOMPARE(proc.countPages(corpusFile(QStringLiteral("libreoffice-writer-password.pdf"))), 1);
+    // An empty entry is no password: the question after it still says the last one was wrong.
+    QCOMPARE(m_prompt.afterWrong, (QList<bool>{false, true, true}));
+    // Each file starts afresh.
+    m_prompt.answers = {QStringLiteral("foo")};
+    QCOMPARE(proc.countPages(corpusFile(QStringLiteral("r6-both-passwords.pdf"))), 1);
+    QCOMPARE(m_prompt.afterWrong.constLast(), false);
 }
 
 void TestPageCounter::promptNamesFileWhateverItsExtension()
@@ -434,7 +502,16 @@ void TestPageCounter::conversionToUtf8_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("empty") << QString() << QByteArray();
-    QTest::newRow("non-ASCII") << QStringLiteral("ünïcödé-日本語") << QByteArray("\xc3\xbc" "n" "\xc3\xaf" "c" "\xc3\xb6" "d" "\xc3\xa9" "-" "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e");
+    QTest::newRow("non-ASCII") << QStringLiteral("ünïcödé-日本語")
+                               << QByteArray("\xc3\xbc"
+                                             "n"
+                                             "\xc3\xaf"
+                                             "c"
+                                             "\xc3\xb6"
+                                             "d"
+                                             "\xc3\xa9"
+                                             "-"
+                                             "\xe6\x97\xa5\xe6\x9c\xac\xe8\xaa\x9e");
     QTest::newRow("ends at NUL") << QString::fromUtf16(u"ab\0cd", 5) << QByteArray("ab");
 }
 

@@ -1,9 +1,9 @@
 // The one way files enter a list, on real corpus files: duplicates, counting, passwords, rejections.
 
-#include "TestSupport.h"
 #include "PageCounter.h"
 #include "PasswordPrompt.h"
 #include "PdfIntake.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +19,6 @@ QString corpus(const char* name)
 {
     return kCorpus + QLatin1Char('/') + QString::fromUtf8(name);
 }
-
 
 // A list of paths with their page counts, as a window's model keeps them.
 struct List
@@ -37,6 +36,22 @@ struct List
     }
 };
 
+// Answers every password question with "Skip all", counting them.
+struct SkipAllPrompt : PasswordPrompt
+{
+    int asked = 0;
+    bool ask(const QString&, const QString&, QString&) override
+    {
+        ++asked;
+        return false;
+    }
+    Answer askPassword(const Question&, QString&) override
+    {
+        ++asked;
+        return Answer::SkipAll;
+    }
+};
+
 } // namespace
 
 class TestPdfIntake : public QObject
@@ -48,6 +63,7 @@ private slots:
     void takesCountsAndRejects();
     void listedFileIsNotCountedAgain();
     void stopEndsBeforeTheNextFile();
+    void skipAllEndsTheQuestionsOfOneAdd();
     void pdfSuffixInAnyLetterCase_data();
     void pdfSuffixInAnyLetterCase();
     void folderSearchFindsAnyLetterCase();
@@ -125,6 +141,27 @@ void TestPdfIntake::stopEndsBeforeTheNextFile()
     PdfIntake whole = all.intakeWith(counter);
     QVERIFY(whole.addFiles(files, [] { return true; }));
     QCOMPARE(all.paths, (QStringList{files.at(0), files.at(2)}));
+}
+
+void TestPdfIntake::skipAllEndsTheQuestionsOfOneAdd()
+{
+    SkipAllPrompt prompt;
+    PageCounter counter(&prompt);
+    List list;
+    PdfIntake intake = list.intakeWith(counter);
+    const QString rc4 = corpus("libreoffice-writer-password.pdf");
+    const QString aes = corpus("r6-both-passwords.pdf");
+    const QString plain = corpus("minimal-document.pdf");
+    QVERIFY(intake.addFiles({rc4, plain, aes}, {}));
+    QCOMPARE(prompt.asked, 1);
+    QCOMPARE(list.paths, QStringList{plain});
+    QCOMPARE(intake.rejects().passwordCancelled, (QStringList{rc4, aes}));
+
+    // The next add asks again.
+    List other;
+    PdfIntake next = other.intakeWith(counter);
+    QCOMPARE(next.addFile(aes), PdfIntake::Outcome::PasswordCancelled);
+    QCOMPARE(prompt.asked, 2);
 }
 
 void TestPdfIntake::pdfSuffixInAnyLetterCase_data()

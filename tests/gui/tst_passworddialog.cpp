@@ -1,11 +1,13 @@
 #include "PageCounter.h"
 #include "PasswordDialog.h"
+#include "PdfIntake.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
@@ -34,6 +36,7 @@ private slots:
     void buttons_data();
     void buttons();
     void realDialogThroughPageCount();
+    void wrongPasswordThenSkipAll();
     void buttonsFollowLanguage();
 
 private:
@@ -120,24 +123,30 @@ void TestPasswordDialog::editStartsEmptyEachTime()
 void TestPasswordDialog::buttons_data()
 {
     QTest::addColumn<QString>("button");
-    QTest::addColumn<bool>("accepted");
-    QTest::newRow("OK") << "okButton" << true;
-    QTest::newRow("Cancel") << "cancelButton" << false;
+    QTest::addColumn<PasswordPrompt::Answer>("answer");
+    QTest::newRow("OK") << "okButton" << PasswordPrompt::Answer::Entered;
+    QTest::newRow("Cancel") << "cancelButton" << PasswordPrompt::Answer::Cancelled;
+    QTest::newRow("Skip All") << "skipAllButton" << PasswordPrompt::Answer::SkipAll;
 }
 
 void TestPasswordDialog::buttons()
 {
     QFETCH(QString, button);
-    QFETCH(bool, accepted);
+    QFETCH(PasswordPrompt::Answer, answer);
+    const bool accepted = answer == PasswordPrompt::Answer::Entered;
 
     PasswordDialogPrompt prompt;
-    answerNextDialog([button](PasswordDialog* dlg) {
+    const auto typeAndClick = [button](PasswordDialog* dlg) {
         typeText(dlg->findChild<QLineEdit*>(QStringLiteral("passwordEdit")), QStringLiteral("pw {1}"));
         dlg->findChild<QPushButton*>(button)->click();
-    });
+    };
+    answerNextDialog(typeAndClick);
     QString entry = QStringLiteral("unchanged");
-    QCOMPARE(prompt.ask(QStringLiteral("Caption"), QStringLiteral("Prompt"), entry), accepted);
+    QCOMPARE(prompt.askPassword({QStringLiteral("Caption"), QStringLiteral("Prompt"), false}, entry), answer);
     QCOMPARE(entry, accepted ? QStringLiteral("pw {1}") : QStringLiteral("unchanged"));
+    // The short form knows only OK and the rest.
+    answerNextDialog(typeAndClick);
+    QCOMPARE(prompt.ask(QStringLiteral("Caption"), QStringLiteral("Prompt"), entry), accepted);
 }
 
 void TestPasswordDialog::realDialogThroughPageCount()
@@ -175,9 +184,8 @@ void TestPasswordDialog::realDialogThroughPageCount()
     QCOMPARE(proc.countPages(path), 1);
     QCOMPARE(m_answered, 3);
     QCOMPARE(seenEdits, QStringList(3, QString()));
-    QCOMPARE(
-        seenPrompts,
-        QStringList(3, QStringLiteral("Please enter the password of libreoffice-writer-password.pdf.")));
+    QCOMPARE(seenPrompts,
+             QStringList(3, QStringLiteral("Please enter the password of libreoffice-writer-password.pdf.")));
     QCOMPARE(seenCaptions, QStringList(3, QStringLiteral("Password Required")));
     // Each box opens centred on the window it belongs to.
     for (const QPoint& offset : offsets)
@@ -189,6 +197,65 @@ void TestPasswordDialog::realDialogThroughPageCount()
     answerNextDialog(
         [](PasswordDialog* dlg) { dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); });
     QCOMPARE(proc.countPages(path), -2);
+}
+
+void TestPasswordDialog::wrongPasswordThenSkipAll()
+{
+    // An add of four files, three protected: a wrong password, then Skip All on the second question.
+    const QString source = QStringLiteral(ORVANE_CORPUS_DIR "/libreoffice-writer-password.pdf");
+    if (!QFile::exists(source))
+        QSKIP("The real-PDF corpus (ORVANE_CORPUS_DIR) is not available");
+    QTemporaryDir dir;
+    QStringList files;
+    for (const char* name : {"locked1.pdf", "plain.pdf", "locked2.pdf", "locked3.pdf"}) {
+        files << dir.filePath(QString::fromLatin1(name));
+        QVERIFY(QFile::copy(name == QByteArrayLiteral("plain.pdf")
+                                ? QStringLiteral(ORVANE_CORPUS_DIR "/minimal-document.pdf")
+                                : source,
+                            files.constLast()));
+    }
+
+    QWidget window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    PasswordDialogPrompt prompt(&window);
+    PageCounter counter(&prompt);
+    QStringList listed;
+    PdfIntake intake(counter, {}, [&listed](const QString& path, int) { listed << path; });
+
+    QList<bool> wrongShown;
+    QStringList wrongTexts;
+    QStringList edits;
+    const auto look = [&](PasswordDialog* dlg) {
+        auto label = dlg->findChild<QLabel*>(QStringLiteral("wrongPasswordLabel"));
+        wrongShown << label->isVisible();
+        wrongTexts << label->text();
+        edits << dlg->entry();
+    };
+    answerNextDialog([&](PasswordDialog* dlg) {
+        look(dlg);
+        answerNextDialog([&](PasswordDialog* second) {
+            look(second);
+            second->findChild<QPushButton*>(QStringLiteral("skipAllButton"))->click();
+        });
+        typeText(edit(*dlg), QStringLiteral("wrong"));
+        QTest::keyClick(edit(*dlg), Qt::Key_Return);
+    });
+    m_answered = 0;
+    QVERIFY(intake.addFiles(files, {}));
+    QCOMPARE(m_answered, 2);
+    QCOMPARE(wrongShown, (QList<bool>{false, true}));
+    QCOMPARE(wrongTexts.constLast(), QStringLiteral("Wrong password. Try again."));
+    QCOMPARE(edits, QStringList(2, QString()));
+    QCOMPARE(listed, QStringList{files.at(1)});
+    QCOMPARE(intake.rejects().passwordCancelled, (QStringList{files.at(0), files.at(2), files.at(3)}));
+
+    // Skip All ends the questions of that add only: the next add asks again.
+    PdfIntake nextAdd(counter, {}, {});
+    answerNextDialog(
+        [](PasswordDialog* dlg) { dlg->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click(); });
+    QCOMPARE(nextAdd.addFile(files.at(2)), PdfIntake::Outcome::PasswordCancelled);
+    QCOMPARE(m_answered, 3);
 }
 
 void TestPasswordDialog::buttonsFollowLanguage()
@@ -205,6 +272,8 @@ void TestPasswordDialog::buttonsFollowLanguage()
     QVERIFY(QCoreApplication::installTranslator(&chinese));
     QTRY_COMPARE_WITH_TIMEOUT(ok->text(), QStringLiteral("确定"), 2000);
     QCOMPARE(cancel->text(), QStringLiteral("取消"));
+    QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("skipAllButton"))->text() !=
+            QStringLiteral("Skip All"));
     // The caller's caption and prompt stay.
     QCOMPARE(dlg.windowTitle(), QStringLiteral("Caption"));
     QCOMPARE(dlg.findChild<QLabel*>(QStringLiteral("promptLabel"))->text(), QStringLiteral("Prompt"));

@@ -440,6 +440,18 @@
         <source>Cancel</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Wrong password. Try again.</source>
+        <translation>Wrong password. Try again.</translation>
+    </message>
+    <message>
+        <source>Leave out this file and every further protected file of this add, without asking</source>
+        <translation>Leave out this file and every further protected file of this add, without asking</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>Skip All</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>

@@ -441,6 +441,18 @@
         <source>Cancel</source>
         <translation>取消</translation>
     </message>
+    <message>
+        <source>Wrong password. Try again.</source>
+        <translation>密码错误，请重试。</translation>
+    </message>
+    <message>
+        <source>Leave out this file and every further protected file of this add, without asking</source>
+        <translation>跳过此文件以及本次添加中其余所有受保护的文件，不再询问</translation>
+    </message>
+    <message>
+        <source>Skip All</source>
+        <translation>全部跳过</translation>
+    </message>
 </context>
 <context>
     <name>ProgressDialog</name>
