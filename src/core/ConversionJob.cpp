@@ -87,34 +87,35 @@ QString freeFileName(const QString& fileName, const QString& ext)
 
 QString FileResult::failureText() const
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("FileResult", text); };
     switch (failure) {
     case FileFailure::None:
         return QString();
     case FileFailure::NoPageInRange:
-        return tr("no selected page within the document");
+        return QCoreApplication::translate("FileResult", "no selected page within the document");
     case FileFailure::NotOpened:
-        return tr("the document could not be opened (damaged, not a PDF or wrong password)");
+        return QCoreApplication::translate(
+            "FileResult", "the document could not be opened (damaged, not a PDF or wrong password)");
     case FileFailure::InterpreterError:
-        return tr("interpreter error on page %1").arg(page);
+        return QCoreApplication::translate("FileResult", "interpreter error on page %1").arg(page);
     case FileFailure::NoImage:
-        return tr("no image for page %1").arg(page);
+        return QCoreApplication::translate("FileResult", "no image for page %1").arg(page);
     case FileFailure::DiskFull:
-        return tr("disk full at page %1").arg(page);
+        return QCoreApplication::translate("FileResult", "disk full at page %1").arg(page);
     case FileFailure::FolderGone:
-        return tr("output folder gone at page %1").arg(page);
+        return QCoreApplication::translate("FileResult", "output folder gone at page %1").arg(page);
     case FileFailure::WriteError:
-        return tr("image of page %1 not written: %2")
+        return QCoreApplication::translate("FileResult", "image of page %1 not written: %2")
             .arg(page)
             .arg(QString::fromLocal8Bit(std::strerror(systemError)));
     case FileFailure::NameTaken:
-        return tr("the name of page %1's image was taken meanwhile").arg(page);
+        return QCoreApplication::translate("FileResult", "the name of page %1's image was taken meanwhile")
+            .arg(page);
     case FileFailure::TimedOut:
-        return tr("page %1 timed out").arg(page);
+        return QCoreApplication::translate("FileResult", "page %1 timed out").arg(page);
     case FileFailure::Crashed:
-        return tr("the interpreter crashed on page %1").arg(page);
+        return QCoreApplication::translate("FileResult", "the interpreter crashed on page %1").arg(page);
     case FileFailure::Stopped:
-        return tr("stopped");
+        return QCoreApplication::translate("FileResult", "stopped");
     }
     return QString();
 }
