@@ -11,6 +11,7 @@ CompletionDialog::CompletionDialog(QWidget* parent)
     setModal(true);
     connect(m_ui->yesButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->noButton, &QPushButton::clicked, this, &QDialog::reject);
+    setFontWarnings({});
 }
 
 CompletionDialog::~CompletionDialog() = default;
@@ -36,6 +37,17 @@ void CompletionDialog::useSingleButton()
     m_ui->verticalLayout->setContentsMargins(15, 24, 10, 10);
     m_ui->noButton->setFocus();
     m_ui->noButton->setDefault(true);
+}
+
+void CompletionDialog::setFontWarnings(const QStringList& lines)
+{
+    m_ui->fontWarningList->clear();
+    for (const QString& line : lines) {
+        auto* item = new QListWidgetItem(line, m_ui->fontWarningList);
+        item->setToolTip(line); // long paths are cut in the middle
+    }
+    m_ui->fontWarningLabel->setVisible(!lines.isEmpty());
+    m_ui->fontWarningList->setVisible(!lines.isEmpty());
 }
 
 void CompletionDialog::retranslate()
