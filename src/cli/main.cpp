@@ -112,16 +112,17 @@ struct ImageOptions
                             QCoreApplication::translate("CommandLine", "Gray images instead of colour.")};
     QCommandLineOption transparent{
         QStringLiteral("transparent"),
-        QCoreApplication::translate("CommandLine", "PNG only: no white behind the page (colour images).")};
-    QCommandLineOption width{
-        QStringLiteral("width"),
-        QCoreApplication::translate("CommandLine", "Fit each page into this width in pixels, aspect "
-                                                   "kept; instead of --dpi (with --height: into the box)."),
-        QStringLiteral("PX")};
+        QCoreApplication::translate("CommandLine",
+                                    "PNG only: a transparent background instead of white (colour images).")};
+    QCommandLineOption width{QStringLiteral("width"),
+                             QCoreApplication::translate(
+                                 "CommandLine", "Fit each page into this width in pixels, keeping "
+                                                "its aspect (with --height: into that box); replaces --dpi."),
+                             QStringLiteral("PX")};
     QCommandLineOption height{QStringLiteral("height"),
                               QCoreApplication::translate("CommandLine",
-                                                          "Fit each page into this height in pixels, aspect "
-                                                          "kept; instead of --dpi."),
+                                                          "Fit each page into this height in pixels, keeping "
+                                                          "its aspect; replaces --dpi."),
                               QStringLiteral("PX")};
     QCommandLineOption namePattern{
         QStringLiteral("name-pattern"),
