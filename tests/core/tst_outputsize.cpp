@@ -24,6 +24,11 @@ private slots:
     void pageSizePoints();
     void interpreterFillsTheBox_data();
     void interpreterFillsTheBox();
+    void mediaBoxNotCropBox();
+
+private:
+    // The size of the image the interpreter renders of page 1 of `pdf` into the box.
+    static QSize renderedSize(const QString& pdf, int boxW, int boxH);
 };
 
 void TestOutputSize::resolutionForBox_data()
@@ -112,31 +117,59 @@ void TestOutputSize::interpreterFillsTheBox_data()
     QTest::newRow("3.84 pt page, width 64") << "imagemagick-images.pdf" << 64 << 0 << QSize(64, 64);
 }
 
+QSize TestOutputSize::renderedSize(const QString& pdf, int boxW, int boxH)
+{
+    const std::optional<QSizeF> page = OutputSize::pageSizePoints(pdf, QString(), 1);
+    if (!page)
+        return QSize();
+    const double dpi = OutputSize::resolutionForBox(page->width(), page->height(), boxW, boxH);
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("page.png"));
+    QProcess run;
+    run.start(QStandardPaths::findExecutable(QStringLiteral("gs")),
+              {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+               QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"),
+               QStringLiteral("-dFirstPage=1"), QStringLiteral("-dLastPage=1"),
+               QStringLiteral("-r") + OutputSize::resolutionText(dpi), QStringLiteral("-sOutputFile=") + out,
+               pdf});
+    run.waitForFinished(120000);
+    return QImage(out).size();
+}
+
 void TestOutputSize::interpreterFillsTheBox()
 {
     if (!HaveCorpus())
         QSKIP("The PDF corpus is missing.");
-    const QString gs = QStandardPaths::findExecutable(QStringLiteral("gs"));
-    if (gs.isEmpty())
+    if (QStandardPaths::findExecutable(QStringLiteral("gs")).isEmpty())
         QSKIP("gs is not installed.");
     QFETCH(QString, file);
     QFETCH(int, boxW);
     QFETCH(int, boxH);
     QFETCH(QSize, image);
+    QCOMPARE(renderedSize(Corpus(file), boxW, boxH), image);
+}
 
-    const std::optional<QSizeF> page = OutputSize::pageSizePoints(Corpus(file), QString(), 1);
-    QVERIFY(page);
-    const double dpi = OutputSize::resolutionForBox(page->width(), page->height(), boxW, boxH);
+void TestOutputSize::mediaBoxNotCropBox()
+{
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    if (qpdf.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("gs")).isEmpty())
+        QSKIP("qpdf or gs is not installed.");
+    // A 400 x 300 page turned by 90 degrees whose CropBox is smaller; qpdf writes the xref.
     QTemporaryDir dir;
-    const QString out = dir.filePath(QStringLiteral("page.png"));
-    QProcess run;
-    run.start(gs, {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
-                   QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"),
-                   QStringLiteral("-dFirstPage=1"), QStringLiteral("-dLastPage=1"),
-                   QStringLiteral("-r") + OutputSize::resolutionText(dpi),
-                   QStringLiteral("-sOutputFile=") + out, Corpus(file)});
-    QVERIFY(run.waitForFinished(120000));
-    QCOMPARE(QImage(out).size(), image);
+    const QString raw = dir.filePath(QStringLiteral("raw.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("crop.pdf"));
+    testsupport::WriteFile(raw, "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+                                "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
+                                "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 300] "
+                                "/CropBox [50 50 250 200] /Rotate 90 >>\nendobj\n"
+                                "trailer\n<< /Root 1 0 R >>\n%%EOF\n");
+    QCOMPARE(
+        QProcess::execute(qpdf, {QStringLiteral("--no-warn"), QStringLiteral("--warning-exit-0"), raw, pdf}),
+        0);
+    const std::optional<QSizeF> page = OutputSize::pageSizePoints(pdf, QString(), 1);
+    QVERIFY(page);
+    QCOMPARE(*page, QSizeF(300, 400));
+    QCOMPARE(renderedSize(pdf, 150, 0), QSize(150, 200));
 }
 
 QTEST_GUILESS_MAIN(TestOutputSize)
