@@ -114,15 +114,16 @@ struct ImageOptions
         QStringLiteral("transparent"),
         QCoreApplication::translate("CommandLine",
                                     "PNG only: a transparent background instead of white (colour images).")};
-    QCommandLineOption width{QStringLiteral("width"),
-                             QCoreApplication::translate(
-                                 "CommandLine", "Fit each page into this width in pixels, keeping "
-                                                "its aspect (with --height: into that box); replaces --dpi."),
-                             QStringLiteral("PX")};
+    QCommandLineOption width{
+        QStringLiteral("width"),
+        QCoreApplication::translate("CommandLine",
+                                    "Fit each page into this width in pixels, keeping "
+                                    "its proportions (with --height: into that box); replaces --dpi."),
+        QStringLiteral("PX")};
     QCommandLineOption height{QStringLiteral("height"),
                               QCoreApplication::translate("CommandLine",
                                                           "Fit each page into this height in pixels, keeping "
-                                                          "its aspect; replaces --dpi."),
+                                                          "its proportions; replaces --dpi."),
                               QStringLiteral("PX")};
     QCommandLineOption namePattern{
         QStringLiteral("name-pattern"),

@@ -40,12 +40,12 @@
         <translation>PNG only: a transparent background instead of white (colour images).</translation>
     </message>
     <message>
-        <source>Fit each page into this width in pixels, keeping its aspect (with --height: into that box); replaces --dpi.</source>
-        <translation>Fit each page into this width in pixels, keeping its aspect (with --height: into that box); replaces --dpi.</translation>
+        <source>Fit each page into this width in pixels, keeping its proportions (with --height: into that box); replaces --dpi.</source>
+        <translation>Fit each page into this width in pixels, keeping its proportions (with --height: into that box); replaces --dpi.</translation>
     </message>
     <message>
-        <source>Fit each page into this height in pixels, keeping its aspect; replaces --dpi.</source>
-        <translation>Fit each page into this height in pixels, keeping its aspect; replaces --dpi.</translation>
+        <source>Fit each page into this height in pixels, keeping its proportions; replaces --dpi.</source>
+        <translation>Fit each page into this height in pixels, keeping its proportions; replaces --dpi.</translation>
     </message>
 </context>
 <context>

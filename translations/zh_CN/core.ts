@@ -40,11 +40,11 @@
         <translation>仅限 PNG：以透明背景代替白色背景（彩色图片）。</translation>
     </message>
     <message>
-        <source>Fit each page into this width in pixels, keeping its aspect (with --height: into that box); replaces --dpi.</source>
+        <source>Fit each page into this width in pixels, keeping its proportions (with --height: into that box); replaces --dpi.</source>
         <translation>按此像素宽度缩放每一页并保持宽高比（与 --height 同用时缩放到该框内）；代替 --dpi。</translation>
     </message>
     <message>
-        <source>Fit each page into this height in pixels, keeping its aspect; replaces --dpi.</source>
+        <source>Fit each page into this height in pixels, keeping its proportions; replaces --dpi.</source>
         <translation>按此像素高度缩放每一页并保持宽高比；代替 --dpi。</translation>
     </message>
 </context>
