@@ -31,8 +31,11 @@ public:
 
 protected:
     void retranslate() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void fitFontWarningList();
+
     std::unique_ptr<Ui::CompletionDialog> m_ui;
     QString m_info;
     bool m_singleButton = false;

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestCompletionDialog : public QObject
@@ -115,6 +116,12 @@ void TestCompletionDialog::fontWarnings()
     QCoreApplication::sendEvent(&dlg, &change);
     QCOMPARE(list->count(), 2);
     QVERIFY(!label->text().isEmpty());
+
+    // Wrapped lines show whole; many scroll.
+    QTRY_COMPARE(list->verticalScrollBar()->maximum(), 0);
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(1))));
+    dlg.setFontWarnings(QStringList(8, lines.at(1)));
+    QVERIFY(list->verticalScrollBar()->maximum() > 0);
 
     dlg.setFontWarnings({});
     QVERIFY(!label->isVisible());
