@@ -17,6 +17,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstdio>
+#include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -194,6 +196,10 @@ std::optional<QString> ReadImageOptions(const QCommandLineParser& parser, const 
 // One line on stderr for a file whose fonts the interpreter has to substitute.
 void WarnSubstitutedFonts(const QString& shownPath, const QString& path, const QString& password)
 {
+    // Poppler asks fontconfig for each missing font's substitute, and fontconfig keeps its configuration
+    // until FcFini. In a window Qt's font database ends it; here nothing else uses fontconfig.
+    static const bool releasedAtExit = std::atexit(FcFini) == 0;
+    Q_UNUSED(releasedAtExit);
     const QStringList fonts = FontCheck::substitutedFonts(path, password);
     if (!fonts.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(FontCheck::warningLine(shownPath, fonts)));

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <fontconfig/fontconfig.h>
 
 using testsupport::Corpus;
 using testsupport::HaveCorpus;
@@ -62,6 +63,7 @@ private slots:
     void corpusFiles();
     void protectedFile();
     void warningLine();
+    void cleanupTestCase();
 };
 
 void TestFontCheck::writtenFiles_data()
@@ -144,6 +146,12 @@ void TestFontCheck::warningLine()
     QCOMPARE(FontCheck::warningLine(QStringLiteral("/a/b.pdf"),
                                     {QStringLiteral("ArialMT"), QStringLiteral("Tahoma")}),
              QStringLiteral("/a/b.pdf: fonts not embedded, substituted: ArialMT, Tahoma"));
+}
+
+void TestFontCheck::cleanupTestCase()
+{
+    // As orvane-cli does: without Qt's font database nothing else releases fontconfig.
+    FcFini();
 }
 
 QTEST_GUILESS_MAIN(TestFontCheck)
