@@ -8,7 +8,7 @@ class QString;
 struct ConversionJob;
 
 // Interpreter arguments that set up the output device of a job: device, resolution, quality and
-// smoothing. Empty for an unknown format.
+// smoothing, gray and transparency (pngalpha, colour only, wins over gray). Empty for an unknown format.
 QStringList deviceArguments(const ConversionJob& job);
 
 // The interpreter's 11-entry argument vector; entries are UTF-8 on this platform.
