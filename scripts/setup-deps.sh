@@ -10,7 +10,7 @@ PACKAGES=(
     libgs-dev libgs10 ghostscript
     libpoppler-cpp-dev libpoppler-qt6-dev poppler-utils
     qpdf mupdf-tools xvfb xauth imagemagick fonts-wqy-microhei fonts-dejavu-core
-    desktop-file-utils appstream
+    desktop-file-utils appstream parallel dpkg-dev file libfontconfig-dev
 )
 
 missing=()

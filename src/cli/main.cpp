@@ -5,6 +5,8 @@
 #include "FileNames.h"
 #include "FileUtils.h"
 #include "OutputBases.h"
+#include "FontCheck.h"
+#include "NamePattern.h"
 #include "PageCounter.h"
 #include "PageSelection.h"
 #include "PasswordPrompt.h"
@@ -21,6 +23,8 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <cstdlib>
+#include <fontconfig/fontconfig.h>
 #include <iostream>
 #include <optional>
 #include <unistd.h>
@@ -217,6 +221,104 @@ bool printPageCounts(const QStringList& pdfs, TerminalPasswordPrompt& prompt, Na
     return allCounted;
 }
 
+// Options of the images themselves: colour, background, size in pixels and names.
+struct ImageOptions
+{
+    QCommandLineOption gray{QStringLiteral("gray"),
+                            QCoreApplication::translate("CommandLine", "Gray images instead of colour.")};
+    QCommandLineOption transparent{
+        QStringLiteral("transparent"),
+        QCoreApplication::translate("CommandLine",
+                                    "PNG only: a transparent background instead of white (colour images).")};
+    QCommandLineOption width{
+        QStringLiteral("width"),
+        QCoreApplication::translate("CommandLine",
+                                    "Fit each page into this width in pixels, keeping "
+                                    "its proportions (with --height: into that box); replaces --dpi."),
+        QStringLiteral("PX")};
+    QCommandLineOption height{QStringLiteral("height"),
+                              QCoreApplication::translate("CommandLine",
+                                                          "Fit each page into this height in pixels, keeping "
+                                                          "its proportions; replaces --dpi."),
+                              QStringLiteral("PX")};
+    QCommandLineOption namePattern{
+        QStringLiteral("name-pattern"),
+        QCoreApplication::translate("CommandLine",
+                                    "Image names: {name} (the PDF's name), {page}, {page:N} (page number "
+                                    "zero-padded to N digits) and any text (default {name}_{page})."),
+        QStringLiteral("PATTERN"), NamePattern::kDefault};
+
+    void addTo(QCommandLineParser& parser) const
+    {
+        parser.addOptions({gray, transparent, width, height, namePattern});
+    }
+};
+
+// The largest side asked in pixels: far beyond any screen or print, still a sane image.
+constexpr int kMaxSidePx = 100000;
+
+// A side in pixels from --width or --height into `side`; the error text otherwise.
+std::optional<QString> ReadSide(const QCommandLineParser& parser, const QCommandLineOption& opt, int& side)
+{
+    if (!parser.isSet(opt))
+        return std::nullopt;
+    bool ok = false;
+    side = parser.value(opt).toInt(&ok);
+    if (ok && side >= 1 && side <= kMaxSidePx)
+        return std::nullopt;
+    return QCoreApplication::translate("CommandLine",
+                                       "invalid --%1 \"%2\": use a whole number of pixels from 1 to %3")
+        .arg(opt.names().constFirst(), parser.value(opt))
+        .arg(kMaxSidePx);
+}
+
+// Reads the image options into `job` (whose format is set); the usage error otherwise.
+std::optional<QString> ReadImageOptions(const QCommandLineParser& parser, const ImageOptions& opts,
+                                        const QCommandLineOption& dpiOpt, ConversionJob& job)
+{
+    for (const QCommandLineOption* opt : {&opts.width, &opts.height, &opts.namePattern}) {
+        if (parser.values(*opt).size() > 1)
+            return QCoreApplication::translate("CommandLine", "--%1 given more than once")
+                .arg(opt->names().constFirst());
+    }
+    job.grayscale = parser.isSet(opts.gray);
+    job.transparentBackground = parser.isSet(opts.transparent);
+    if (job.transparentBackground && job.format != QLatin1String("png"))
+        return QCoreApplication::translate("CommandLine", "--transparent needs --format png");
+    // The interpreter's transparent device draws in colour only.
+    if (job.transparentBackground && job.grayscale)
+        return QCoreApplication::translate("CommandLine",
+                                           "--gray and --transparent cannot be combined: transparent "
+                                           "images are in colour");
+    if (const std::optional<QString> error = ReadSide(parser, opts.width, job.widthPx))
+        return error;
+    if (const std::optional<QString> error = ReadSide(parser, opts.height, job.heightPx))
+        return error;
+    if ((job.widthPx > 0 || job.heightPx > 0) && parser.isSet(dpiOpt))
+        return QCoreApplication::translate("CommandLine",
+                                           "--dpi cannot be combined with --width or --height");
+    const QString pattern = parser.value(opts.namePattern);
+    QString badToken;
+    const NamePattern::Error error = NamePattern::check(pattern, &badToken);
+    if (error != NamePattern::Error::None)
+        return QCoreApplication::translate("CommandLine", "invalid --name-pattern \"%1\": %2")
+            .arg(pattern, NamePattern::errorText(error, badToken));
+    job.namePattern = pattern;
+    return std::nullopt;
+}
+
+// One line on stderr for a file whose fonts the interpreter has to substitute.
+void WarnSubstitutedFonts(const QString& shownPath, const QString& path, const QString& password)
+{
+    // Poppler asks fontconfig for each missing font's substitute, and fontconfig keeps its configuration
+    // until FcFini. In a window Qt's font database ends it; here nothing else uses fontconfig.
+    static const bool releasedAtExit = std::atexit(FcFini) == 0;
+    Q_UNUSED(releasedAtExit);
+    const QStringList fonts = FontCheck::substitutedFonts(path, password);
+    if (!fonts.isEmpty())
+        std::fprintf(stderr, "%s\n", qPrintable(FontCheck::warningLine(shownPath, fonts)));
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -272,6 +374,8 @@ int main(int argc, char* argv[])
         {pagesOpt, formatOpt, dpiOpt, qualityOpt, outputOpt, existingOpt, passwordFileOpt, countOpt});
     const EngineOptions engineOptions;
     parser.addOptions(engineOptions.all());
+    const ImageOptions imageOpts;
+    imageOpts.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("PDF"), QStringLiteral("PDF files to convert."),
                                  QStringLiteral("PDF..."));
 
@@ -317,6 +421,11 @@ int main(int argc, char* argv[])
     if (!readWholeNumber(parser, dpiOpt, kMinDpi, kMaxDpi, dpi) ||
         !readWholeNumber(parser, qualityOpt, kMinQuality, kMaxQuality, quality))
         return ExitUsage;
+
+    ConversionJob job;
+    job.format = format;
+    if (const std::optional<QString> error = ReadImageOptions(parser, imageOpts, dpiOpt, job))
+        return UsageError(*error);
 
     // Without a given answer the question is asked on a terminal; a script's run leaves existing images.
     std::optional<ExistingImageAnswer> fixedAnswer;
@@ -368,8 +477,6 @@ int main(int argc, char* argv[])
         return printPageCounts(pdfs, prompt, standIns) ? ExitAllConverted : ExitSomeFailed;
     PageCounter counter(&prompt);
 
-    ConversionJob job;
-    job.format = format;
     job.quality = QString::number(quality);
     job.dpi = QString::number(dpi);
     job.requestedFiles = pdfs.size();
@@ -415,6 +522,7 @@ int main(int argc, char* argv[])
         job.passwords << counter.passwordFor(path);
         job.pageSelections << selection.rangesFor(count);
         job.pageCounts << count;
+        WarnSubstitutedFonts(pdf, path, job.passwords.constLast());
     }
     // Same-named files into one folder get distinct names, so none writes over another's images.
     job.outputBases = outputBasesFor(namingPaths, outputDir);

@@ -1,6 +1,7 @@
 #include "ConversionWorker.h"
 
 #include "GhostscriptArgs.h"
+#include "OutputSize.h"
 #include "RenderProtocol.h"
 
 #include <QFile>
@@ -228,6 +229,11 @@ void ConversionWorker::planPages()
         const qint64 total = deviceArgs.isEmpty() ? 0 : m_job.pageCounts.value(i);
         if (i >= m_job.pageSelections.size())
             m_job.pageSelections.resize(i + 1);
+        // In a size in pixels each page gets the resolution that fits it into the box.
+        const bool boxed = m_job.widthPx > 0 || m_job.heightPx > 0;
+        const QVector<QSizeF> sizes =
+            boxed ? OutputSize::pageSizesPoints(m_job.pdfPaths.at(i), m_job.passwords.value(i))
+                  : QVector<QSizeF>();
         for (PageRange& range : m_job.pageSelections[i]) {
             if (range[1] < range[0])
                 std::swap(range[0], range[1]);
@@ -240,6 +246,13 @@ void ConversionWorker::planPages()
                 task.request.password = m_job.passwords.value(i);
                 task.request.page = static_cast<int>(p);
                 task.request.resolution = resolution;
+                if (boxed) {
+                    const QSizeF size = sizes.value(static_cast<int>(p) - 1);
+                    // Below 1 dpi the interpreter draws nothing: a box too small for its page gets that.
+                    task.request.resolution =
+                        std::max(1.0, OutputSize::resolutionForBox(size.width(), size.height(), m_job.widthPx,
+                                                                   m_job.heightPx));
+                }
                 task.request.deviceArgs = deviceArgs;
                 m_tasks.push_back(std::move(task));
                 ++m_files[i].pending;

@@ -7,14 +7,22 @@
 QStringList deviceArguments(const ConversionJob& job)
 {
     QStringList args;
+    // Gray comes from the interpreter's gray devices, so the images hold one channel, not three equal
+    // ones. pngalpha has no gray form: with transparency asked for, the image stays in colour.
+    const bool alpha = job.transparentBackground && job.format == QLatin1String("png");
+    const bool gray = job.grayscale && !alpha;
     if (job.format == QLatin1String("jpg"))
-        args << QStringLiteral("-sDEVICE=jpeg") << QStringLiteral("-dJPEGQ=") + job.quality;
+        args << QStringLiteral("-sDEVICE=") + (gray ? QLatin1String("jpeggray") : QLatin1String("jpeg"))
+             << QStringLiteral("-dJPEGQ=") + job.quality;
     else if (job.format == QLatin1String("bmp"))
-        args << QStringLiteral("-sDEVICE=bmp16m");
+        args << QStringLiteral("-sDEVICE=") + (gray ? QLatin1String("bmpgray") : QLatin1String("bmp16m"));
     else if (job.format == QLatin1String("png"))
-        args << QStringLiteral("-sDEVICE=png16m");
+        args << QStringLiteral("-sDEVICE=") + (alpha  ? QLatin1String("pngalpha")
+                                               : gray ? QLatin1String("pnggray")
+                                                      : QLatin1String("png16m"));
     else if (job.format == QLatin1String("tif"))
-        args << QStringLiteral("-sDEVICE=tiff24nc") << QStringLiteral("-dMaxStripSize=0");
+        args << QStringLiteral("-sDEVICE=") + (gray ? QLatin1String("tiffgray") : QLatin1String("tiff24nc"))
+             << QStringLiteral("-dMaxStripSize=0");
     else
         return args;
     if (job.antialias)

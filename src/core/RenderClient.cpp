@@ -1,5 +1,6 @@
 #include "RenderClient.h"
 
+#include "OutputSize.h"
 #include "RenderProtocol.h"
 
 #include <QCoreApplication>
@@ -113,7 +114,7 @@ RenderResult RenderClient::render(const RenderRequest& request, const std::atomi
     fields[RenderProtocol::PdfPath] = bytes(request.pdfPath);
     fields[RenderProtocol::Password] = request.password.toStdString(); // UTF-8, as the document stores it
     fields[RenderProtocol::Page] = std::to_string(request.page);
-    fields[RenderProtocol::Resolution] = QString::number(request.resolution, 'f', 4).toStdString();
+    fields[RenderProtocol::Resolution] = OutputSize::resolutionText(request.resolution).toStdString();
     fields[RenderProtocol::OutputFolder] = bytes(QFileInfo(request.outputPath).path());
     fields[RenderProtocol::OutputPath] = bytes(request.outputPath);
     fields[RenderProtocol::Replace] = request.replace ? "1" : "0";

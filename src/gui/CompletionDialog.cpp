@@ -2,6 +2,14 @@
 
 #include "ui_CompletionDialog.h"
 
+#include <algorithm>
+
+namespace
+{
+// Font warning lines shown without scrolling.
+constexpr int kFontWarningRows = 5;
+} // namespace
+
 CompletionDialog::CompletionDialog(QWidget* parent)
     : RetranslatableDialog(parent), m_ui(std::make_unique<Ui::CompletionDialog>())
 {
@@ -11,6 +19,7 @@ CompletionDialog::CompletionDialog(QWidget* parent)
     setModal(true);
     connect(m_ui->yesButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->noButton, &QPushButton::clicked, this, &QDialog::reject);
+    setFontWarnings({});
 }
 
 CompletionDialog::~CompletionDialog() = default;
@@ -36,6 +45,39 @@ void CompletionDialog::useSingleButton()
     m_ui->verticalLayout->setContentsMargins(15, 24, 10, 10);
     m_ui->noButton->setFocus();
     m_ui->noButton->setDefault(true);
+}
+
+void CompletionDialog::setFontWarnings(const QStringList& lines)
+{
+    QListWidget* list = m_ui->fontWarningList;
+    list->clear();
+    for (const QString& line : lines) {
+        auto* item = new QListWidgetItem(line, list);
+        item->setToolTip(line); // a path too long for the row is cut in the middle
+    }
+    m_ui->fontWarningLabel->setVisible(!lines.isEmpty());
+    list->setVisible(!lines.isEmpty());
+    fitFontWarningList();
+}
+
+void CompletionDialog::fitFontWarningList()
+{
+    // As tall as its wrapped lines, up to a few; more scroll. Rows wrap to the viewport, whose width
+    // is only known once the dialog is laid out, so this runs again when it shows.
+    QListWidget* list = m_ui->fontWarningList;
+    list->doItemsLayout();
+    list->scrollToTop();
+    const int rows = std::min(list->count(), kFontWarningRows);
+    const int contents =
+        rows == 0 ? 0 : list->visualItemRect(list->item(rows - 1)).bottom() + 1 + list->spacing();
+    const int height = 2 * list->frameWidth() + contents;
+    list->setFixedHeight(height);
+}
+
+void CompletionDialog::showEvent(QShowEvent* event)
+{
+    RetranslatableDialog::showEvent(event);
+    fitFontWarningList();
 }
 
 void CompletionDialog::retranslate()

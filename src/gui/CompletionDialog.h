@@ -3,6 +3,7 @@
 #include "RetranslatableDialog.h"
 
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace Ui
@@ -24,11 +25,17 @@ public:
     bool showNextTime() const;
     // The form for images saved beside their PDFs: no question, one "OK" button that rejects.
     void useSingleButton();
+    // One line per file whose fonts were substituted (see FontCheck::warningLine), listed under the
+    // result; none hides the list.
+    void setFontWarnings(const QStringList& lines);
 
 protected:
     void retranslate() override;
+    void showEvent(QShowEvent* event) override;
 
 private:
+    void fitFontWarningList();
+
     std::unique_ptr<Ui::CompletionDialog> m_ui;
     QString m_info;
     bool m_singleButton = false;

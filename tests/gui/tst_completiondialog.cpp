@@ -3,7 +3,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 
 class TestCompletionDialog : public QObject
@@ -16,6 +18,7 @@ private slots:
     void answers();
     void singleButtonForm();
     void opensCentredOnItsWindow();
+    void fontWarnings();
 };
 
 void TestCompletionDialog::cleanup()
@@ -88,6 +91,42 @@ void TestCompletionDialog::opensCentredOnItsWindow()
     QVERIFY2(offset.manhattanLength() <= 2,
              qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
     dlg->close();
+}
+
+void TestCompletionDialog::fontWarnings()
+{
+    CompletionDialog dlg;
+    dlg.prepare(QStringLiteral("2/2"));
+    dlg.open();
+    auto* label = dlg.findChild<QLabel*>("fontWarningLabel");
+    auto* list = dlg.findChild<QListWidget*>("fontWarningList");
+    QVERIFY(!label->isVisible());
+    QVERIFY(!list->isVisible());
+
+    const QStringList lines{QStringLiteral("/docs/a.pdf: fonts not embedded, substituted: ArialMT"),
+                            QStringLiteral("/docs/b.pdf: fonts not embedded, substituted: Tahoma, Verdana")};
+    dlg.setFontWarnings(lines);
+    QVERIFY(label->isVisible());
+    QVERIFY(list->isVisible());
+    QCOMPARE(list->count(), 2);
+    QCOMPARE(list->item(1)->text(), lines.at(1));
+    QCOMPARE(list->item(1)->toolTip(), lines.at(1));
+    // A language change re-translates the dialog and keeps the lines.
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(&dlg, &change);
+    QCOMPARE(list->count(), 2);
+    QVERIFY(!label->text().isEmpty());
+
+    // Wrapped lines show whole; many scroll.
+    QTRY_COMPARE(list->verticalScrollBar()->maximum(), 0);
+    QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->item(1))));
+    dlg.setFontWarnings(QStringList(8, lines.at(1)));
+    QVERIFY(list->verticalScrollBar()->maximum() > 0);
+
+    dlg.setFontWarnings({});
+    QVERIFY(!label->isVisible());
+    QVERIFY(!list->isVisible());
+    QCOMPARE(list->count(), 0);
 }
 
 QTEST_MAIN(TestCompletionDialog)

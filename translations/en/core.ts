@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Gray images instead of colour.</source>
+        <translation>Gray images instead of colour.</translation>
+    </message>
+    <message>
+        <source>Image names: {name} (the PDF&apos;s name), {page}, {page:N} (page number zero-padded to N digits) and any text (default {name}_{page}).</source>
+        <translation>Image names: {name} (the PDF&apos;s name), {page}, {page:N} (page number zero-padded to N digits) and any text (default {name}_{page}).</translation>
+    </message>
+    <message>
+        <source>invalid --%1 &quot;%2&quot;: use a whole number of pixels from 1 to %3</source>
+        <translation>invalid --%1 &quot;%2&quot;: use a whole number of pixels from 1 to %3</translation>
+    </message>
+    <message>
+        <source>--%1 given more than once</source>
+        <translation>--%1 given more than once</translation>
+    </message>
+    <message>
+        <source>--transparent needs --format png</source>
+        <translation>--transparent needs --format png</translation>
+    </message>
+    <message>
+        <source>--gray and --transparent cannot be combined: transparent images are in colour</source>
+        <translation>--gray and --transparent cannot be combined: transparent images are in colour</translation>
+    </message>
+    <message>
+        <source>--dpi cannot be combined with --width or --height</source>
+        <translation>--dpi cannot be combined with --width or --height</translation>
+    </message>
+    <message>
+        <source>invalid --name-pattern &quot;%1&quot;: %2</source>
+        <translation>invalid --name-pattern &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>PNG only: a transparent background instead of white (colour images).</source>
+        <translation>PNG only: a transparent background instead of white (colour images).</translation>
+    </message>
+    <message>
+        <source>Fit each page into this width in pixels, keeping its proportions (with --height: into that box); replaces --dpi.</source>
+        <translation>Fit each page into this width in pixels, keeping its proportions (with --height: into that box); replaces --dpi.</translation>
+    </message>
+    <message>
+        <source>Fit each page into this height in pixels, keeping its proportions; replaces --dpi.</source>
+        <translation>Fit each page into this height in pixels, keeping its proportions; replaces --dpi.</translation>
+    </message>
+</context>
+<context>
     <name>FileResult</name>
     <message>
         <source>no selected page within the document</source>
@@ -46,6 +93,13 @@
     <message>
         <source>stopped</source>
         <translation>stopped</translation>
+    </message>
+</context>
+<context>
+    <name>FontCheck</name>
+    <message>
+        <source>%1: fonts not embedded, substituted: %2</source>
+        <translation>%1: fonts not embedded, substituted: %2</translation>
     </message>
 </context>
 <context>

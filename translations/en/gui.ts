@@ -65,6 +65,10 @@
         <source>&amp;No</source>
         <translation>&amp;No</translation>
     </message>
+    <message>
+        <source>Fonts not embedded in these files were drawn with substitutes:</source>
+        <translation>Fonts not embedded in these files were drawn with substitutes:</translation>
+    </message>
 </context>
 <context>
     <name>ExistingImageDialog</name>

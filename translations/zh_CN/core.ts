@@ -2,6 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Gray images instead of colour.</source>
+        <translation>生成灰度图片，而非彩色图片。</translation>
+    </message>
+    <message>
+        <source>Image names: {name} (the PDF&apos;s name), {page}, {page:N} (page number zero-padded to N digits) and any text (default {name}_{page}).</source>
+        <translation>图片名称：{name}（PDF 文件名）、{page}、{page:N}（页码，用零补足 N 位）及任意文字（默认 {name}_{page}）。</translation>
+    </message>
+    <message>
+        <source>invalid --%1 &quot;%2&quot;: use a whole number of pixels from 1 to %3</source>
+        <translation>无效的 --%1“%2”：请使用 1 到 %3 之间的整数像素值</translation>
+    </message>
+    <message>
+        <source>--%1 given more than once</source>
+        <translation>--%1 指定了多次</translation>
+    </message>
+    <message>
+        <source>--transparent needs --format png</source>
+        <translation>--transparent 需要 --format png</translation>
+    </message>
+    <message>
+        <source>--gray and --transparent cannot be combined: transparent images are in colour</source>
+        <translation>--gray 与 --transparent 不能同时使用：透明图片为彩色</translation>
+    </message>
+    <message>
+        <source>--dpi cannot be combined with --width or --height</source>
+        <translation>--dpi 不能与 --width 或 --height 同时使用</translation>
+    </message>
+    <message>
+        <source>invalid --name-pattern &quot;%1&quot;: %2</source>
+        <translation>无效的 --name-pattern“%1”：%2</translation>
+    </message>
+    <message>
+        <source>PNG only: a transparent background instead of white (colour images).</source>
+        <translation>仅限 PNG：以透明背景代替白色背景（彩色图片）。</translation>
+    </message>
+    <message>
+        <source>Fit each page into this width in pixels, keeping its proportions (with --height: into that box); replaces --dpi.</source>
+        <translation>按此像素宽度缩放每一页并保持宽高比（与 --height 同用时缩放到该框内）；代替 --dpi。</translation>
+    </message>
+    <message>
+        <source>Fit each page into this height in pixels, keeping its proportions; replaces --dpi.</source>
+        <translation>按此像素高度缩放每一页并保持宽高比；代替 --dpi。</translation>
+    </message>
+</context>
+<context>
     <name>FileResult</name>
     <message>
         <source>no selected page within the document</source>
@@ -49,6 +96,13 @@
     </message>
 </context>
 <context>
+    <name>FontCheck</name>
+    <message>
+        <source>%1: fonts not embedded, substituted: %2</source>
+        <translation>%1：字体未嵌入，已替换：%2</translation>
+    </message>
+</context>
+<context>
     <name>NamePattern</name>
     <message>
         <source>The name pattern is empty.</source>
@@ -56,7 +110,7 @@
     </message>
     <message>
         <source>The name pattern needs {page} or {page:N}, or every page of a file would get the same name.</source>
-        <translation>名称模式需要包含 {page} 或 {page:N}，否则一个文件的每一页都会得到相同的名称。</translation>
+        <translation>名称模式需要包含 {page} 或 {page:N}，否则同一文件的每一页都会得到相同的名称。</translation>
     </message>
     <message>
         <source>The name pattern may not contain &quot;/&quot;.</source>

@@ -65,6 +65,10 @@
         <source>&amp;No</source>
         <translation>否(&amp;N)</translation>
     </message>
+    <message>
+        <source>Fonts not embedded in these files were drawn with substitutes:</source>
+        <translation>以下文件中未嵌入的字体已使用替代字体绘制：</translation>
+    </message>
 </context>
 <context>
     <name>ExistingImageDialog</name>

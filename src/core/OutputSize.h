@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSizeF>
+#include <QString>
+#include <QVector>
+#include <optional>
+
+// Output in pixels instead of a resolution: the resolution that makes a page fit a box.
+namespace OutputSize
+{
+// The resolution at which the interpreter renders a page of `pageWidthPt` x `pageHeightPt` points
+// (as pageSizePoints gives it) into at most `widthPx` x `heightPx` pixels, the side that bounds
+// the page getting exactly its number; a box side of 0 or less leaves that side free. The
+// interpreter makes a side of p points at r dpi int(p * r / 72 + 0.5) pixels wide, r and p held as
+// floats, so r = px * 72 / p lands on px. 0 when neither side is bounded or the page is empty.
+// Below 1 dpi the interpreter refuses to render (a rangecheck in setscreen): a box of a few pixels
+// on a large page is out of its reach.
+double resolutionForBox(double pageWidthPt, double pageHeightPt, int widthPx, int heightPx);
+
+// The resolution as the interpreter's -r argument: nine digits, enough for a float to read back
+// the value the size was worked out from.
+QString resolutionText(double dpi);
+
+// Width and height in points of page `page` (from 1) of a PDF as the interpreter lays it out: the
+// MediaBox (the interpreter's default; it reads the CropBox only with -dUseCropBox), sides swapped
+// for a page turned by 90 or 270 degrees. Empty when the file or the page cannot be read.
+std::optional<QSizeF> pageSizePoints(const QString& pdfPath, const QString& password, int page);
+// The same for every page, the document opened once; an empty size for a page that cannot be read.
+QVector<QSizeF> pageSizesPoints(const QString& pdfPath, const QString& password);
+} // namespace OutputSize

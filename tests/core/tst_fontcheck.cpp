@@ -1,0 +1,158 @@
+// Fonts a PDF leaves out: reported by name, except the standard 14 the interpreter has its own
+// fonts for; real files and small ones written here.
+
+#include "FontCheck.h"
+#include "TestSupport.h"
+
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <fontconfig/fontconfig.h>
+
+using testsupport::Corpus;
+using testsupport::HaveCorpus;
+
+namespace
+{
+// A one-page PDF that draws a word in each of `fonts` (base font names, none embedded), with a
+// correct cross-reference table.
+QByteArray pdfWithFonts(const QStringList& fonts)
+{
+    QList<QByteArray> objects;
+    QByteArray resources;
+    QByteArray content;
+    for (int i = 0; i < fonts.size(); ++i) {
+        const int number = 5 + i;
+        resources += "/F" + QByteArray::number(i) + ' ' + QByteArray::number(number) + " 0 R ";
+        content += "BT /F" + QByteArray::number(i) + " 12 Tf 20 " + QByteArray::number(100 - 20 * i) +
+                   " Td (Word) Tj ET\n";
+    }
+    objects << "<< /Type /Catalog /Pages 2 0 R >>"
+            << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+            << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 120] /Resources << /Font << " + resources +
+                   ">> >> /Contents 4 0 R >>"
+            << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream";
+    for (const QString& font : fonts)
+        objects << "<< /Type /Font /Subtype /TrueType /BaseFont /" + font.toLatin1() +
+                       " /Encoding /WinAnsiEncoding >>";
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << static_cast<int>(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const int xref = static_cast<int>(pdf.size());
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+} // namespace
+
+class TestFontCheck : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writtenFiles_data();
+    void writtenFiles();
+    void corpusFiles_data();
+    void corpusFiles();
+    void protectedFile();
+    void warningLine();
+    void cleanupTestCase();
+};
+
+void TestFontCheck::writtenFiles_data()
+{
+    QTest::addColumn<QStringList>("fonts");
+    QTest::addColumn<QStringList>("substituted");
+
+    QTest::newRow("standard 14 only")
+        << QStringList{"Helvetica", "Times-Bold", "Courier-BoldOblique", "Symbol", "ZapfDingbats"}
+        << QStringList();
+    QTest::newRow("two of others") << QStringList{"Helvetica", "ArialMT", "Verdana-Bold"}
+                                   << QStringList{"ArialMT", "Verdana-Bold"};
+    QTest::newRow("standard name in another spelling")
+        << QStringList{"Helvetica-Italic", "Times"} << QStringList{"Helvetica-Italic", "Times"};
+    QTest::newRow("same font twice, named once")
+        << QStringList{"Garamond", "Garamond"} << QStringList{"Garamond"};
+}
+
+void TestFontCheck::writtenFiles()
+{
+    QFETCH(QStringList, fonts);
+    QFETCH(QStringList, substituted);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("fonts.pdf"));
+    testsupport::WriteFile(pdf, pdfWithFonts(fonts));
+    bool ok = false;
+    QCOMPARE(FontCheck::substitutedFonts(pdf, QString(), &ok), substituted);
+    QVERIFY(ok);
+}
+
+void TestFontCheck::corpusFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QStringList>("substituted");
+
+    QTest::newRow("Times New Roman left out")
+        << "text_only_fontsNotEmbedded.pdf" << true << QStringList{"TimesNewRomanPSMT"};
+    QTest::newRow("Arial left out") << "AutoCad_Diagram.pdf" << true << QStringList{"ArialMT"};
+    QTest::newRow("embedded subset") << "minimal-document.pdf" << true << QStringList();
+    QTest::newRow("embedded TrueType") << "Lorem Ipsum - Andrew Jackson.pdf" << true << QStringList();
+    QTest::newRow("not a PDF") << "smile-png-renamed.pdf" << false << QStringList();
+}
+
+void TestFontCheck::corpusFiles()
+{
+    if (!HaveCorpus())
+        QSKIP("The PDF corpus is missing.");
+    QFETCH(QString, file);
+    QFETCH(bool, readable);
+    QFETCH(QStringList, substituted);
+    bool ok = !readable;
+    QCOMPARE(FontCheck::substitutedFonts(Corpus(file), QString(), &ok), substituted);
+    QCOMPARE(ok, readable);
+}
+
+void TestFontCheck::protectedFile()
+{
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    if (qpdf.isEmpty())
+        QSKIP("qpdf is not installed.");
+    QTemporaryDir dir;
+    const QString plain = dir.filePath(QStringLiteral("plain.pdf"));
+    const QString locked = dir.filePath(QStringLiteral("locked.pdf"));
+    testsupport::WriteFile(plain, pdfWithFonts({QStringLiteral("Tahoma")}));
+    QCOMPARE(
+        QProcess::execute(qpdf, {QStringLiteral("--encrypt"), QStringLiteral("pw"), QStringLiteral("owner"),
+                                 QStringLiteral("256"), QStringLiteral("--"), plain, locked}),
+        0);
+    bool ok = true;
+    QVERIFY(FontCheck::substitutedFonts(locked, QString(), &ok).isEmpty());
+    QVERIFY(!ok);
+    QCOMPARE(FontCheck::substitutedFonts(locked, QStringLiteral("pw"), &ok),
+             QStringList{QStringLiteral("Tahoma")});
+    QVERIFY(ok);
+}
+
+void TestFontCheck::warningLine()
+{
+    QCOMPARE(FontCheck::warningLine(QStringLiteral("/a/b.pdf"),
+                                    {QStringLiteral("ArialMT"), QStringLiteral("Tahoma")}),
+             QStringLiteral("/a/b.pdf: fonts not embedded, substituted: ArialMT, Tahoma"));
+}
+
+void TestFontCheck::cleanupTestCase()
+{
+    // As orvane-cli does: without Qt's font database nothing else releases fontconfig.
+    FcFini();
+}
+
+QTEST_GUILESS_MAIN(TestFontCheck)
+#include "tst_fontcheck.moc"
