@@ -1,14 +1,13 @@
 #include "MainWindow.h"
 
-#include "PasswordDialog.h"
-
 #include "AppInfo.h"
 #include "Application.h"
-#include "ProgressDialog.h"
-#include "PageSelection.h"
-#include "LanguageManager.h"
 #include "FileUtils.h"
+#include "LanguageManager.h"
 #include "NamePattern.h"
+#include "PageSelection.h"
+#include "PasswordDialog.h"
+#include "ProgressDialog.h"
 #include "Settings.h"
 #include "ui_MainWindow.h"
 

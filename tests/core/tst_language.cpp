@@ -6,13 +6,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
-#include <QLocale>
 #include <QtTest>
 
 namespace
@@ -203,11 +203,16 @@ private slots:
     {
         QTest::addColumn<QString>("locale");
         QTest::addColumn<QString>("code");
-        QTest::newRow("zh_CN") << "zh_CN" << "zh_CN";
-        QTest::newRow("another Chinese: the Chinese there is") << "zh_TW" << "zh_CN";
-        QTest::newRow("English") << "en_GB" << "en";
-        QTest::newRow("no translation") << "de_DE" << "en";
-        QTest::newRow("C locale") << "C" << "en";
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "zh_CN";
+        QTest::newRow("another Chinese: the Chinese there is") << "zh_TW"
+                                                               << "zh_CN";
+        QTest::newRow("English") << "en_GB"
+                                 << "en";
+        QTest::newRow("no translation") << "de_DE"
+                                        << "en";
+        QTest::newRow("C locale") << "C"
+                                  << "en";
     }
 
     void languageForLocale()

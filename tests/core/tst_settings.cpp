@@ -198,36 +198,90 @@ private slots:
         QTest::addColumn<QString>("written"); // empty: no such key in the file
         QTest::addColumn<QString>("read");
 
-        QTest::newRow("format missing") << "Format" << "" << "jpg";
-        QTest::newRow("format png") << "Format" << "png" << "png";
-        QTest::newRow("format unknown") << "Format" << "gif" << "jpg";
-        QTest::newRow("resolution missing") << "Resolution" << "" << "300";
-        QTest::newRow("resolution highest") << "Resolution" << QString::number(kMaxDpi) << QString::number(kMaxDpi);
-        QTest::newRow("resolution 0") << "Resolution" << "0" << "300";
+        QTest::newRow("format missing") << "Format"
+                                        << ""
+                                        << "jpg";
+        QTest::newRow("format png") << "Format"
+                                    << "png"
+                                    << "png";
+        QTest::newRow("format unknown") << "Format"
+                                        << "gif"
+                                        << "jpg";
+        QTest::newRow("resolution missing") << "Resolution"
+                                            << ""
+                                            << "300";
+        QTest::newRow("resolution highest")
+            << "Resolution" << QString::number(kMaxDpi) << QString::number(kMaxDpi);
+        QTest::newRow("resolution 0") << "Resolution"
+                                      << "0"
+                                      << "300";
         QTest::newRow("resolution too high") << "Resolution" << QString::number(kMaxDpi + 1) << "300";
-        QTest::newRow("quality missing") << "Quality" << "" << "80";
-        QTest::newRow("quality 1") << "Quality" << "1" << "1";
-        QTest::newRow("quality 0") << "Quality" << "0" << "80";
-        QTest::newRow("smooth missing: on") << "SmoothText" << "" << "1";
-        QTest::newRow("smooth off") << "SmoothText" << "0" << "0";
-        QTest::newRow("gray on") << "Gray" << "1" << "1";
-        QTest::newRow("transparent on") << "TransparentBackground" << "1" << "1";
-        QTest::newRow("same folder missing") << "SaveInSameFolder" << "" << "0";
-        QTest::newRow("same folder on") << "SaveInSameFolder" << "1" << "1";
-        QTest::newRow("sub-folders on") << "IncludeSubfolders" << "1" << "1";
-        QTest::newRow("sub-folders garbage") << "IncludeSubfolders" << "yes" << "0";
-        QTest::newRow("language missing") << "Language" << "" << "";
-        QTest::newRow("language") << "Language" << "zh_CN" << "zh_CN";
-        QTest::newRow("width") << "WidthPx" << "1920" << "1920";
+        QTest::newRow("quality missing") << "Quality"
+                                         << ""
+                                         << "80";
+        QTest::newRow("quality 1") << "Quality"
+                                   << "1"
+                                   << "1";
+        QTest::newRow("quality 0") << "Quality"
+                                   << "0"
+                                   << "80";
+        QTest::newRow("smooth missing: on") << "SmoothText"
+                                            << ""
+                                            << "1";
+        QTest::newRow("smooth off") << "SmoothText"
+                                    << "0"
+                                    << "0";
+        QTest::newRow("gray on") << "Gray"
+                                 << "1"
+                                 << "1";
+        QTest::newRow("transparent on") << "TransparentBackground"
+                                        << "1"
+                                        << "1";
+        QTest::newRow("same folder missing") << "SaveInSameFolder"
+                                             << ""
+                                             << "0";
+        QTest::newRow("same folder on") << "SaveInSameFolder"
+                                        << "1"
+                                        << "1";
+        QTest::newRow("sub-folders on") << "IncludeSubfolders"
+                                        << "1"
+                                        << "1";
+        QTest::newRow("sub-folders garbage") << "IncludeSubfolders"
+                                             << "yes"
+                                             << "0";
+        QTest::newRow("language missing") << "Language"
+                                          << ""
+                                          << "";
+        QTest::newRow("language") << "Language"
+                                  << "zh_CN"
+                                  << "zh_CN";
+        QTest::newRow("width") << "WidthPx"
+                               << "1920"
+                               << "1920";
         QTest::newRow("width too large") << "WidthPx" << QString::number(kMaxOutputPixels + 1) << "0";
-        QTest::newRow("name pattern") << "NamePattern" << "{page:3}-{name}" << "{page:3}-{name}";
-        QTest::newRow("name pattern without page") << "NamePattern" << "{name}" << "{name}_{page}";
-        QTest::newRow("render jobs missing: one per core") << "RenderJobs" << "" << "0";
-        QTest::newRow("render jobs") << "RenderJobs" << "3" << "3";
-        QTest::newRow("render jobs held to the bound") << "RenderJobs" << "100000" << QString::number(kMaxRenderJobs);
-        QTest::newRow("render jobs negative") << "RenderJobs" << "-2" << "0";
-        QTest::newRow("page time limit") << "PageTimeoutSeconds" << "90" << "90";
-        QTest::newRow("page time limit not a number") << "PageTimeoutSeconds" << "soon" << "0";
+        QTest::newRow("name pattern") << "NamePattern"
+                                      << "{page:3}-{name}"
+                                      << "{page:3}-{name}";
+        QTest::newRow("name pattern without page") << "NamePattern"
+                                                   << "{name}"
+                                                   << "{name}_{page}";
+        QTest::newRow("render jobs missing: one per core") << "RenderJobs"
+                                                           << ""
+                                                           << "0";
+        QTest::newRow("render jobs") << "RenderJobs"
+                                     << "3"
+                                     << "3";
+        QTest::newRow("render jobs held to the bound") << "RenderJobs"
+                                                       << "100000" << QString::number(kMaxRenderJobs);
+        QTest::newRow("render jobs negative") << "RenderJobs"
+                                              << "-2"
+                                              << "0";
+        QTest::newRow("page time limit") << "PageTimeoutSeconds"
+                                         << "90"
+                                         << "90";
+        QTest::newRow("page time limit not a number") << "PageTimeoutSeconds"
+                                                      << "soon"
+                                                      << "0";
     }
 
     void optionKey()

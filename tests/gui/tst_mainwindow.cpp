@@ -691,7 +691,8 @@ private slots:
             QCoreApplication::processEvents();
             QVERIFY(w->minimumSize().width() >= 590 && w->minimumSize().height() >= 560);
             for (QWidget* c : panel->findChildren<QWidget*>()) {
-                if (!c->isVisibleTo(w.get()) || qobject_cast<QStackedWidget*>(c) || c->parentWidget() == nullptr)
+                if (!c->isVisibleTo(w.get()) || qobject_cast<QStackedWidget*>(c) ||
+                    c->parentWidget() == nullptr)
                     continue;
                 const QSize need = c->minimumSizeHint();
                 QVERIFY2(c->width() >= need.width() && c->height() >= need.height(),
@@ -785,7 +786,8 @@ private slots:
         const bool fits = typed == QLatin1String("1-50");
         QCOMPARE(boxes.size(), fits ? 0 : 1);
         if (refusedForShort) {
-            QVERIFY2(boxes.first().text.contains(QStringLiteral("short.pdf")), qPrintable(boxes.first().text));
+            QVERIFY2(boxes.first().text.contains(QStringLiteral("short.pdf")),
+                     qPrintable(boxes.first().text));
             QVERIFY(!boxes.first().text.contains(QStringLiteral("long.pdf")));
             QCOMPARE(cell(0, 3), typed);
         } else if (!fits) {
@@ -803,7 +805,8 @@ private slots:
             child<QAbstractButton>("convertButton")->click();
             const QList<MessageBox::Record> refusal = MessageBox::takeRecords();
             QCOMPARE(refusal.size(), 1);
-            QVERIFY2(refusal.first().text.contains(QStringLiteral("short.pdf")), qPrintable(refusal.first().text));
+            QVERIFY2(refusal.first().text.contains(QStringLiteral("short.pdf")),
+                     qPrintable(refusal.first().text));
             QVERIFY(!w->isConverting());
         }
     }

@@ -12,9 +12,9 @@
 #include <QCompleter>
 #include <QDesktopServices>
 #include <QRadioButton>
+#include <QSettings>
 #include <QSlider>
 #include <QSpinBox>
-#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -314,7 +314,8 @@ private slots:
             w.Form->close(); // as the user closes it, at its own size
         }
         MainWindow again(nullptr, QStringLiteral(ORVANE_BIN_DIR "/"));
-        const auto restoreEnglish = qScopeGuard([] { LanguageManager::instance().setLanguage(QStringLiteral("en")); });
+        const auto restoreEnglish =
+            qScopeGuard([] { LanguageManager::instance().setLanguage(QStringLiteral("en")); });
         QCOMPARE(again.size(), QSize(811, 655));
         QCOMPARE(again.formatExtension(), QStringLiteral("png"));
         QCOMPARE(again.findChild<QLineEdit*>("resolutionEdit")->text(), QStringLiteral("150"));
@@ -411,7 +412,8 @@ private slots:
     {
         if (!HaveCorpus())
             QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
-        writeFile(settingsFile(), "[RenderJobs]\nRenderJobs=2\n[PageTimeoutSeconds]\nPageTimeoutSeconds=45\n");
+        writeFile(settingsFile(),
+                  "[RenderJobs]\nRenderJobs=2\n[PageTimeoutSeconds]\nPageTimeoutSeconds=45\n");
         {
             TWindow w;
             w.add(Corpus(QStringLiteral("minimal-document.pdf")));
