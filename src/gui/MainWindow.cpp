@@ -320,6 +320,13 @@ void MainWindow::fitMinimumSize()
     for (QLayout* layout : findChildren<QLayout*>())
         layout->invalidate();
     ui->optionsPanel->setMinimumWidth(qMax(269, ui->optionsPanel->layout()->minimumSize().width()));
+    // The list is at least as wide as its columns' texts need.
+    int columns = 0;
+    for (int c = 0; c < PdfListModel::ColumnCount; ++c)
+        columns += neededColumnWidth(c);
+    // A long list's scroll bar takes its width from the columns.
+    ui->fileList->setMinimumWidth(columns + 2 * ui->fileList->frameWidth() +
+                                  ui->fileList->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     ui->optionsPanel->setMaximumWidth(ui->optionsPanel->minimumWidth());
     layout()->invalidate();
     setMinimumSize(QSize(590, 560).expandedTo(layout()->totalMinimumSize()));
@@ -437,6 +444,7 @@ void MainWindow::retranslate()
     updateNamePatternExample();
     m_listModel->retranslate();
     fitMinimumSize();
+    fitColumnsToWidth();
     // A language switched from anywhere moves the mark.
     markCurrentLanguage();
     // The form's caption stays until a language is loaded.
@@ -599,14 +607,46 @@ void MainWindow::showFileListMenu(const QPoint& pos)
     m_fileListMenu->popup(ui->fileList->viewport()->mapToGlobal(pos));
 }
 
+int MainWindow::neededColumnWidth(int column) const
+{
+    QHeaderView* header = ui->fileList->horizontalHeader();
+    const QFontMetrics headerFont = header->fontMetrics();
+    const QFontMetrics cellFont = ui->fileList->fontMetrics();
+    // Text plus the header's and the cell's padding.
+    constexpr int kPadding = 16;
+    int width = headerFont.horizontalAdvance(
+                    m_listModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                kPadding;
+    // The widest values a cell of the column shows: a size such as 3072MB, a page count, a page list
+    // is elided like the name.
+    if (column == PdfListModel::SizeColumn)
+        width = qMax(width, cellFont.horizontalAdvance(QStringLiteral("8888MB")) + kPadding);
+    else if (column == PdfListModel::PageCountColumn)
+        width = qMax(width, cellFont.horizontalAdvance(QStringLiteral("88888")) + kPadding);
+    else if (column == PdfListModel::NameColumn)
+        width = cellFont.horizontalAdvance(QStringLiteral("abcdefghij.pdf")) + kPadding;
+    return qMax(header->minimumSectionSize(), width);
+}
+
 void MainWindow::fitColumnsToWidth()
 {
     QHeaderView* header = ui->fileList->horizontalHeader();
     const int W = ui->fileList->viewport()->width();
     QList<int> widths = columnWidthsFor(W);
+    // No header or number is cut: the size, count and pages columns get at least what their texts
+    // need, taken from the name column, which elides in the middle and shows the whole path on hover.
+    for (int c = PdfListModel::SizeColumn; c < widths.size(); ++c)
+        widths[c] = qMax(widths[c], neededColumnWidth(c));
+    if (W - widths[1] - widths[2] - widths[3] < neededColumnWidth(PdfListModel::NameColumn)) {
+        // Too narrow for the shares: the three columns keep just what they need.
+        for (int c = PdfListModel::SizeColumn; c < widths.size(); ++c)
+            widths[c] = neededColumnWidth(c);
+    }
     // The shares add up to 520/518 of the view; the last column gives up the surplus so that no
     // horizontal scroll bar appears until the user widens a column.
-    widths.last() = qMax(header->minimumSectionSize(), W - widths[0] - widths[1] - widths[2]);
+    widths[0] = qMax(neededColumnWidth(PdfListModel::NameColumn),
+                     qMin(widths[0], W - widths[1] - widths[2] - widths[3]));
+    widths.last() = qMax(neededColumnWidth(PdfListModel::PagesColumn), W - widths[0] - widths[1] - widths[2]);
     for (int c = 0; c < widths.size(); ++c)
         header->resizeSection(c, widths[c]);
 }

@@ -213,6 +213,8 @@ private:
     void fileListDoubleClicked();
     void showFileListMenu(const QPoint& pos);
     void fitColumnsToWidth();
+    // The width column `column` needs so that its header and its usual values show whole.
+    int neededColumnWidth(int column) const;
     void openSelectedPdf();
     void openSelectedPdfFolder();
 
