@@ -713,11 +713,13 @@ private slots:
             QVERIFY(panel->geometry().bottom() <= child<QWidget>("fileListPanel")->geometry().bottom());
             // The list's headers show whole, with no scrolling sideways.
             QHeaderView* header = list()->horizontalHeader();
-            QVERIFY2(header->length() <= list()->viewport()->width(),
-                     qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(list()->viewport()->width())));
+            QVERIFY2(
+                header->length() <= list()->viewport()->width(),
+                qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(list()->viewport()->width())));
             for (int c = 1; c < 4; ++c) {
                 const QString text = list()->model()->headerData(c, Qt::Horizontal).toString();
-                QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(text) + 8, qPrintable(text));
+                QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(text) + 8,
+                         qPrintable(text));
             }
         }
         QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("en")));
