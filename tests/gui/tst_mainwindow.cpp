@@ -644,7 +644,16 @@ private slots:
             format->setCurrentIndex(i);
             QCOMPARE(pages->currentIndex(), i);
             QCOMPARE(w->formatExtension(), codes[i]);
+            // Transparency is a PNG matter.
+            QCOMPARE(child<QCheckBox>("transparentCheckBox")->isEnabled(), codes[i] == QLatin1String("png"));
         }
+        // The size fields follow the Resolution | Size choice.
+        child<QRadioButton>("sizeRadio")->click();
+        QVERIFY(!child<QLineEdit>("resolutionEdit")->isEnabled());
+        QVERIFY(child<QSpinBox>("widthSpinBox")->isEnabled() && child<QSpinBox>("heightSpinBox")->isEnabled());
+        child<QRadioButton>("resolutionRadio")->click();
+        QVERIFY(child<QLineEdit>("resolutionEdit")->isEnabled());
+        QVERIFY(!child<QSpinBox>("widthSpinBox")->isEnabled());
         QVERIFY(!format->isEditable());
 
         auto* slider = child<QSlider>("qualitySlider");
