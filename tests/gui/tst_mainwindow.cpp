@@ -650,7 +650,8 @@ private slots:
         // The size fields follow the Resolution | Size choice.
         child<QRadioButton>("sizeRadio")->click();
         QVERIFY(!child<QLineEdit>("resolutionEdit")->isEnabled());
-        QVERIFY(child<QSpinBox>("widthSpinBox")->isEnabled() && child<QSpinBox>("heightSpinBox")->isEnabled());
+        QVERIFY(child<QSpinBox>("widthSpinBox")->isEnabled() &&
+                child<QSpinBox>("heightSpinBox")->isEnabled());
         child<QRadioButton>("resolutionRadio")->click();
         QVERIFY(child<QLineEdit>("resolutionEdit")->isEnabled());
         QVERIFY(!child<QSpinBox>("widthSpinBox")->isEnabled());
