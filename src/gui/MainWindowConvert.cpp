@@ -178,7 +178,8 @@ void MainWindow::buildJob()
     job.requestedFiles = m_listModel->count();
     job.format = formatExtension();
     job.quality = QString::number(ui->qualitySpinBox->value());
-    job.dpi = ui->resolutionEdit->text();
+    // With Size chosen the resolution is unused; a half-typed one must not reach the job all the same.
+    job.dpi = ui->resolutionEdit->hasAcceptableInput() ? ui->resolutionEdit->text() : QStringLiteral("300");
     job.antialias = ui->smoothCheckBox->isChecked();
     job.grayscale = ui->grayCheckBox->isChecked();
     job.transparentBackground = ui->transparentCheckBox->isChecked() && job.format == QLatin1String("png");
