@@ -370,6 +370,90 @@
         <source>The folder could not be opened: </source>
         <translation>The folder could not be opened: </translation>
     </message>
+    <message>
+        <source>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</source>
+        <translation>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</translation>
+    </message>
+    <message>
+        <source>Smooth te&amp;xt and lines</source>
+        <translation>Smooth te&amp;xt and lines</translation>
+    </message>
+    <message>
+        <source>Gray images instead of colour</source>
+        <translation>Gray images instead of colour</translation>
+    </message>
+    <message>
+        <source>&amp;Gray</source>
+        <translation>&amp;Gray</translation>
+    </message>
+    <message>
+        <source>PNG only: no white behind the page</source>
+        <translation>PNG only: no white behind the page</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent background</source>
+        <translation>&amp;Transparent background</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Size the images by resolution</source>
+        <translation>Size the images by resolution</translation>
+    </message>
+    <message>
+        <source>Fit each page into a width and height in pixels</source>
+        <translation>Fit each page into a width and height in pixels</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>Si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>Largest width of the images in pixels; - leaves the width free</source>
+        <translation>Largest width of the images in pixels; - leaves the width free</translation>
+    </message>
+    <message>
+        <source>Largest height of the images in pixels; - leaves the height free</source>
+        <translation>Largest height of the images in pixels; - leaves the height free</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation>&amp;Names:</translation>
+    </message>
+    <message>
+        <source>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</source>
+        <translation>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; names no page of this file, which has pages 1 to %3.</source>
+        <translation>%1: &quot;%2&quot; names no page of this file, which has pages 1 to %3.</translation>
+    </message>
+    <message>
+        <source>document</source>
+        <translation>document</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Example: %1</translation>
+    </message>
+    <message>
+        <source>The resolution must be a number from %1 to %2 dpi.</source>
+        <translation>The resolution must be a number from %1 to %2 dpi.</translation>
+    </message>
+    <message>
+        <source>The quality must be a number from %1 to %2.</source>
+        <translation>The quality must be a number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
+        <translation>Give a width or a height from 1 to %1 pixels, or choose Resolution.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

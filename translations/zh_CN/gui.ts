@@ -371,6 +371,90 @@
         <source>The folder could not be opened: </source>
         <translation>无法打开文件夹：</translation>
     </message>
+    <message>
+        <source>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</source>
+        <translation>文字和线条抗锯齿；关闭后为精确、不平滑的形状</translation>
+    </message>
+    <message>
+        <source>Smooth te&amp;xt and lines</source>
+        <translation>平滑文字和线条(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Gray images instead of colour</source>
+        <translation>输出灰度图像而非彩色图像</translation>
+    </message>
+    <message>
+        <source>&amp;Gray</source>
+        <translation>灰度(&amp;G)</translation>
+    </message>
+    <message>
+        <source>PNG only: no white behind the page</source>
+        <translation>仅限 PNG：页面背后不填充白色</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent background</source>
+        <translation>透明背景(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Size the images by resolution</source>
+        <translation>按分辨率确定图像大小</translation>
+    </message>
+    <message>
+        <source>Fit each page into a width and height in pixels</source>
+        <translation>将每页缩放到以像素为单位的宽度和高度以内</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>尺寸(&amp;Z)：</translation>
+    </message>
+    <message>
+        <source>Largest width of the images in pixels; - leaves the width free</source>
+        <translation>图像的最大宽度（像素）；- 表示不限宽度</translation>
+    </message>
+    <message>
+        <source>Largest height of the images in pixels; - leaves the height free</source>
+        <translation>图像的最大高度（像素）；- 表示不限高度</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation>文件名(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</source>
+        <translation>图像文件名：{name} 为 PDF 文件名，{page} 为页码，{page:3} 为补足 3 位的页码</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; names no page of this file, which has pages 1 to %3.</source>
+        <translation>%1：“%2”不包含该文件的任何页面，该文件的页码为 1 到 %3。</translation>
+    </message>
+    <message>
+        <source>document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>示例：%1</translation>
+    </message>
+    <message>
+        <source>The resolution must be a number from %1 to %2 dpi.</source>
+        <translation>分辨率必须是 %1 到 %2 之间的数字 (dpi)。</translation>
+    </message>
+    <message>
+        <source>The quality must be a number from %1 to %2.</source>
+        <translation>质量必须是 %1 到 %2 之间的数字。</translation>
+    </message>
+    <message>
+        <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
+        <translation>请输入 1 到 %1 像素之间的宽度或高度，或选择“分辨率”。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
