@@ -208,6 +208,10 @@ private:
     // The selected row takes the page controls' choice.
     void writePageSelection();
 
+    // Page picker (MainWindowPages.cpp): chooses the selected row's pages from thumbnails.
+    void setUpPagePicker();
+    void pickPages();
+
     // Adding files (MainWindowAdd.cpp).
     void addFiles();
     void addFolder();
