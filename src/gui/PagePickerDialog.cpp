@@ -7,6 +7,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QItemSelection>
+#include <QScreen>
+#include <QShowEvent>
 
 PagePickerDialog::PagePickerDialog(QWidget* parent)
     : RetranslatableDialog(parent), m_ui(std::make_unique<Ui::PagePickerDialog>()),
@@ -98,6 +100,25 @@ void PagePickerDialog::selectionChanged()
     m_ui->okButton->setEnabled(selected > 0);
     m_ui->selectNoneButton->setEnabled(selected > 0);
     m_ui->selectAllButton->setEnabled(selected < pageCount());
+}
+
+void PagePickerDialog::showEvent(QShowEvent* event)
+{
+    RetranslatableDialog::showEvent(event);
+    // Larger than a small main window, centring alone could push the title bar off the screen.
+    if (event->spontaneous() || !screen())
+        return;
+    const QRect area = screen()->availableGeometry();
+    QRect frame = frameGeometry();
+    if (frame.width() > area.width() || frame.height() > area.height()) {
+        resize(size().boundedTo(area.size() - (frame.size() - size())));
+        frame = frameGeometry();
+    }
+    const QPoint topLeft(
+        std::clamp(frame.left(), area.left(), std::max(area.left(), area.right() - frame.width() + 1)),
+        std::clamp(frame.top(), area.top(), std::max(area.top(), area.bottom() - frame.height() + 1)));
+    if (topLeft != frame.topLeft())
+        move(topLeft);
 }
 
 void PagePickerDialog::retranslate()
