@@ -261,6 +261,25 @@ private slots:
         QCOMPARE(m_prompt.asked, 1); // not asked again
     }
 
+    void followsTheLanguage()
+    {
+        add(Corpus(kBook));
+        openByButton();
+        clickPage(3);
+        QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("zh_CN")));
+        QTRY_COMPARE(picker()->windowTitle(), QStringLiteral("选择页面"));
+        QCOMPARE(child<QLabel>(picker(), "selectionLabel")->text(), QStringLiteral("已选页面：1 / 117"));
+        QCOMPARE(child<QPushButton>(picker(), "selectAllButton")->text(), QStringLiteral("全选(&A)"));
+        QCOMPARE(child<QLabel>(picker(), "fileLabel")->text(), kBook);
+        QCOMPARE(grid()->model()->index(2, 0).data(Qt::ToolTipRole).toString(), QStringLiteral("第 3 页"));
+        QCOMPARE(child<QPushButton>(w.get(), "pickPagesButton")->text(), QStringLiteral("选页(&G)..."));
+        QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("en")));
+        QTRY_COMPARE(picker()->windowTitle(), QStringLiteral("Choose Pages"));
+        QCOMPARE(child<QLabel>(picker(), "selectionLabel")->text(),
+                 QStringLiteral("Selected pages: 1 of 117"));
+        QCOMPARE(picker()->selectedPages(), (QVector<int>{3}));
+    }
+
     void needsARowAndAReadableFile()
     {
         auto* button = child<QPushButton>(w.get(), "pickPagesButton");
