@@ -11,7 +11,7 @@
 namespace
 {
 
-// The part of a password any PDF encryption reads; poppler 22.12 overruns a buffer beyond it.
+// Any PDF encryption reads at most this many bytes of a password; poppler 22.12 overruns a buffer beyond.
 constexpr int kMaxPasswordBytes = 127;
 
 // Poppler reports the syntax errors of damaged files on stderr; the program has its own messages.
