@@ -41,6 +41,7 @@ private:
     QTemporaryDir m_dir;
     // The 117-page corpus file encrypted with AES-256, user password "user".
     QString m_protected;
+    QString m_rotated;
 
 private slots:
     void initTestCase()
@@ -54,6 +55,12 @@ private slots:
                    {QStringLiteral("--encrypt"), QStringLiteral("user"), QStringLiteral("owner"),
                     QStringLiteral("256"), QStringLiteral("--"),
                     Corpus(QStringLiteral("GeoTopo-komprimiert.pdf")), m_protected});
+        QVERIFY(qpdf.waitForFinished(60000));
+        QCOMPARE(qpdf.exitCode(), 0);
+        // A portrait page turned by its /Rotate entry draws landscape.
+        m_rotated = m_dir.filePath(QStringLiteral("rotated.pdf"));
+        qpdf.start(QStringLiteral("qpdf"), {QStringLiteral("--rotate=+90"),
+                                            Corpus(QStringLiteral("minimal-document.pdf")), m_rotated});
         QVERIFY(qpdf.waitForFinished(60000));
         QCOMPARE(qpdf.exitCode(), 0);
     }
@@ -74,8 +81,9 @@ private slots:
                                                  << QStringLiteral("bar") << 1 << QList<int>{0} << false;
         QTest::newRow("user password, 117 pages made here")
             << m_protected << QStringLiteral("user") << 117 << QList<int>{3, 100} << false;
-        QTest::newRow("rotated page")
-            << Corpus(QStringLiteral("AutoCad_Diagram.pdf")) << QString() << 1 << QList<int>{0} << true;
+        // Made here rather than the corpus's rotated drawing: poppler's lookup of its missing font leaks
+        // inside fontconfig, which the sanitizer run reports.
+        QTest::newRow("rotated page") << m_rotated << QString() << 1 << QList<int>{0} << true;
         QTest::newRow("non-ASCII name") << Corpus(QStringLiteral("ünïcödé-日本語-habibi.pdf")) << QString()
                                         << 1 << QList<int>{0} << false;
     }
