@@ -109,6 +109,9 @@ PageGridView::PageGridView(QWidget* parent) : QListView(parent)
     setDragDropMode(QAbstractItemView::NoDragDrop);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    // A scroll bar that came and went would change the columns while they are being fitted.
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setItemDelegate(new PageThumbnailDelegate(this));
     setThumbnailSize(QSize(120, 160));
 }
@@ -116,9 +119,23 @@ PageGridView::PageGridView(QWidget* parent) : QListView(parent)
 void PageGridView::setThumbnailSize(const QSize& box)
 {
     m_box = box;
-    const QSize cell = PageThumbnailDelegate::cellSize(box, fontMetrics().height());
-    setGridSize(cell);
+    fitGrid();
+}
+
+void PageGridView::fitGrid()
+{
+    const QSize cell = PageThumbnailDelegate::cellSize(m_box, fontMetrics().height());
+    const int columns = std::max(1, viewport()->width() / cell.width());
+    const QSize grid(std::max(cell.width(), viewport()->width() / columns), cell.height());
+    if (grid != gridSize())
+        setGridSize(grid);
     verticalScrollBar()->setSingleStep(cell.height() / 4);
+}
+
+void PageGridView::resizeEvent(QResizeEvent* event)
+{
+    fitGrid();
+    QListView::resizeEvent(event);
 }
 
 void PageGridView::setAnchor(const QModelIndex& index)

@@ -27,10 +27,13 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void currentChanged(const QModelIndex& current, const QModelIndex& previous) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Selects the rows from the anchor to `to`; `add` keeps what else is selected.
     void selectRun(const QModelIndex& to, bool add);
+    // Cells as wide as the columns that fit, so that the row of pages fills the width.
+    void fitGrid();
 
     QSize m_box;
     QPersistentModelIndex m_anchor;
