@@ -259,6 +259,7 @@ void MainWindow::connectSignals()
     connect(ui->browseButton, &QPushButton::clicked, this, &MainWindow::browseDestination);
     connect(ui->openDestinationButton, &QPushButton::clicked, this, &MainWindow::openDestination);
     connect(ui->sameFolderCheckBox, &QCheckBox::clicked, this, &MainWindow::sameFolderToggled);
+    setUpPagePicker();
 }
 
 void MainWindow::buildPopupMenus()
@@ -598,7 +599,7 @@ void MainWindow::sortByColumn(int column)
 void MainWindow::fileListDoubleClicked()
 {
     if (selectedRow() >= 0)
-        openSelectedPdf();
+        pickPages();
 }
 
 void MainWindow::showFileListMenu(const QPoint& pos)

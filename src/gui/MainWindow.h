@@ -235,6 +235,10 @@ private:
     // One line per row whose list names no page of its file.
     QString noPageText(const QList<int>& rows) const;
 
+    // Page picker (MainWindowPages.cpp): chooses the selected row's pages from thumbnails.
+    void setUpPagePicker();
+    void pickPages();
+
     // Adding files (MainWindowAdd.cpp).
     void addFiles();
     void addFolder();

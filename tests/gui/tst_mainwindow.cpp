@@ -1035,9 +1035,7 @@ private slots:
         trigger("listMenuOpenFolder");
         QCOMPARE(sink.urls,
                  QList<QUrl>({QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(FDir.filePath("sub"))}));
-        // Double click opens the file as well.
-        emit list()->doubleClicked(list()->model()->index(0, 1));
-        QCOMPARE(sink.urls.size(), 3);
+        // A double click chooses the row's pages instead (gui/tst_pagepicker); the file opens from the menu.
 
         MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
         selectRow(1);
@@ -1054,7 +1052,7 @@ private slots:
         QCOMPARE(boxes[3].text, kPdfMissing);
         for (const auto& box : boxes)
             QCOMPARE(box.type, MessageType::Error);
-        QCOMPARE(sink.urls.size(), 3);
+        QCOMPARE(sink.urls.size(), 2);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }
 

@@ -298,7 +298,7 @@ private slots:
     {
         {
             TWindow w;
-            w.Form->resize(811, 655);
+            w.Form->resize(900, 720);
             w.Child<QComboBox>("formatCombo")->setCurrentIndex(2);
             w.Child<QLineEdit>("resolutionEdit")->setText(QStringLiteral("150"));
             w.Child<QSpinBox>("qualitySpinBox")->setValue(42);
@@ -316,7 +316,7 @@ private slots:
         MainWindow again(nullptr, QStringLiteral(ORVANE_BIN_DIR "/"));
         const auto restoreEnglish =
             qScopeGuard([] { LanguageManager::instance().setLanguage(QStringLiteral("en")); });
-        QCOMPARE(again.size(), QSize(811, 655));
+        QCOMPARE(again.size(), QSize(900, 720));
         QCOMPARE(again.formatExtension(), QStringLiteral("png"));
         QCOMPARE(again.findChild<QLineEdit*>("resolutionEdit")->text(), QStringLiteral("150"));
         QCOMPARE(again.findChild<QSlider*>("qualitySlider")->value(), 42);

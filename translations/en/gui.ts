@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Fonts not embedded in these files were drawn with substitutes:</source>
-        <translation>Fonts not embedded in these files were drawn with substitutes:</translation>
+        <translation>Conversion Is Completed</translation>
     </message>
 </context>
 <context>
@@ -371,8 +371,24 @@
         <translation>The folder could not be opened: </translation>
     </message>
     <message>
+        <source>Choose the pages of the selected file from their thumbnails</source>
+        <translation>Choose the pages of the selected file from their thumbnails</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ges...</source>
+        <translation>Pa&amp;ges...</translation>
+    </message>
+    <message>
+        <source>Choose Pa&amp;ges...</source>
+        <translation>Choose Pa&amp;ges...</translation>
+    </message>
+    <message>
+        <source>The pages of this PDF file could not be read.</source>
+        <translation>The pages of this PDF file could not be read.</translation>
+    </message>
+    <message>
         <source>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</source>
-        <translation>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</translation>
+        <translation>Selected Pages</translation>
     </message>
     <message>
         <source>Smooth te&amp;xt and lines</source>
@@ -519,6 +535,44 @@
     </message>
 </context>
 <context>
+    <name>PagePickerDialog</name>
+    <message>
+        <source>Choose Pages</source>
+        <translation>Choose Pages</translation>
+    </message>
+    <message>
+        <source>Click a page to select it; Shift+click selects a run of pages, Ctrl+click adds or removes one page.</source>
+        <translation>Click a page to select it; Shift+click selects a run of pages, Ctrl+click adds or removes one page.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>Select &amp;None</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selected pages: %1 of %2</source>
+        <translation>Selected pages: %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageThumbnailModel</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>OK</source>
@@ -530,7 +584,7 @@
     </message>
     <message>
         <source>Wrong password. Try again.</source>
-        <translation>Wrong password. Try again.</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Leave out this file and every further protected file of this add, without asking</source>

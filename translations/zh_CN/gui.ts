@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Fonts not embedded in these files were drawn with substitutes:</source>
-        <translation>以下文件中未嵌入的字体已使用替代字体绘制：</translation>
+        <translation>转换完成</translation>
     </message>
 </context>
 <context>
@@ -372,8 +372,24 @@
         <translation>无法打开文件夹：</translation>
     </message>
     <message>
+        <source>Choose the pages of the selected file from their thumbnails</source>
+        <translation>从缩略图中选择所选文件的页面</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ges...</source>
+        <translation>选页(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Choose Pa&amp;ges...</source>
+        <translation>选择页面(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>The pages of this PDF file could not be read.</source>
+        <translation>无法读取此 PDF 文件的页面。</translation>
+    </message>
+    <message>
         <source>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</source>
-        <translation>文字和线条抗锯齿；关闭后为精确、不平滑的形状</translation>
+        <translation>所选页面</translation>
     </message>
     <message>
         <source>Smooth te&amp;xt and lines</source>
@@ -520,6 +536,44 @@
     </message>
 </context>
 <context>
+    <name>PagePickerDialog</name>
+    <message>
+        <source>Choose Pages</source>
+        <translation>选择页面</translation>
+    </message>
+    <message>
+        <source>Click a page to select it; Shift+click selects a run of pages, Ctrl+click adds or removes one page.</source>
+        <translation>单击页面即可选中；按住 Shift 单击选择连续的页面，按住 Ctrl 单击添加或取消一页。</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>全不选(&amp;N)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Selected pages: %1 of %2</source>
+        <translation>已选页面：%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageThumbnailModel</name>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>OK</source>
@@ -531,7 +585,7 @@
     </message>
     <message>
         <source>Wrong password. Try again.</source>
-        <translation>密码错误，请重试。</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Leave out this file and every further protected file of this add, without asking</source>
