@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -60,6 +61,19 @@ QList<LanguageManager::Language> LanguageManager::availableLanguages() const
         languages.append({code, displayName(translator, code)});
     }
     return languages;
+}
+
+QString LanguageManager::codeForLocale(const QLocale& locale, const QStringList& codes)
+{
+    const QString name = locale.name(); // "zh_CN"
+    if (codes.contains(name))
+        return name;
+    const QString language = name.section(QLatin1Char('_'), 0, 0);
+    for (const QString& code : codes) {
+        if (code.section(QLatin1Char('_'), 0, 0) == language)
+            return code;
+    }
+    return QStringLiteral("en");
 }
 
 bool LanguageManager::setLanguage(const QString& code)

@@ -2,8 +2,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
+class QLocale;
 class QTranslator;
 
 // The program's languages: one compiled Langs/<code>.qm per language beside the executable,
@@ -34,6 +36,9 @@ public:
     // One entry per Langs/*.qm (no sub-folders), sorted by code. A file without a display name is
     // listed under its code.
     QList<Language> availableLanguages() const;
+    // The code of `codes` that suits `locale`: its own (zh_CN), else one of its language (zh_CN for zh_TW
+    // or zh), else "en".
+    static QString codeForLocale(const QLocale& locale, const QStringList& codes);
 
     // Switches the language: loads Langs/<code>.qm (and Qt's own qtbase translation of that
     // language when the system has one) and replaces the installed translators, also when the code

@@ -1,6 +1,7 @@
 #include "PageSelection.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <optional>
 
 namespace
@@ -101,4 +102,42 @@ PageArray PageSelection::rangesFor(int pageCount) const
     if (m_allPages || !m_valid)
         return {PageRange{1, pageCount}};
     return m_ranges;
+}
+
+QVector<int> PageSelection::pagesFor(int pageCount) const
+{
+    QVector<int> pages;
+    if (!m_valid || pageCount <= 0)
+        return pages;
+    QVector<bool> taken(pageCount + 1, false);
+    for (const PageRange& r : rangesFor(pageCount)) {
+        const int first = std::max(1, std::min(r[0], r[1]));
+        const int last = std::min(pageCount, std::max(r[0], r[1]));
+        for (int page = first; page <= last; ++page)
+            taken[page] = true;
+    }
+    for (int page = 1; page <= pageCount; ++page) {
+        if (taken.at(page))
+            pages.append(page);
+    }
+    return pages;
+}
+
+QString PageSelection::textFor(QVector<int> pages)
+{
+    std::sort(pages.begin(), pages.end());
+    QStringList items;
+    qsizetype i = 0;
+    while (i < pages.size()) {
+        const int first = pages.at(i);
+        if (first < kFirstPage || first > kLastPage) {
+            ++i;
+            continue;
+        }
+        int last = first;
+        while (i < pages.size() && pages.at(i) <= last + 1 && pages.at(i) <= kLastPage)
+            last = std::max(last, pages.at(i++));
+        items.append(first == last ? QString::number(first) : QStringLiteral("%1-%2").arg(first).arg(last));
+    }
+    return items.join(QStringLiteral(", "));
 }

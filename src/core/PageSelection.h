@@ -47,6 +47,12 @@ public:
     // The ranges a file of `pageCount` pages is converted with: every page is 1..pageCount. An
     // invalid text never reaches a conversion; should it, the whole file is taken.
     PageArray rangesFor(int pageCount) const;
+    // The pages 1..pageCount this selection takes, ascending, each once; none for an invalid text.
+    QVector<int> pagesFor(int pageCount) const;
+
+    // The page-field text for a set of pages: ascending, runs collapsed ("2-7, 9, 12-14"). Pages
+    // outside 1 to 9999 cannot be written and are left out; repeats count once.
+    static QString textFor(QVector<int> pages);
 
     bool operator==(const PageSelection& other) const
     {

@@ -1,6 +1,7 @@
 #include "Settings.h"
 
 #include "AppInfo.h"
+#include "ConversionJob.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,23 @@ const QString kFolderSection = QStringLiteral("Folder");
 const QString kLastConvertFolder = QStringLiteral("LastConvertFolder");
 const QString kLastSelFolder = QStringLiteral("LastSelFolder");
 const QString kIsAlwaysShow = QStringLiteral("FIsAlwaysShow");
+// Keys added later; a file without them gives the defaults.
+const QString kFormat = QStringLiteral("Format");
+const QString kResolution = QStringLiteral("Resolution");
+const QString kQuality = QStringLiteral("Quality");
+const QString kSmoothText = QStringLiteral("SmoothText");
+const QString kGray = QStringLiteral("Gray");
+const QString kTransparent = QStringLiteral("TransparentBackground");
+const QString kOutputSize = QStringLiteral("OutputSize"); // "resolution" or "size"
+const QString kWidth = QStringLiteral("WidthPx");
+const QString kHeight = QStringLiteral("HeightPx");
+const QString kNamePattern = QStringLiteral("NamePattern");
+const QString kSameFolder = QStringLiteral("SaveInSameFolder");
+const QString kSubfolders = QStringLiteral("IncludeSubfolders");
+const QString kLanguage = QStringLiteral("Language");
+const QString kGeometry = QStringLiteral("WindowGeometry");
+const QString kRenderJobs = QStringLiteral("RenderJobs");
+const QString kPageTimeout = QStringLiteral("PageTimeoutSeconds");
 // Keys Folder0 .. Folder8 are read.
 constexpr int kFolderKeyCount = 9;
 
@@ -38,6 +56,30 @@ QString readText(const QSettings& ini, const QString& key)
     if (v.typeId() == QMetaType::QStringList)
         return v.toStringList().join(QStringLiteral(", "));
     return v.toString();
+}
+
+// A whole number within low..high, or `fallback`.
+int readInt(const QSettings& ini, const QString& key, int low, int high, int fallback)
+{
+    bool isInt = false;
+    const int value = readText(ini, key).trimmed().toInt(&isInt);
+    return isInt && value >= low && value <= high ? value : fallback;
+}
+
+// "1" or "0"; anything else gives `fallback`.
+bool readBool(const QSettings& ini, const QString& key, bool fallback)
+{
+    const QString text = readText(ini, key).trimmed();
+    if (text == QLatin1String("1"))
+        return true;
+    if (text == QLatin1String("0"))
+        return false;
+    return fallback;
+}
+
+QString boolText(bool value)
+{
+    return value ? QStringLiteral("1") : QStringLiteral("0");
 }
 } // namespace
 
@@ -121,6 +163,37 @@ AppSettings SettingsStore::load() const
     bool isInt = false;
     const int show = readText(ini, singleKey(kIsAlwaysShow)).trimmed().toInt(&isInt);
     s.showCompletion = !isInt || show != 0;
+
+    const QString format = readText(ini, singleKey(kFormat)).trimmed().toLower();
+    if (QStringList{QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("png"),
+                    QStringLiteral("tif")}
+            .contains(format))
+        s.format = format;
+    s.dpi = readInt(ini, singleKey(kResolution), kMinDpi, kMaxDpi, s.dpi);
+    s.quality = readInt(ini, singleKey(kQuality), kMinQuality, kMaxQuality, s.quality);
+    s.antialias = readBool(ini, singleKey(kSmoothText), s.antialias);
+    s.grayscale = readBool(ini, singleKey(kGray), s.grayscale);
+    s.transparentBackground = readBool(ini, singleKey(kTransparent), s.transparentBackground);
+    s.sizeInPixels = readText(ini, singleKey(kOutputSize)).trimmed() == QLatin1String("size");
+    s.widthPx = readInt(ini, singleKey(kWidth), 0, kMaxOutputPixels, s.widthPx);
+    s.heightPx = readInt(ini, singleKey(kHeight), 0, kMaxOutputPixels, s.heightPx);
+    if (s.widthPx == 0 && s.heightPx == 0)
+        s.sizeInPixels = false; // a size bounding nothing is no size
+    const QString pattern = readText(ini, singleKey(kNamePattern));
+    if (NamePattern::check(pattern) == NamePattern::Error::None)
+        s.namePattern = pattern;
+    s.sameFolder = readBool(ini, singleKey(kSameFolder), s.sameFolder);
+    s.addSubfolders = readBool(ini, singleKey(kSubfolders), s.addSubfolders);
+    s.language = readText(ini, singleKey(kLanguage)).trimmed();
+    s.windowGeometry = QByteArray::fromBase64(readText(ini, singleKey(kGeometry)).toLatin1());
+    // Numbers out of range are taken at the nearest bound: a large limit means "large", not "none".
+    bool isNumber = false;
+    const int jobs = readText(ini, singleKey(kRenderJobs)).trimmed().toInt(&isNumber);
+    if (isNumber && jobs > 0)
+        s.renderJobs = qMin(jobs, kMaxRenderJobs);
+    const int timeout = readText(ini, singleKey(kPageTimeout)).trimmed().toInt(&isNumber);
+    if (isNumber && timeout > 0)
+        s.pageTimeoutSeconds = qMin(timeout, kMaxPageTimeoutSeconds);
     return s;
 }
 
@@ -133,6 +206,23 @@ bool SettingsStore::save(const AppSettings& settings) const
     ini.setValue(singleKey(kLastSelFolder), settings.lastAddFolder);
     ini.setValue(singleKey(kIsAlwaysShow),
                  settings.showCompletion ? QStringLiteral("1") : QStringLiteral("0"));
+    ini.setValue(singleKey(kFormat), settings.format);
+    ini.setValue(singleKey(kResolution), QString::number(settings.dpi));
+    ini.setValue(singleKey(kQuality), QString::number(settings.quality));
+    ini.setValue(singleKey(kSmoothText), boolText(settings.antialias));
+    ini.setValue(singleKey(kGray), boolText(settings.grayscale));
+    ini.setValue(singleKey(kTransparent), boolText(settings.transparentBackground));
+    ini.setValue(singleKey(kOutputSize),
+                 settings.sizeInPixels ? QStringLiteral("size") : QStringLiteral("resolution"));
+    ini.setValue(singleKey(kWidth), QString::number(settings.widthPx));
+    ini.setValue(singleKey(kHeight), QString::number(settings.heightPx));
+    ini.setValue(singleKey(kNamePattern), settings.namePattern);
+    ini.setValue(singleKey(kSameFolder), boolText(settings.sameFolder));
+    ini.setValue(singleKey(kSubfolders), boolText(settings.addSubfolders));
+    ini.setValue(singleKey(kLanguage), settings.language);
+    ini.setValue(singleKey(kGeometry), QString::fromLatin1(settings.windowGeometry.toBase64()));
+    ini.setValue(singleKey(kRenderJobs), QString::number(settings.renderJobs));
+    ini.setValue(singleKey(kPageTimeout), QString::number(settings.pageTimeoutSeconds));
     ini.sync();
     // A malformed file keeps its FormatError from reading, yet is rewritten cleanly.
     return ini.status() != QSettings::AccessError;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "NamePattern.h"
+
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +13,34 @@ struct AppSettings
     QString lastDestination;    // destination of the last conversion started
     QString lastAddFolder;      // folder last chosen with Add Folder
     bool showCompletion = true; // show the completion dialog after a run
+
+    // Output options of the window.
+    QString format = QStringLiteral("jpg"); // "jpg", "bmp", "png" or "tif"
+    int dpi = 300;                          // kMinDpi..kMaxDpi
+    int quality = 80;                       // kMinQuality..kMaxQuality
+    bool antialias = true;                  // "Smooth text and lines"
+    bool grayscale = false;
+    bool transparentBackground = false; // PNG only
+    bool sizeInPixels = false;          // output size by "Size" rather than "Resolution"
+    int widthPx = 0;                    // 0: not bounded
+    int heightPx = 0;
+    QString namePattern = NamePattern::kDefault;
+    bool sameFolder = false;    // "Save in same folder"
+    bool addSubfolders = false; // "Include sub-directory" of Add Folder
+    // Language code; empty until one was chosen or saved (the first start follows the system).
+    QString language;
+    QByteArray windowGeometry; // QWidget::saveGeometry(); empty: the designed size
+
+    // In the file only: render helpers at once (0: one per core) and a page's time limit (0: none).
+    int renderJobs = 0;
+    int pageTimeoutSeconds = 0;
 };
+
+// Largest width or height in pixels the Size option takes: an A4 page's width at kMaxDpi.
+constexpr int kMaxOutputPixels = 20000;
+// Bounds of the file-only keys; larger values are taken as these.
+constexpr int kMaxRenderJobs = 64;
+constexpr int kMaxPageTimeoutSeconds = 86400;
 
 // The recent-destinations list: no two entries alike without regard to case, most recent first.
 namespace RecentFolders
@@ -47,7 +77,7 @@ public:
 
     // Every value checked on read; anything missing, unreadable or malformed gives its default.
     AppSettings load() const;
-    // Writes Folder0 .. folder(n-1) for the n folders and the three single values; Folder keys beyond n
+    // Writes Folder0 .. folder(n-1) for the n folders and every single value; Folder keys beyond n
     // are left as they are. False when the file could not be written.
     bool save(const AppSettings& settings) const;
 

@@ -138,17 +138,9 @@ bool DesktopIntegration::windowBusy() const
 
 void DesktopIntegration::bringWindowToFront()
 {
-    if (!m_form)
-        return;
-    m_form->setWindowState(m_form->windowState() & ~Qt::WindowMinimized);
-    m_form->show();
-    m_form->raise();
-    m_form->activateWindow();
-    // A dialog the window waits on stays above it (without a window manager nothing else keeps it there).
-    if (QWidget* modal = QApplication::activeModalWidget()) {
-        modal->raise();
-        modal->activateWindow();
-    }
+    // The window raises its own dialogs with it (the progress of a run, a question).
+    if (m_form)
+        m_form->bringToFront();
 }
 
 void DesktopIntegration::printList() const

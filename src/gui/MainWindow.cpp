@@ -1,31 +1,37 @@
 #include "MainWindow.h"
 
-#include "PasswordDialog.h"
-
 #include "AppInfo.h"
 #include "Application.h"
-#include "ProgressDialog.h"
-#include "PageSelection.h"
-#include "LanguageManager.h"
 #include "FileUtils.h"
+#include "LanguageManager.h"
+#include "NamePattern.h"
+#include "PageSelection.h"
+#include "PasswordDialog.h"
+#include "ProgressDialog.h"
+#include "Settings.h"
 #include "ui_MainWindow.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCompleter>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QIntValidator>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
 #include <QShortcut>
+#include <QSignalBlocker>
+#include <QStyle>
 #include <QUrl>
 #include <algorithm>
 #include <exception>
@@ -115,6 +121,7 @@ void MainWindow::createForm()
             Application::showUncaughtError(QString::fromLocal8Bit(e.what()));
         }
     }
+    fitMinimumSize();
 }
 
 void MainWindow::initData()
@@ -156,20 +163,31 @@ void MainWindow::initData()
     ui->fileList->viewport()->setAcceptDrops(true);
     ui->fileList->viewport()->installEventFilter(this);
     ui->fileList->installEventFilter(this);
-    // The layout resizes the two columns one after the other; either one may be the later.
-    ui->optionsPanel->installEventFilter(this);
-    ui->fileListPanel->installEventFilter(this);
     ui->pageSelectionEdit->installEventFilter(this);
     ui->resolutionEdit->installEventFilter(this);
+    ui->namePatternExample->installEventFilter(this);
     if (ui->destinationCombo->lineEdit())
         ui->destinationCombo->lineEdit()->installEventFilter(this);
 
-    ui->formatOptionsStack->setCurrentIndex(0);
-    const int panels =
-        ui->pagesGroup->minimumSizeHint().height() + ui->optionsGroup->minimumSizeHint().height() + 8;
-    ui->optionsPanel->setMinimumHeight(panels);
+    // The controls hold resolution, quality and size to what renders; an empty or too small
+    // resolution can still be typed on the way to another value, so Convert checks it again.
+    ui->resolutionEdit->setValidator(new QIntValidator(kMinDpi, kMaxDpi, ui->resolutionEdit));
+    ui->qualitySlider->setRange(kMinQuality, kMaxQuality);
+    ui->qualitySpinBox->setRange(kMinQuality, kMaxQuality);
+    for (QSpinBox* box : {ui->widthSpinBox, ui->heightSpinBox})
+        box->setRange(0, kMaxOutputPixels); // 0 shows as "-": not bounded
+    // The recent folders are offered in a list the user picks from; typing never fills in the rest
+    // of a folder name, which would convert into a folder that was not typed.
+    if (QCompleter* completer = ui->destinationCombo->completer()) {
+        completer->setCompletionMode(QCompleter::PopupCompletion);
+        completer->setCaseSensitivity(Qt::CaseSensitive);
+    }
 
+    ui->formatOptionsStack->setCurrentIndex(0);
     connectSignals();
+    outputSizeChosen();
+    formatChanged();
+    updateNamePatternExample();
 }
 
 void MainWindow::connectSignals()
@@ -197,6 +215,9 @@ void MainWindow::connectSignals()
     // The page controls follow the selected row however it changes (mouse, keys, removal, sort).
     connect(ui->fileList->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::selectionChanged);
+    // Keys move the current row after the selection: the controls then show the new current row.
+    connect(ui->fileList->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            &MainWindow::selectionChanged);
     connect(m_listModel, &QAbstractItemModel::modelReset, this, &MainWindow::selectionChanged);
     // The remove commands follow the list, whoever changed it.
     for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
@@ -214,6 +235,15 @@ void MainWindow::connectSignals()
     connect(ui->formatCombo, &QComboBox::currentIndexChanged, this, &MainWindow::formatChanged);
     connect(ui->qualitySlider, &QSlider::valueChanged, this, &MainWindow::qualitySliderMoved);
     connect(ui->qualitySpinBox, &QSpinBox::valueChanged, this, &MainWindow::qualitySpinBoxChanged);
+    connect(ui->resolutionRadio, &QRadioButton::toggled, this, &MainWindow::outputSizeChosen);
+    connect(ui->namePatternEdit, &QLineEdit::textChanged, this, &MainWindow::updateNamePatternExample);
+    // The example names the first image: it follows the list, its pages and the format.
+    connect(ui->formatCombo, &QComboBox::currentIndexChanged, this, &MainWindow::updateNamePatternExample);
+    for (const auto changed : {&QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved})
+        connect(m_listModel, changed, this, &MainWindow::updateNamePatternExample);
+    connect(m_listModel, &QAbstractItemModel::modelReset, this, &MainWindow::updateNamePatternExample);
+    connect(m_listModel, &QAbstractItemModel::layoutChanged, this, &MainWindow::updateNamePatternExample);
+    connect(m_listModel, &QAbstractItemModel::dataChanged, this, &MainWindow::updateNamePatternExample);
 
     // Program data, menus, language and skin.
     connect(ui->actionHelp, &QAction::triggered, this, &MainWindow::openHelp);
@@ -229,6 +259,7 @@ void MainWindow::connectSignals()
     connect(ui->browseButton, &QPushButton::clicked, this, &MainWindow::browseDestination);
     connect(ui->openDestinationButton, &QPushButton::clicked, this, &MainWindow::openDestination);
     connect(ui->sameFolderCheckBox, &QCheckBox::clicked, this, &MainWindow::sameFolderToggled);
+    setUpPagePicker();
 }
 
 void MainWindow::buildPopupMenus()
@@ -282,13 +313,40 @@ void MainWindow::setUpShortcuts()
     }
 }
 
-void MainWindow::fitToSize()
+void MainWindow::fitMinimumSize()
 {
-    // Two panels of equal height with 8 pixels between them share the list panel's height.
-    const int width = ui->optionsPanel->width();
-    const int h = (ui->fileListPanel->height() - 8) / 2;
-    ui->pagesGroup->setGeometry(0, 0, width, h);
-    ui->optionsGroup->setGeometry(0, h + 8, width, h);
+    // The designed minimum holds the English texts; a language with longer or taller texts, or
+    // more options than it had, may need more. The panel widens for texts, never for the list.
+    // Texts just changed have not reached the layouts yet (that waits for the event loop).
+    for (QLayout* layout : findChildren<QLayout*>())
+        layout->invalidate();
+    ui->optionsPanel->setMinimumWidth(qMax(269, ui->optionsPanel->layout()->minimumSize().width()));
+    // The list is at least as wide as its columns' texts need.
+    int columns = 0;
+    for (int c = 0; c < PdfListModel::ColumnCount; ++c)
+        columns += neededColumnWidth(c);
+    // A long list's scroll bar takes its width from the columns.
+    ui->fileList->setMinimumWidth(columns + 2 * ui->fileList->frameWidth() +
+                                  ui->fileList->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+    ui->optionsPanel->setMaximumWidth(ui->optionsPanel->minimumWidth());
+    layout()->invalidate();
+    setMinimumSize(QSize(590, 560).expandedTo(layout()->totalMinimumSize()));
+}
+
+void MainWindow::bringToFront()
+{
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+    show();
+    raise();
+    activateWindow();
+    // Nothing but a window manager keeps a dialog over its window; the window was just raised over
+    // them, so they are raised again: the run's progress first, then a dialog that waits for an answer.
+    if (m_progressDialog && m_progressDialog->isVisible())
+        m_progressDialog->raise();
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        modal->raise();
+        modal->activateWindow();
+    }
 }
 
 void MainWindow::updateActions()
@@ -309,15 +367,27 @@ void MainWindow::setRemoveEnabled(bool able)
 
 void MainWindow::setControlsEnabled(bool enabled)
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{menuBar(), ui->toolBar, ui->fileListPanel,
-                                                      ui->pagesGroup, ui->optionsGroup, ui->destinationGroup})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{menuBar(), ui->toolBar, ui->fileListPanel, ui->pagesGroup,
+                                         ui->optionsGroup, ui->outputGroup, ui->destinationGroup})
         w->setEnabled(enabled);
     // Each option control is switched itself too: the skin greys only some kinds of control that are
     // merely inside a disabled group, so a run left the format and quality controls looking usable.
-    for (QWidget* w : std::initializer_list<QWidget*>{ui->resolutionLabel, ui->resolutionEdit, ui->dpiLabel,
-                                                      ui->formatLabel, ui->formatCombo, ui->qualityLabel,
-                                                      ui->qualitySlider, ui->qualitySpinBox})
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             ui->formatLabel, ui->formatCombo, ui->qualityLabel, ui->qualitySlider, ui->qualitySpinBox,
+             ui->smoothCheckBox, ui->grayCheckBox, ui->resolutionRadio, ui->sizeRadio, ui->namePatternLabel,
+             ui->namePatternEdit, ui->namePatternExample})
         w->setEnabled(enabled);
+    if (enabled) {
+        // Controls that depend on another choice come back as that choice says.
+        formatChanged();
+        outputSizeChosen();
+    } else {
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{ui->transparentCheckBox, ui->resolutionEdit, ui->dpiLabel,
+                                             ui->widthSpinBox, ui->byLabel, ui->heightSpinBox, ui->pxLabel})
+            w->setEnabled(false);
+    }
     if (enabled) {
         // The remove commands and the page controls follow the list and its selection as they are
         // now, not as they were (a selection change during the run saw the page group disabled).
@@ -360,8 +430,22 @@ void MainWindow::changeEvent(QEvent* event)
 
 void MainWindow::retranslate()
 {
-    ui->retranslateUi(this);
+    // retranslateUi resets texts that live state changed; put them back.
+    const QString pages = ui->pageSelectionEdit->text();
+    const QString pattern = ui->namePatternEdit->text();
+    const QString resolution = ui->resolutionEdit->text();
+    {
+        const QSignalBlocker blockPages(ui->pageSelectionEdit);
+        const QSignalBlocker blockPattern(ui->namePatternEdit);
+        ui->retranslateUi(this);
+        ui->pageSelectionEdit->setText(pages);
+        ui->namePatternEdit->setText(pattern);
+        ui->resolutionEdit->setText(resolution);
+    }
+    updateNamePatternExample();
     m_listModel->retranslate();
+    fitMinimumSize();
+    fitColumnsToWidth();
     // A language switched from anywhere moves the mark.
     markCurrentLanguage();
     // The form's caption stays until a language is loaded.
@@ -387,9 +471,9 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* event)
                 removeSelectedFiles();
             return true;
         }
-    } else if (watched == ui->optionsPanel || watched == ui->fileListPanel) {
+    } else if (watched == ui->namePatternExample) {
         if (type == QEvent::Resize)
-            fitToSize();
+            updateNamePatternExample();
     } else if (type == QEvent::KeyPress &&
                (watched == ui->pageSelectionEdit || watched == ui->resolutionEdit ||
                 (ui->destinationCombo->lineEdit() && watched == ui->destinationCombo->lineEdit()))) {
@@ -434,12 +518,23 @@ int MainWindow::selectedRow() const
     const QItemSelectionModel* selection = ui->fileList->selectionModel();
     if (!selection)
         return -1;
-    int first = -1;
-    for (const QModelIndex& index : selection->selectedRows()) {
-        if (first < 0 || index.row() < first)
-            first = index.row();
-    }
-    return first;
+    const QModelIndex current = selection->currentIndex();
+    if (current.isValid() && selection->isRowSelected(current.row(), {}))
+        return current.row();
+    const QList<int> rows = selectedRows();
+    return rows.isEmpty() ? -1 : rows.first();
+}
+
+QList<int> MainWindow::selectedRows() const
+{
+    QList<int> rows;
+    const QItemSelectionModel* selection = ui->fileList->selectionModel();
+    if (!selection)
+        return rows;
+    for (const QModelIndex& index : selection->selectedRows())
+        rows.append(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
 }
 
 void MainWindow::selectRow(int row)
@@ -466,17 +561,19 @@ void MainWindow::removeSelectedFiles()
 {
     if (!hasSelection())
         return;
-    const int i = selectedRow();
-    if (i >= 0) {
-        m_listModel->remove(i);
-        const int count = m_listModel->count();
-        if (i < count)
-            selectRow(i);
-        else if (i == count && i > 0)
-            selectRow(i - 1);
-        else
-            selectRow(-1);
-    }
+    const QList<int> rows = selectedRows();
+    // From the bottom up, so that the row numbers still to go stay put.
+    for (auto row = rows.crbegin(); row != rows.crend(); ++row)
+        m_listModel->remove(*row);
+    // The row that moved up into the first removed place, else the new last row.
+    const int i = rows.first();
+    const int count = m_listModel->count();
+    if (i < count)
+        selectRow(i);
+    else if (i == count && i > 0)
+        selectRow(i - 1);
+    else
+        selectRow(-1);
     updateActions();
 }
 
@@ -502,7 +599,7 @@ void MainWindow::sortByColumn(int column)
 void MainWindow::fileListDoubleClicked()
 {
     if (selectedRow() >= 0)
-        openSelectedPdf();
+        pickPages();
 }
 
 void MainWindow::showFileListMenu(const QPoint& pos)
@@ -511,14 +608,46 @@ void MainWindow::showFileListMenu(const QPoint& pos)
     m_fileListMenu->popup(ui->fileList->viewport()->mapToGlobal(pos));
 }
 
+int MainWindow::neededColumnWidth(int column) const
+{
+    QHeaderView* header = ui->fileList->horizontalHeader();
+    const QFontMetrics headerFont = header->fontMetrics();
+    const QFontMetrics cellFont = ui->fileList->fontMetrics();
+    // Text plus the header's and the cell's padding.
+    constexpr int kPadding = 16;
+    int width = headerFont.horizontalAdvance(
+                    m_listModel->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString()) +
+                kPadding;
+    // The widest values a cell of the column shows: a size such as 3072MB, a page count, a page list
+    // is elided like the name.
+    if (column == PdfListModel::SizeColumn)
+        width = qMax(width, cellFont.horizontalAdvance(QStringLiteral("8888MB")) + kPadding);
+    else if (column == PdfListModel::PageCountColumn)
+        width = qMax(width, cellFont.horizontalAdvance(QStringLiteral("88888")) + kPadding);
+    else if (column == PdfListModel::NameColumn)
+        width = cellFont.horizontalAdvance(QStringLiteral("abcdefghij.pdf")) + kPadding;
+    return qMax(header->minimumSectionSize(), width);
+}
+
 void MainWindow::fitColumnsToWidth()
 {
     QHeaderView* header = ui->fileList->horizontalHeader();
     const int W = ui->fileList->viewport()->width();
     QList<int> widths = columnWidthsFor(W);
+    // No header or number is cut: the size, count and pages columns get at least what their texts
+    // need, taken from the name column, which elides in the middle and shows the whole path on hover.
+    for (int c = PdfListModel::SizeColumn; c < widths.size(); ++c)
+        widths[c] = qMax(widths[c], neededColumnWidth(c));
+    if (W - widths[1] - widths[2] - widths[3] < neededColumnWidth(PdfListModel::NameColumn)) {
+        // Too narrow for the shares: the three columns keep just what they need.
+        for (int c = PdfListModel::SizeColumn; c < widths.size(); ++c)
+            widths[c] = neededColumnWidth(c);
+    }
     // The shares add up to 520/518 of the view; the last column gives up the surplus so that no
     // horizontal scroll bar appears until the user widens a column.
-    widths.last() = qMax(header->minimumSectionSize(), W - widths[0] - widths[1] - widths[2]);
+    widths[0] = qMax(neededColumnWidth(PdfListModel::NameColumn),
+                     qMin(widths[0], W - widths[1] - widths[2] - widths[3]));
+    widths.last() = qMax(neededColumnWidth(PdfListModel::PagesColumn), W - widths[0] - widths[1] - widths[2]);
     for (int c = 0; c < widths.size(); ++c)
         header->resizeSection(c, widths[c]);
 }
@@ -587,79 +716,136 @@ void MainWindow::showSelectedRowPages()
     const int i = selectedRow();
     if (i < 0)
         return;
-    const PageSelection pages = m_listModel->entry(i).pages;
-    if (pages.isAllPages()) {
-        ui->allPagesRadio->setChecked(true);
-        allPagesChosen();
-    } else {
-        ui->somePagesRadio->setChecked(true);
-        somePagesChosen();
-        ui->pageSelectionEdit->setText(pages.text());
-    }
+    const PdfListEntry& entry = m_listModel->entry(i);
+    // The field shows the row's own pages: its list, or for every page the last list it had.
+    QString text = entry.pages.isAllPages() ? entry.lastValidPages.text() : entry.pages.text();
+    if (entry.pages.isAllPages() && text.isEmpty())
+        text = kDefaultPagesText;
+    m_showingRow = true;
+    (entry.pages.isAllPages() ? ui->allPagesRadio : ui->somePagesRadio)->setChecked(true);
+    ui->pageSelectionEdit->setText(text);
+    m_showingRow = false;
+    updateFormatOptions();
 }
 
 void MainWindow::allPagesChosen()
 {
     updateFormatOptions();
-    writePageSelection();
-    if (ui->pageSelectionEdit->text().isEmpty())
+    if (ui->pageSelectionEdit->text().isEmpty()) {
+        m_showingRow = true;
         ui->pageSelectionEdit->setText(kDefaultPagesText);
+        m_showingRow = false;
+    }
+    writePageSelection();
+    keepValidPages();
 }
 
 void MainWindow::somePagesChosen()
 {
     updateFormatOptions();
-    const int i = selectedRow();
-    if (i < 0)
-        return;
-    const PageSelection pages = m_listModel->entry(i).pages;
-    if (!pages.isAllPages())
-        ui->pageSelectionEdit->setText(pages.text());
-    else
-        writePageSelection(); // the row takes the page field's text
+    // Every selected row takes the list the field shows.
+    writePageSelection();
+    keepValidPages();
 }
 
 void MainWindow::pageSelectionEdited()
 {
-    writePageSelection();
+    if (!m_showingRow)
+        writePageSelection();
 }
 
 void MainWindow::filterPageSelectionKey(QChar& key)
 {
     const bool separator = key == u',' || key == u'-';
-    if (!(key == QChar(8) || (key >= u'0' && key <= u'9') || separator)) {
+    if (!(key == QChar(8) || key == u' ' || (key >= u'0' && key <= u'9') || separator)) {
         key = QChar();
         return;
     }
     if (separator) {
-        const QString text = ui->pageSelectionEdit->text();
+        // Blanks between items are fine ("3, 5, 7"); a separator after a separator is not.
+        const QString text = ui->pageSelectionEdit->text().trimmed();
         if (text.isEmpty() || text.endsWith(u',') || text.endsWith(u'-'))
             key = QChar();
     }
 }
 
+bool MainWindow::fitsFile(const PageSelection& pages, int pageCount)
+{
+    if (pages.isAllPages())
+        return true;
+    if (!pages.isValid() || pages.ranges().isEmpty())
+        return false;
+    if (pageCount <= 0)
+        return true; // nothing known to compare with
+    // A page of the file is named when some item starts at or below its last page; an item partly
+    // beyond the end still converts the pages the file has.
+    return std::any_of(pages.ranges().cbegin(), pages.ranges().cend(),
+                       [pageCount](const PageRange& range) { return qMin(range[0], range[1]) <= pageCount; });
+}
+
+QString MainWindow::noPageText(const QList<int>& rows) const
+{
+    QStringList lines;
+    for (const int row : rows) {
+        const PdfListEntry& entry = m_listModel->entry(row);
+        lines << tr("%1: \"%2\" names no page of this file, which has pages 1 to %3.")
+                     .arg(entry.name, entry.pages.text().trimmed(), QString::number(entry.pageCount));
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+void MainWindow::keepValidPages()
+{
+    for (const int row : selectedRows()) {
+        // Only lists: "All Pages" keeps the list the row had, for when the user comes back to it.
+        const PdfListEntry& entry = m_listModel->entry(row);
+        if (!entry.pages.isAllPages() && fitsFile(entry.pages, entry.pageCount))
+            m_listModel->setLastValidPages(row, entry.pages);
+    }
+}
+
 void MainWindow::checkPageSelectionOnLeave()
 {
-    if (m_checkingPages)
+    if (m_checkingPages || ui->allPagesRadio->isChecked())
         return;
     QString text = ui->pageSelectionEdit->text();
-    if (text.endsWith(u'-') || text.endsWith(u',')) {
-        text.chop(1);
+    const QString trimmed = text.trimmed();
+    if (trimmed.endsWith(u'-') || trimmed.endsWith(u',')) {
+        text = trimmed.chopped(1);
         ui->pageSelectionEdit->setText(text);
     }
-    if (!text.isEmpty() && PageSelection::parse(text).isValid())
+    const QList<int> rows = selectedRows();
+    QList<int> refused;
+    QString warning;
+    if (text.trimmed().isEmpty() || !PageSelection::parse(text).isValid()) {
+        refused = rows;
+        warning = tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.");
+    } else {
+        for (const int row : rows) {
+            if (!fitsFile(m_listModel->entry(row).pages, m_listModel->entry(row).pageCount))
+                refused << row;
+        }
+        warning = noPageText(refused);
+    }
+    keepValidPages();
+    if (refused.isEmpty())
         return;
     m_checkingPages = true;
-    showMessage(tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7."),
-                MessageType::Warning, QMessageBox::Ok);
-    ui->pageSelectionEdit->setText(kDefaultPagesText);
+    showMessage(warning, MessageType::Warning, QMessageBox::Ok);
+    // Each refused file gets back its own last valid pages.
+    for (const int row : refused)
+        m_listModel->setPages(row, m_listModel->entry(row).lastValidPages);
+    showSelectedRowPages();
     m_checkingPages = false;
 }
 
 void MainWindow::checkPageSelection()
 {
-    if (ui->pageSelectionEdit->text().isEmpty())
+    if (ui->pageSelectionEdit->text().isEmpty()) {
+        m_showingRow = true;
         ui->pageSelectionEdit->setText(kDefaultPagesText);
+        m_showingRow = false;
+    }
     for (int i = 0; i < m_listModel->count(); ++i) {
         const PageSelection& pages = m_listModel->entry(i).pages;
         if (!pages.isAllPages() && pages.text().isEmpty())
@@ -675,11 +861,11 @@ bool MainWindow::pageSelectionsAreValid() const
 
 void MainWindow::writePageSelection()
 {
-    const int i = selectedRow();
-    if (i < 0)
-        return;
-    m_listModel->setPages(i, ui->allPagesRadio->isChecked() ? PageSelection()
-                                                            : PageSelection::parse(ui->pageSelectionEdit->text()));
+    const PageSelection pages = ui->allPagesRadio->isChecked()
+                                    ? PageSelection()
+                                    : PageSelection::parse(ui->pageSelectionEdit->text());
+    for (const int row : selectedRows())
+        m_listModel->setPages(row, pages);
 }
 
 void MainWindow::updateFormatOptions()
@@ -694,6 +880,78 @@ void MainWindow::formatChanged()
     const int index = ui->formatCombo->currentIndex();
     if (index >= 0 && index < ui->formatOptionsStack->count())
         ui->formatOptionsStack->setCurrentIndex(index);
+    // Only PNG images carry transparency; the choice stays for when PNG comes back.
+    ui->transparentCheckBox->setEnabled(formatExtension() == QLatin1String("png") &&
+                                        ui->optionsGroup->isEnabled());
+}
+
+void MainWindow::outputSizeChosen()
+{
+    const bool byResolution = ui->resolutionRadio->isChecked();
+    const bool able = ui->outputGroup->isEnabled();
+    for (QWidget* w : std::initializer_list<QWidget*>{ui->resolutionEdit, ui->dpiLabel})
+        w->setEnabled(able && byResolution);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui->widthSpinBox, ui->byLabel, ui->heightSpinBox, ui->pxLabel})
+        w->setEnabled(able && !byResolution);
+}
+
+QString MainWindow::namePatternExample() const
+{
+    const QString pattern = ui->namePatternEdit->text();
+    if (NamePattern::check(pattern) != NamePattern::Error::None)
+        return {};
+    QString name = tr("document");
+    int page = 1;
+    if (!m_listModel->isEmpty()) {
+        const PdfListEntry& first = m_listModel->entry(0);
+        name = baseNameOf(first.path);
+        const PageArray ranges = first.pages.rangesFor(first.pageCount);
+        if (!ranges.isEmpty())
+            page = qMin(ranges.first()[0], ranges.first()[1]);
+    }
+    return NamePattern::apply(pattern, name, page) + QLatin1Char('.') + formatExtension();
+}
+
+void MainWindow::updateNamePatternExample()
+{
+    QString badToken;
+    const NamePattern::Error error = NamePattern::check(ui->namePatternEdit->text(), &badToken);
+    const QString text = error == NamePattern::Error::None ? tr("Example: %1").arg(namePatternExample())
+                                                           : NamePattern::errorText(error, badToken);
+    // One line, so that the panel keeps its height; the whole text is the tooltip.
+    QLabel* label = ui->namePatternExample;
+    label->setText(label->fontMetrics().elidedText(text, Qt::ElideMiddle, qMax(label->width(), 40)));
+    label->setToolTip(text);
+    if (label->property("invalid").toBool() != (error != NamePattern::Error::None)) {
+        label->setProperty("invalid", error != NamePattern::Error::None);
+        label->style()->unpolish(label);
+        label->style()->polish(label);
+    }
+}
+
+bool MainWindow::checkOutputOptions()
+{
+    const auto refuse = [this](const QString& text, QWidget* field) {
+        showMessage(text, MessageType::Warning, QMessageBox::Ok);
+        field->setFocus();
+        return false;
+    };
+    if (ui->resolutionRadio->isChecked() && !ui->resolutionEdit->hasAcceptableInput())
+        return refuse(tr("The resolution must be a number from %1 to %2 dpi.").arg(kMinDpi).arg(kMaxDpi),
+                      ui->resolutionEdit);
+    if (formatExtension() == QLatin1String("jpg") && !ui->qualitySpinBox->hasAcceptableInput())
+        return refuse(tr("The quality must be a number from %1 to %2.").arg(kMinQuality).arg(kMaxQuality),
+                      ui->qualitySpinBox);
+    if (ui->sizeRadio->isChecked() && ui->widthSpinBox->value() == 0 && ui->heightSpinBox->value() == 0)
+        return refuse(
+            tr("Give a width or a height from 1 to %1 pixels, or choose Resolution.").arg(kMaxOutputPixels),
+            ui->widthSpinBox);
+    QString badToken;
+    const NamePattern::Error error = NamePattern::check(ui->namePatternEdit->text(), &badToken);
+    if (error != NamePattern::Error::None)
+        return refuse(NamePattern::errorText(error, badToken), ui->namePatternEdit);
+    return true;
 }
 
 QString MainWindow::formatExtension() const
@@ -762,7 +1020,7 @@ void MainWindow::createLanguageMenu()
         connect(item, &QAction::triggered, this, [this, item] { languageChosen(item); });
         ui->languageMenu->addAction(item);
     }
-    manager.setLanguage(QStringLiteral("en"));
+    applyStartLanguage();
     markCurrentLanguage();
 }
 

@@ -51,8 +51,14 @@ public:
                 QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
     QString programFolder() const { return m_programFolder; }
 
+    // Raises the window, then whatever belongs above it: the progress dialog of a run, an open dialog.
+    void bringToFront();
+
     // ---- file list ------------------------------------------------------------------------------
+    // The row the page controls show: the current row when it is selected, else the first selected.
     int selectedRow() const;
+    // Every selected row, in ascending order; the page controls and Remove act on all of them.
+    QList<int> selectedRows() const;
     void selectRow(int row);
     // The four column widths for a list view `width` pixels wide.
     static QList<int> columnWidthsFor(int width);
@@ -70,6 +76,9 @@ public:
     // Whether every row's page selection is valid.
     bool pageSelectionsAreValid() const;
     QString formatExtension() const;
+    // The name of the first image of the list with the name pattern as typed; empty when the pattern
+    // cannot name images.
+    QString namePatternExample() const;
 
     // ---- program data, menus, language and skin -------------------------------------------------
     // Applies a skin file (a style sheet) to the whole program; a missing file leaves the style.
@@ -88,6 +97,7 @@ public:
     QString lastAddFolder() const { return m_lastAddFolder; }
     void setLastAddFolder(const QString& folder) { m_lastAddFolder = folder; }
     bool addFolderSubfolders() const { return m_addFolderSubfolders; }
+    void setAddFolderSubfolders(bool subfolders) { m_addFolderSubfolders = subfolders; }
     // The one progress dialog of the program, shared by add commands and runs; null before the first.
     ProgressDialog* progressDialog() const { return m_progressDialog; }
 
@@ -139,6 +149,12 @@ private:
     void qualitySliderMoved();
     void qualitySpinBoxChanged();
     void filterResolutionKey(QChar& key);
+    // The size fields follow the Resolution | Size choice.
+    void outputSizeChosen();
+    void updateNamePatternExample();
+    // False, after saying which range applies, when resolution, quality, size or name pattern would
+    // not give images.
+    bool checkOutputOptions();
 
     // Conversion (MainWindowConvert.cpp).
     void convert();
@@ -167,11 +183,14 @@ private:
     void sameFolderToggled();
     void addRecentDestination();
     void setDestinationEnabled(bool able);
+    // The language of the settings file; at the first start the system's when there is a translation.
+    void applyStartLanguage();
 
     // Frame.
     void createForm();
     void initData();
-    void fitToSize();
+    // The window's minimum size: what its layout needs in the language shown, never below the design.
+    void fitMinimumSize();
     void connectSignals();
     void buildPopupMenus();
     void setUpShortcuts();
@@ -194,6 +213,8 @@ private:
     void fileListDoubleClicked();
     void showFileListMenu(const QPoint& pos);
     void fitColumnsToWidth();
+    // The width column `column` needs so that its header and its usual values show whole.
+    int neededColumnWidth(int column) const;
     void openSelectedPdf();
     void openSelectedPdfFolder();
 
@@ -205,8 +226,18 @@ private:
     // Key filters: clear `key` to drop the typed character.
     void filterPageSelectionKey(QChar& key);
     void checkPageSelectionOnLeave();
-    // The selected row takes the page controls' choice.
+    // The selected rows take the page controls' choice.
     void writePageSelection();
+    // The selection as valid for the file: good syntax and naming a page within 1..pageCount.
+    static bool fitsFile(const PageSelection& pages, int pageCount);
+    // The selected rows' lists that pass fitsFile become their last valid ones.
+    void keepValidPages();
+    // One line per row whose list names no page of its file.
+    QString noPageText(const QList<int>& rows) const;
+
+    // Page picker (MainWindowPages.cpp): chooses the selected row's pages from thumbnails.
+    void setUpPagePicker();
+    void pickPages();
 
     // Adding files (MainWindowAdd.cpp).
     void addFiles();
@@ -266,4 +297,11 @@ private:
     QMenu* m_fileListMenu = nullptr;
     QActionGroup* m_languageGroup = nullptr;
     bool m_checkingPages = false;
+    // The page controls are being set to show a row: their signals write nothing back.
+    bool m_showingRow = false;
+    // Saved language, or empty at the first start.
+    QString m_startLanguage;
+    // Settings kept from the file without a control of their own.
+    int m_renderJobs = 0;
+    int m_pageTimeoutSeconds = 0;
 };

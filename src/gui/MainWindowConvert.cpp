@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QProgressBar>
+#include <QRadioButton>
 #include <QSpinBox>
 
 namespace
@@ -50,6 +51,17 @@ void MainWindow::convert()
                     MessageType::Warning, QMessageBox::Ok);
         return;
     }
+    QList<int> noPage;
+    for (int i = 0; i < m_listModel->count(); ++i) {
+        if (!fitsFile(m_listModel->entry(i).pages, m_listModel->entry(i).pageCount))
+            noPage << i;
+    }
+    if (!noPage.isEmpty()) {
+        showMessage(noPageText(noPage), MessageType::Warning, QMessageBox::Ok);
+        return;
+    }
+    if (!checkOutputOptions())
+        return;
 
     setControlsEnabled(false);
     if (!m_progressDialog)
@@ -166,8 +178,19 @@ void MainWindow::buildJob()
     ConversionJob job;
     job.requestedFiles = m_listModel->count();
     job.format = formatExtension();
-    job.quality = ui->qualitySpinBox->text();
-    job.dpi = ui->resolutionEdit->text();
+    job.quality = QString::number(ui->qualitySpinBox->value());
+    // With Size chosen the resolution is unused; a half-typed one must not reach the job all the same.
+    job.dpi = ui->resolutionEdit->hasAcceptableInput() ? ui->resolutionEdit->text() : QStringLiteral("300");
+    job.antialias = ui->smoothCheckBox->isChecked();
+    job.grayscale = ui->grayCheckBox->isChecked();
+    job.transparentBackground = ui->transparentCheckBox->isChecked() && job.format == QLatin1String("png");
+    if (ui->sizeRadio->isChecked()) {
+        job.widthPx = ui->widthSpinBox->value();
+        job.heightPx = ui->heightSpinBox->value();
+    }
+    job.namePattern = ui->namePatternEdit->text();
+    job.jobs = m_renderJobs;
+    job.pageTimeoutSeconds = m_pageTimeoutSeconds;
 
     bool warnMissing = true;
     for (int i = 0; i < m_listModel->count(); ++i) {

@@ -4,6 +4,7 @@
 #include "Application.h"
 #include "FileUtils.h"
 #include "FolderPickerDialog.h"
+#include "LanguageManager.h"
 #include "MainWindow.h"
 #include "Settings.h"
 #include "ui_MainWindow.h"
@@ -16,13 +17,20 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalBlocker>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace
 {
+const QStringList kFormats = {QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("png"),
+                              QStringLiteral("tif")};
+
 // Replaces the items of the recent-folders box without touching the destination text.
 void setRecentFolders(QComboBox* box, const QStringList& folders)
 {
@@ -113,6 +121,40 @@ void MainWindow::loadSettings()
         m_lastDestination = ui->destinationCombo->currentText();
     }
     ui->actionShowCompletion->setChecked(m_showCompletion);
+
+    ui->formatCombo->setCurrentIndex(qMax(0, static_cast<int>(kFormats.indexOf(s.format))));
+    ui->resolutionEdit->setText(QString::number(s.dpi));
+    ui->qualitySpinBox->setValue(s.quality);
+    ui->smoothCheckBox->setChecked(s.antialias);
+    ui->grayCheckBox->setChecked(s.grayscale);
+    ui->transparentCheckBox->setChecked(s.transparentBackground);
+    (s.sizeInPixels ? ui->sizeRadio : ui->resolutionRadio)->setChecked(true);
+    ui->widthSpinBox->setValue(s.widthPx);
+    ui->heightSpinBox->setValue(s.heightPx);
+    ui->namePatternEdit->setText(s.namePattern);
+    ui->sameFolderCheckBox->setChecked(s.sameFolder);
+    sameFolderToggled();
+    m_addFolderSubfolders = s.addSubfolders;
+    m_startLanguage = s.language;
+    m_renderJobs = s.renderJobs;
+    m_pageTimeoutSeconds = s.pageTimeoutSeconds;
+    if (!s.windowGeometry.isEmpty())
+        restoreGeometry(s.windowGeometry);
+}
+
+void MainWindow::applyStartLanguage()
+{
+    LanguageManager& manager = LanguageManager::instance();
+    QString code = m_startLanguage;
+    if (code.isEmpty()) {
+        QStringList codes;
+        for (const LanguageManager::Language& language : manager.availableLanguages())
+            codes << language.code;
+        code = LanguageManager::codeForLocale(QLocale::system(), codes);
+    }
+    // A saved language whose file has gone gives English.
+    if (!manager.setLanguage(code))
+        manager.setLanguage(QStringLiteral("en"));
 }
 
 void MainWindow::saveSettings()
@@ -125,6 +167,26 @@ void MainWindow::saveSettings()
     s.lastDestination = m_lastDestination;
     s.lastAddFolder = m_lastAddFolder;
     s.showCompletion = m_showCompletion;
+    s.format = formatExtension();
+    // A value being typed that is out of range keeps the one last saved.
+    const AppSettings saved = SettingsStore(SettingsStore::settingsFile(folder)).load();
+    s.dpi = ui->resolutionEdit->hasAcceptableInput() ? ui->resolutionEdit->text().toInt() : saved.dpi;
+    s.quality = ui->qualitySpinBox->value();
+    s.antialias = ui->smoothCheckBox->isChecked();
+    s.grayscale = ui->grayCheckBox->isChecked();
+    s.transparentBackground = ui->transparentCheckBox->isChecked();
+    s.sizeInPixels = ui->sizeRadio->isChecked();
+    s.widthPx = ui->widthSpinBox->value();
+    s.heightPx = ui->heightSpinBox->value();
+    s.namePattern = NamePattern::check(ui->namePatternEdit->text()) == NamePattern::Error::None
+                        ? ui->namePatternEdit->text()
+                        : saved.namePattern;
+    s.sameFolder = ui->sameFolderCheckBox->isChecked();
+    s.addSubfolders = m_addFolderSubfolders;
+    s.language = LanguageManager::instance().languageCode();
+    s.windowGeometry = saveGeometry();
+    s.renderJobs = m_renderJobs;
+    s.pageTimeoutSeconds = m_pageTimeoutSeconds;
     SettingsStore(SettingsStore::settingsFile(folder)).save(s);
 }
 

@@ -184,6 +184,12 @@ void PdfListModel::setPages(int row, const PageSelection& pages)
     emit dataChanged(cell, cell, {Qt::DisplayRole});
 }
 
+void PdfListModel::setLastValidPages(int row, const PageSelection& pages)
+{
+    if (row >= 0 && row < count())
+        m_entries[row].lastValidPages = pages;
+}
+
 bool PdfListModel::contains(const QString& path) const
 {
     return std::any_of(m_entries.cbegin(), m_entries.cend(),

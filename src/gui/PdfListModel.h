@@ -10,9 +10,12 @@
 // One PDF file of the list.
 struct PdfListEntry
 {
-    QString name;          // shown name: base name + ".pdf"
-    QString path;          // full path as delivered; the entry's identity
-    PageSelection pages;   // the pages to convert; every page until the user chooses
+    QString name;        // shown name: base name + ".pdf"
+    QString path;        // full path as delivered; the entry's identity
+    PageSelection pages; // the pages to convert; every page until the user chooses
+    // The last selection that was valid for this file when the page field was left: what a refused
+    // text gives way to.
+    PageSelection lastValidPages;
     std::int64_t size = 0; // bytes, read when the row was added (0 when the file was missing)
     std::int32_t pageCount = 0;
 };
@@ -41,6 +44,7 @@ public:
     void remove(int row);
     void clear();
     void setPages(int row, const PageSelection& pages);
+    void setLastValidPages(int row, const PageSelection& pages);
 
     int count() const
     {

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -195,6 +196,30 @@ private slots:
         QVERIFY(lang.setLanguage(QStringLiteral("en")));
         QVERIFY(window.count > 0);
         QCOMPARE(lang.languageName(), QStringLiteral("English"));
+    }
+
+    // The first start's language: the system's when there is a translation of it, else English.
+    void languageForLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QString>("code");
+        QTest::newRow("zh_CN") << "zh_CN"
+                               << "zh_CN";
+        QTest::newRow("another Chinese: the Chinese there is") << "zh_TW"
+                                                               << "zh_CN";
+        QTest::newRow("English") << "en_GB"
+                                 << "en";
+        QTest::newRow("no translation") << "de_DE"
+                                        << "en";
+        QTest::newRow("C locale") << "C"
+                                  << "en";
+    }
+
+    void languageForLocale()
+    {
+        QFETCH(QString, locale);
+        QFETCH(QString, code);
+        QCOMPARE(LanguageManager::codeForLocale(QLocale(locale), {"en", "zh_CN"}), code);
     }
 
     void unknownCode_data()

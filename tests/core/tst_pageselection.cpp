@@ -31,6 +31,10 @@ private slots:
     void rangesForAFile_data();
     void rangesForAFile();
     void hugeText();
+    void textForPages_data();
+    void textForPages();
+    void pagesForAFile_data();
+    void pagesForAFile();
 };
 
 void TestPageSelection::parse_data()
@@ -168,6 +172,57 @@ void TestPageSelection::hugeText()
 
     QVERIFY(!PageSelection::parse(text + QStringLiteral(",")).isValid());
     QVERIFY(!PageSelection::parse(QString(1'000'000, u'9')).isValid());
+}
+
+void TestPageSelection::textForPages_data()
+{
+    QTest::addColumn<QVector<int>>("pages");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("runs and single pages")
+        << QVector<int>{2, 3, 4, 5, 6, 7, 9, 12, 13, 14} << "2-7, 9, 12-14";
+    QTest::newRow("one page") << QVector<int>{5} << "5";
+    QTest::newRow("two in a row") << QVector<int>{3, 4} << "3-4";
+    QTest::newRow("no run") << QVector<int>{1, 3, 5} << "1, 3, 5";
+    QTest::newRow("unordered, repeated") << QVector<int>{7, 2, 3, 2, 4, 7} << "2-4, 7";
+    QTest::newRow("none") << QVector<int>{} << "";
+    QTest::newRow("beyond the page range left out")
+        << QVector<int>{0, -3, 9998, 9999, 10000, 10001} << "9998-9999";
+}
+
+void TestPageSelection::textForPages()
+{
+    QFETCH(QVector<int>, pages);
+    QFETCH(QString, text);
+    QCOMPARE(PageSelection::textFor(pages), text);
+    // The window takes the text as it takes a typed one.
+    if (!text.isEmpty())
+        QVERIFY(PageSelection::parse(text).isValid());
+}
+
+void TestPageSelection::pagesForAFile_data()
+{
+    QTest::addColumn<PageSelection>("selection");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<QVector<int>>("pages");
+
+    QTest::newRow("every page") << PageSelection() << 4 << QVector<int>{1, 2, 3, 4};
+    QTest::newRow("ranges either way, repeats once")
+        << PageSelection::parse(QStringLiteral("7-5, 2, 2-3")) << 9 << QVector<int>{2, 3, 5, 6, 7};
+    QTest::newRow("pages past the end dropped")
+        << PageSelection::parse(QStringLiteral("2, 4-20")) << 5 << QVector<int>{2, 4, 5};
+    QTest::newRow("invalid selects none")
+        << PageSelection::parse(QStringLiteral("3,x")) << 5 << QVector<int>{};
+}
+
+void TestPageSelection::pagesForAFile()
+{
+    QFETCH(PageSelection, selection);
+    QFETCH(int, pageCount);
+    QFETCH(QVector<int>, pages);
+    QCOMPARE(selection.pagesFor(pageCount), pages);
+    // Written back as text, the pages read as the same selection.
+    QCOMPARE(PageSelection::parse(PageSelection::textFor(pages)).pagesFor(pageCount), pages);
 }
 
 QTEST_GUILESS_MAIN(TestPageSelection)

@@ -1,5 +1,6 @@
 // config.ini reading and writing, and the recent-destinations rules.
 
+#include "ConversionJob.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -187,6 +188,174 @@ private slots:
         QCOMPARE(back.lastDestination, s.lastDestination);
         QCOMPARE(back.lastAddFolder, s.lastAddFolder);
         QCOMPARE(back.showCompletion, false);
+    }
+
+    // Each option key read on its own: good values are taken, bad ones give the default, and a file
+    // written before the key existed (no key) gives the default as well.
+    void optionKey_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<QString>("written"); // empty: no such key in the file
+        QTest::addColumn<QString>("read");
+
+        QTest::newRow("format missing") << "Format"
+                                        << ""
+                                        << "jpg";
+        QTest::newRow("format png") << "Format"
+                                    << "png"
+                                    << "png";
+        QTest::newRow("format unknown") << "Format"
+                                        << "gif"
+                                        << "jpg";
+        QTest::newRow("resolution missing") << "Resolution"
+                                            << ""
+                                            << "300";
+        QTest::newRow("resolution highest")
+            << "Resolution" << QString::number(kMaxDpi) << QString::number(kMaxDpi);
+        QTest::newRow("resolution 0") << "Resolution"
+                                      << "0"
+                                      << "300";
+        QTest::newRow("resolution too high") << "Resolution" << QString::number(kMaxDpi + 1) << "300";
+        QTest::newRow("quality missing") << "Quality"
+                                         << ""
+                                         << "80";
+        QTest::newRow("quality 1") << "Quality"
+                                   << "1"
+                                   << "1";
+        QTest::newRow("quality 0") << "Quality"
+                                   << "0"
+                                   << "80";
+        QTest::newRow("smooth missing: on") << "SmoothText"
+                                            << ""
+                                            << "1";
+        QTest::newRow("smooth off") << "SmoothText"
+                                    << "0"
+                                    << "0";
+        QTest::newRow("gray on") << "Gray"
+                                 << "1"
+                                 << "1";
+        QTest::newRow("transparent on") << "TransparentBackground"
+                                        << "1"
+                                        << "1";
+        QTest::newRow("same folder missing") << "SaveInSameFolder"
+                                             << ""
+                                             << "0";
+        QTest::newRow("same folder on") << "SaveInSameFolder"
+                                        << "1"
+                                        << "1";
+        QTest::newRow("sub-folders on") << "IncludeSubfolders"
+                                        << "1"
+                                        << "1";
+        QTest::newRow("sub-folders garbage") << "IncludeSubfolders"
+                                             << "yes"
+                                             << "0";
+        QTest::newRow("language missing") << "Language"
+                                          << ""
+                                          << "";
+        QTest::newRow("language") << "Language"
+                                  << "zh_CN"
+                                  << "zh_CN";
+        QTest::newRow("width") << "WidthPx"
+                               << "1920"
+                               << "1920";
+        QTest::newRow("width too large") << "WidthPx" << QString::number(kMaxOutputPixels + 1) << "0";
+        QTest::newRow("name pattern") << "NamePattern"
+                                      << "{page:3}-{name}"
+                                      << "{page:3}-{name}";
+        QTest::newRow("name pattern without page") << "NamePattern"
+                                                   << "{name}"
+                                                   << "{name}_{page}";
+        QTest::newRow("render jobs missing: one per core") << "RenderJobs"
+                                                           << ""
+                                                           << "0";
+        QTest::newRow("render jobs") << "RenderJobs"
+                                     << "3"
+                                     << "3";
+        QTest::newRow("render jobs held to the bound") << "RenderJobs"
+                                                       << "100000" << QString::number(kMaxRenderJobs);
+        QTest::newRow("render jobs negative") << "RenderJobs"
+                                              << "-2"
+                                              << "0";
+        QTest::newRow("page time limit") << "PageTimeoutSeconds"
+                                         << "90"
+                                         << "90";
+        QTest::newRow("page time limit not a number") << "PageTimeoutSeconds"
+                                                      << "soon"
+                                                      << "0";
+    }
+
+    void optionKey()
+    {
+        QFETCH(QString, key);
+        QFETCH(QString, written);
+        QFETCH(QString, read);
+        const QString ini = freshIni();
+        // An older file: only the keys it always had, plus the one under test.
+        QByteArray text = "[Folder]\nFolder0=/a\n[FIsAlwaysShow]\nFIsAlwaysShow=0\n";
+        if (!written.isEmpty())
+            text += "[" + key.toUtf8() + "]\n" + key.toUtf8() + "=" + written.toUtf8() + "\n";
+        writeFile(ini, text);
+        const AppSettings s = SettingsStore(ini).load();
+        const QMap<QString, QString> values = {
+            {"Format", s.format},
+            {"Resolution", QString::number(s.dpi)},
+            {"Quality", QString::number(s.quality)},
+            {"SmoothText", QString::number(s.antialias)},
+            {"Gray", QString::number(s.grayscale)},
+            {"TransparentBackground", QString::number(s.transparentBackground)},
+            {"SaveInSameFolder", QString::number(s.sameFolder)},
+            {"IncludeSubfolders", QString::number(s.addSubfolders)},
+            {"Language", s.language},
+            {"WidthPx", QString::number(s.widthPx)},
+            {"NamePattern", s.namePattern},
+            {"RenderJobs", QString::number(s.renderJobs)},
+            {"PageTimeoutSeconds", QString::number(s.pageTimeoutSeconds)},
+        };
+        QVERIFY2(values.contains(key), qPrintable(key));
+        QCOMPARE(values.value(key), read);
+        // The keys the file always had still read as before.
+        QCOMPARE(s.recentFolders, QStringList{QStringLiteral("/a")});
+        QVERIFY(!s.showCompletion);
+    }
+
+    void optionsRoundTrip()
+    {
+        const QString ini = freshIni();
+        AppSettings s;
+        s.format = QStringLiteral("tif");
+        s.dpi = 150;
+        s.quality = 55;
+        s.antialias = false;
+        s.grayscale = true;
+        s.transparentBackground = true;
+        s.sizeInPixels = true;
+        s.widthPx = 800;
+        s.heightPx = 0;
+        s.namePattern = QStringLiteral("{name} p{page:2}");
+        s.sameFolder = true;
+        s.addSubfolders = true;
+        s.language = QStringLiteral("zh_CN");
+        s.windowGeometry = QByteArray("\x01\x02geometry\xff", 12);
+        s.renderJobs = 2;
+        s.pageTimeoutSeconds = 30;
+        QVERIFY(SettingsStore(ini).save(s));
+        const AppSettings back = SettingsStore(ini).load();
+        QCOMPARE(back.format, s.format);
+        QCOMPARE(back.dpi, s.dpi);
+        QCOMPARE(back.quality, s.quality);
+        QCOMPARE(back.antialias, s.antialias);
+        QCOMPARE(back.grayscale, s.grayscale);
+        QCOMPARE(back.transparentBackground, s.transparentBackground);
+        QCOMPARE(back.sizeInPixels, s.sizeInPixels);
+        QCOMPARE(back.widthPx, s.widthPx);
+        QCOMPARE(back.heightPx, s.heightPx);
+        QCOMPARE(back.namePattern, s.namePattern);
+        QCOMPARE(back.sameFolder, s.sameFolder);
+        QCOMPARE(back.addSubfolders, s.addSubfolders);
+        QCOMPARE(back.language, s.language);
+        QCOMPARE(back.windowGeometry, s.windowGeometry);
+        QCOMPARE(back.renderJobs, s.renderJobs);
+        QCOMPARE(back.pageTimeoutSeconds, s.pageTimeoutSeconds);
     }
 
     void saveWritesTheListedKeysAndKeepsOlderOnes()

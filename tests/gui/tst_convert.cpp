@@ -439,7 +439,8 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         for (const char* name : {"resolutionEdit", "formatCombo", "qualitySlider", "qualitySpinBox",
-                                 "allPagesRadio", "somePagesRadio", "pageSelectionEdit"})
+                                 "allPagesRadio", "somePagesRadio", "pageSelectionEdit", "smoothCheckBox",
+                                 "grayCheckBox", "resolutionRadio", "sizeRadio", "namePatternEdit"})
             QTest::newRow(name) << QString::fromLatin1(name);
     }
 

@@ -115,8 +115,7 @@ private slots:
         // Two rows, the first selected; the page field edits it.
         w->listModel()->append(makeFile(QStringLiteral("a.pdf")), 3);
         w->listModel()->append(makeFile(QStringLiteral("b.pdf")), 3);
-        auto* list = child<QTableView>("fileList");
-        list->selectRow(0);
+        w->selectRow(0); // by the model: keyboard modifiers left by an earlier row would extend it
         if (command == QLatin1String("convert"))
             w->listModel()->clear();
         auto* pages = child<QLineEdit>("pageSelectionEdit");

@@ -149,6 +149,8 @@ private slots:
     void init()
     {
         MessageBox::resetTestHooks();
+        // Every window starts from no settings: options are remembered across windows.
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).removeRecursively();
         w = std::make_unique<MainWindow>(nullptr, kBin);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
@@ -166,7 +168,8 @@ private slots:
 
     void startsAsDesigned()
     {
-        QCOMPARE(w->minimumSize(), QSize(590, 560));
+        // The designed minimum, or more where the texts and options need it.
+        QCOMPARE(w->minimumSize(), QSize(590, 560).expandedTo(w->minimumSizeHint()));
         QCOMPARE(list()->model()->columnCount(), 4);
         QCOMPARE(list()->model()->rowCount(), 0);
         QVERIFY(child<QRadioButton>("allPagesRadio")->isChecked());
@@ -391,13 +394,14 @@ private slots:
         QCOMPARE(w->entries().at(1).pages.text(), QStringLiteral("3,5"));
         QCOMPARE(cell(1, 3), QStringLiteral("3,5"));
 
-        // Keyboard: moving to row 2 loads "All Pages"; the field keeps its text, disabled.
+        // Keyboard: moving to row 2 loads "All Pages"; the field, disabled, shows that row's own
+        // default, not the list of the row before.
         list()->setFocus();
         QTest::keyClick(list(), Qt::Key_Down);
         QCOMPARE(w->selectedRow(), 2);
         QVERIFY(all->isChecked());
         QVERIFY(!field->isEnabled());
-        QCOMPARE(field->text(), QStringLiteral("3,5"));
+        QCOMPARE(field->text(), QStringLiteral("1-1"));
         QCOMPARE(cell(2, 3), QStringLiteral("All Pages"));
         QTest::keyClick(list(), Qt::Key_Up);
         QVERIFY(part->isChecked());
@@ -455,8 +459,10 @@ private slots:
         QTest::addColumn<QString>("expected");
         QTest::newRow("digits, comma and hyphen pass") << "" << 0 << "12,3-4"
                                                        << "12,3-4";
-        QTest::newRow("letters and blanks are dropped") << "" << 0 << "1a b2"
-                                                        << "12";
+        QTest::newRow("letters are dropped, blanks pass") << "" << 0 << "1a, b2"
+                                                          << "1, 2";
+        QTest::newRow("no separator after a separator and blanks") << "3, " << 3 << ","
+                                                                   << "3, ";
         QTest::newRow("comma into an empty field") << "" << 0 << ","
                                                    << "";
         QTest::newRow("hyphen into an empty field") << "" << 0 << "-"
@@ -638,7 +644,17 @@ private slots:
             format->setCurrentIndex(i);
             QCOMPARE(pages->currentIndex(), i);
             QCOMPARE(w->formatExtension(), codes[i]);
+            // Transparency is a PNG matter.
+            QCOMPARE(child<QCheckBox>("transparentCheckBox")->isEnabled(), codes[i] == QLatin1String("png"));
         }
+        // The size fields follow the Resolution | Size choice.
+        child<QRadioButton>("sizeRadio")->click();
+        QVERIFY(!child<QLineEdit>("resolutionEdit")->isEnabled());
+        QVERIFY(child<QSpinBox>("widthSpinBox")->isEnabled() &&
+                child<QSpinBox>("heightSpinBox")->isEnabled());
+        child<QRadioButton>("resolutionRadio")->click();
+        QVERIFY(child<QLineEdit>("resolutionEdit")->isEnabled());
+        QVERIFY(!child<QSpinBox>("widthSpinBox")->isEnabled());
         QVERIFY(!format->isEditable());
 
         auto* slider = child<QSlider>("qualitySlider");
@@ -652,28 +668,167 @@ private slots:
         auto* dpi = child<QLineEdit>("resolutionEdit");
         dpi->clear();
         QTest::keyClicks(dpi, QStringLiteral("1x2.34"));
-        QCOMPARE(dpi->text(), QStringLiteral("123"));
+        QCOMPARE(dpi->text(), QStringLiteral("1234"));
+        // The controls hold resolution and quality to their ranges.
+        dpi->clear();
+        QTest::keyClicks(dpi, QStringLiteral("240000"));
+        QCOMPARE(dpi->text(), QStringLiteral("2400"));
+        spin->setValue(0);
+        QCOMPARE(spin->value(), 1);
+        slider->setValue(0);
+        QCOMPARE(slider->value(), 1);
+        spin->setValue(101);
+        QCOMPARE(spin->value(), 100);
     }
 
-    void framePanelsAndPositions()
+    // Every control of the option column gets the room it asks for, at the minimum size and large, in
+    // both languages; the groups keep their own height (no rows spread over a tall panel).
+    void optionPanelsFit_data()
     {
-        auto* list = child<QWidget>("fileListPanel");
-        auto* top = child<QGroupBox>("pagesGroup");
-        auto* low = child<QGroupBox>("optionsGroup");
-        for (const QSize& size : {QSize(590, 560), QSize(801, 677), QSize(1000, 700), QSize(1200, 901)}) {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("zh_CN") << "zh_CN";
+    }
+    void optionPanelsFit()
+    {
+        QFETCH(QString, language);
+        QVERIFY(LanguageManager::instance().setLanguage(language));
+        QCoreApplication::processEvents();
+        auto* panel = child<QWidget>("optionsPanel");
+        for (const QSize& size : {QSize(10, 10), QSize(1280, 900)}) {
             w->resize(size);
             QTRY_COMPARE(w->size(), size.expandedTo(w->minimumSize()));
             QCoreApplication::processEvents();
-            const int listHeight = list->height();
-            QCOMPARE(top->height(), low->height());
-            QCOMPARE(low->y() - top->geometry().bottom() - 1, 8);
-            QCOMPARE(top->height() + 8 + low->height(), listHeight - ((listHeight - 8) % 2));
-            QCOMPARE(top->mapTo(w.get(), QPoint()).y(), list->mapTo(w.get(), QPoint()).y());
+            QVERIFY(w->minimumSize().width() >= 590 && w->minimumSize().height() >= 560);
+            for (QWidget* c : panel->findChildren<QWidget*>()) {
+                if (!c->isVisibleTo(w.get()) || qobject_cast<QStackedWidget*>(c) ||
+                    c->parentWidget() == nullptr)
+                    continue;
+                const QSize need = c->minimumSizeHint();
+                QVERIFY2(c->width() >= need.width() && c->height() >= need.height(),
+                         qPrintable(c->objectName() + QStringLiteral(" cut at %1x%2: %3x%4 < %5x%6")
+                                                          .arg(size.width())
+                                                          .arg(size.height())
+                                                          .arg(c->width())
+                                                          .arg(c->height())
+                                                          .arg(need.width())
+                                                          .arg(need.height())));
+                // Inside its parent, and the panel inside the window's middle.
+                QVERIFY2(c->parentWidget()->rect().contains(c->geometry()), qPrintable(c->objectName()));
+            }
+            for (const char* group : {"pagesGroup", "optionsGroup", "outputGroup"}) {
+                auto* g = child<QGroupBox>(group);
+                QVERIFY2(g->height() <= g->sizeHint().height(), group);
+            }
+            QVERIFY(panel->geometry().bottom() <= child<QWidget>("fileListPanel")->geometry().bottom());
+            // The list's headers show whole, with no scrolling sideways.
+            QHeaderView* header = list()->horizontalHeader();
+            QVERIFY2(
+                header->length() <= list()->viewport()->width(),
+                qPrintable(QStringLiteral("%1 > %2").arg(header->length()).arg(list()->viewport()->width())));
+            for (int c = 1; c < 4; ++c) {
+                const QString text = list()->model()->headerData(c, Qt::Horizontal).toString();
+                QVERIFY2(header->sectionSize(c) >= header->fontMetrics().horizontalAdvance(text) + 8,
+                         qPrintable(text));
+            }
         }
+        QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("en")));
 
         QCOMPARE(MainWindow::columnWidthsFor(436), QList<int>({147, 67, 114, 109}));
         QCOMPARE(MainWindow::columnWidthsFor(518), QList<int>({175, 80, 135, 130}));
         QCOMPARE(MainWindow::columnWidthsFor(259), QList<int>({88, 40, 68, 65})); // 87.5 rounds to even
+    }
+
+    // Several rows selected: the page controls write to all of them, Remove takes all of them.
+    void severalRowsAtOnce()
+    {
+        for (int i = 0; i < 4; ++i)
+            addRow(makeFile(QStringLiteral("s%1.pdf").arg(i), 100), 10);
+        auto* field = child<QLineEdit>("pageSelectionEdit");
+        const QPoint row1 = list()->visualRect(list()->model()->index(1, 0)).center();
+        const QPoint row3 = list()->visualRect(list()->model()->index(3, 0)).center();
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, row1);
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ShiftModifier, row3);
+        QCOMPARE(w->selectedRows(), QList<int>({1, 2, 3}));
+        QCOMPARE(w->selectedRow(), 3); // the row clicked last is the one shown
+        child<QRadioButton>("somePagesRadio")->click();
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("2, 4-6"));
+        for (int row : {1, 2, 3})
+            QCOMPARE(cell(row, 3), QStringLiteral("2, 4-6"));
+        QCOMPARE(cell(0, 3), QStringLiteral("All Pages"));
+
+        // Ctrl+click takes row 2 out; Remove removes rows 1 and 3.
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                          list()->visualRect(list()->model()->index(2, 0)).center());
+        QCOMPARE(w->selectedRows(), QList<int>({1, 3}));
+        QTest::mouseClick(child<QToolButton>("removeButton"), Qt::LeftButton);
+        QCOMPARE(names(), QStringList({"s0.pdf", "s2.pdf"}));
+        QCOMPARE(w->selectedRows(), QList<int>({1})); // the row that moved into the first place
+    }
+
+    // A refused text gives each file back its own last valid pages, also when several are selected.
+    void refusedTextRestoresEachRow_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("refusedForShort"); // refused for the 1-page file only
+        QTest::newRow("bad syntax") << "1,,x" << false;
+        QTest::newRow("beyond the end of one file") << "7-2" << true;
+        QTest::newRow("beyond the end of both") << "999" << false;
+        QTest::newRow("partly beyond the end is fine") << "1-50" << false;
+    }
+    void refusedTextRestoresEachRow()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, refusedForShort);
+        addRow(makeFile(QStringLiteral("long.pdf"), 100), 12);
+        addRow(makeFile(QStringLiteral("short.pdf"), 100), 1);
+        auto* field = child<QLineEdit>("pageSelectionEdit");
+        const auto leave = [field] {
+            QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+            QApplication::sendEvent(field, &out);
+        };
+        // Each row gets a list of its own, checked on leaving.
+        selectRow(0);
+        child<QRadioButton>("somePagesRadio")->click();
+        field->setText(QStringLiteral("3-5"));
+        leave();
+        selectRow(1);
+        child<QRadioButton>("somePagesRadio")->click();
+        QCOMPARE(field->text(), QStringLiteral("1-1")); // not the other row's list
+        leave();
+
+        list()->selectAll();
+        field->setText(typed);
+        MessageBox::queueAnswers({QMessageBox::Ok});
+        leave();
+        const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
+        const bool fits = typed == QLatin1String("1-50");
+        QCOMPARE(boxes.size(), fits ? 0 : 1);
+        if (refusedForShort) {
+            QVERIFY2(boxes.first().text.contains(QStringLiteral("short.pdf")),
+                     qPrintable(boxes.first().text));
+            QVERIFY(!boxes.first().text.contains(QStringLiteral("long.pdf")));
+            QCOMPARE(cell(0, 3), typed);
+        } else if (!fits) {
+            QCOMPARE(cell(0, 3), QStringLiteral("3-5"));
+        }
+        QCOMPARE(cell(1, 3), fits ? typed : QStringLiteral("1-1"));
+        // The field shows the shown row's own pages again.
+        QCOMPARE(field->text(), w->entries().at(w->selectedRow()).pages.text());
+
+        // Convert refuses a list naming no page of its file, set however it was.
+        if (!fits) {
+            w->listModel()->setPages(1, PageSelection::parse(QStringLiteral("5")));
+            child<QComboBox>("destinationCombo")->setEditText(FDir.path());
+            MessageBox::queueAnswers({QMessageBox::Ok});
+            child<QAbstractButton>("convertButton")->click();
+            const QList<MessageBox::Record> refusal = MessageBox::takeRecords();
+            QCOMPARE(refusal.size(), 1);
+            QVERIFY2(refusal.first().text.contains(QStringLiteral("short.pdf")),
+                     qPrintable(refusal.first().text));
+            QVERIFY(!w->isConverting());
+        }
     }
 
     void wholeWindowEnabledState()
@@ -880,9 +1035,7 @@ private slots:
         trigger("listMenuOpenFolder");
         QCOMPARE(sink.urls,
                  QList<QUrl>({QUrl::fromLocalFile(pdf), QUrl::fromLocalFile(FDir.filePath("sub"))}));
-        // Double click opens the file as well.
-        emit list()->doubleClicked(list()->model()->index(0, 1));
-        QCOMPARE(sink.urls.size(), 3);
+        // A double click chooses the row's pages instead (gui/tst_pagepicker); the file opens from the menu.
 
         MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
         selectRow(1);
@@ -899,7 +1052,7 @@ private slots:
         QCOMPARE(boxes[3].text, kPdfMissing);
         for (const auto& box : boxes)
             QCOMPARE(box.type, MessageType::Error);
-        QCOMPARE(sink.urls.size(), 3);
+        QCOMPARE(sink.urls.size(), 2);
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     }
 

@@ -5,10 +5,16 @@
 #include "ConvertTestSupport.h"
 #include "FileUtils.h"
 #include "FolderPickerDialog.h"
+#include "NamePattern.h"
 #include "Settings.h"
 
+#include <QAbstractItemView>
+#include <QCompleter>
 #include <QDesktopServices>
+#include <QRadioButton>
 #include <QSettings>
+#include <QSlider>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -285,6 +291,143 @@ private slots:
             QCOMPARE(savedValue("Folder/Folder" + QString::number(i)), after.at(i));
         TWindow again;
         QCOMPARE(items(again.Child<QComboBox>("destinationCombo")).mid(0, after.size()), after);
+    }
+
+    // Every option set in one window is there in the next one.
+    void restartKeepsOptions()
+    {
+        {
+            TWindow w;
+            w.Form->resize(900, 720);
+            w.Child<QComboBox>("formatCombo")->setCurrentIndex(2);
+            w.Child<QLineEdit>("resolutionEdit")->setText(QStringLiteral("150"));
+            w.Child<QSpinBox>("qualitySpinBox")->setValue(42);
+            w.Child<QCheckBox>("smoothCheckBox")->click();
+            w.Child<QCheckBox>("grayCheckBox")->click();
+            w.Child<QCheckBox>("transparentCheckBox")->click();
+            w.Child<QRadioButton>("sizeRadio")->click();
+            w.Child<QSpinBox>("widthSpinBox")->setValue(640);
+            w.Child<QLineEdit>("namePatternEdit")->setText(QStringLiteral("{name}-{page:3}"));
+            w.Child<QCheckBox>("sameFolderCheckBox")->click();
+            w.Form->setAddFolderSubfolders(true);
+            w.Form->findChild<QAction*>(QStringLiteral("Language_zh_CN"))->trigger();
+            w.Form->close(); // as the user closes it, at its own size
+        }
+        MainWindow again(nullptr, QStringLiteral(ORVANE_BIN_DIR "/"));
+        const auto restoreEnglish =
+            qScopeGuard([] { LanguageManager::instance().setLanguage(QStringLiteral("en")); });
+        QCOMPARE(again.size(), QSize(900, 720));
+        QCOMPARE(again.formatExtension(), QStringLiteral("png"));
+        QCOMPARE(again.findChild<QLineEdit*>("resolutionEdit")->text(), QStringLiteral("150"));
+        QCOMPARE(again.findChild<QSlider*>("qualitySlider")->value(), 42);
+        QVERIFY(!again.findChild<QCheckBox*>("smoothCheckBox")->isChecked());
+        QVERIFY(again.findChild<QCheckBox*>("grayCheckBox")->isChecked());
+        QVERIFY(again.findChild<QCheckBox*>("transparentCheckBox")->isChecked());
+        QVERIFY(again.findChild<QRadioButton*>("sizeRadio")->isChecked());
+        QCOMPARE(again.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
+        QCOMPARE(again.findChild<QLineEdit*>("namePatternEdit")->text(), QStringLiteral("{name}-{page:3}"));
+        QVERIFY(again.findChild<QCheckBox*>("sameFolderCheckBox")->isChecked());
+        QVERIFY(!again.findChild<QComboBox*>("destinationCombo")->isEnabled());
+        QVERIFY(again.addFolderSubfolders());
+        QCOMPARE(LanguageManager::instance().languageCode(), QStringLiteral("zh_CN"));
+    }
+
+    // At the first start (no Language key) the system's language is taken when there is a
+    // translation; the tests run in the C locale, which has none: English.
+    void firstStartLanguage()
+    {
+        LanguageManager::instance().setLanguage(QStringLiteral("zh_CN"));
+        {
+            TWindow w;
+            QCOMPARE(LanguageManager::instance().languageCode(),
+                     LanguageManager::codeForLocale(QLocale::system(), {"en", "zh_CN"}));
+            QCOMPARE(LanguageManager::instance().languageCode(), QStringLiteral("en"));
+        }
+        QCOMPARE(savedValue("Language/Language"), QStringLiteral("en"));
+    }
+
+    // Typing the start of a recent folder keeps the text as typed: the rest is only offered.
+    void destinationCompletesOnlyInAPopup()
+    {
+        writeFile(settingsFile(), "[Folder]\nFolder0=/out/Q100\n");
+        TWindow w;
+        auto* dir = w.Child<QComboBox>("destinationCombo");
+        QCOMPARE(dir->completer()->completionMode(), QCompleter::PopupCompletion);
+        dir->lineEdit()->clear();
+        QTest::keyClicks(dir->lineEdit(), QStringLiteral("/out/Q1"));
+        QCOMPARE(dir->currentText(), QStringLiteral("/out/Q1"));
+        QCOMPARE(w.Form->destinationFolder(), QStringLiteral("/out/Q1"));
+        QCOMPARE(dir->completer()->currentCompletion(), QStringLiteral("/out/Q100"));
+        dir->completer()->popup()->hide();
+    }
+
+    // The options reach the job the window hands to the worker; values that give no images are
+    // refused on Convert with the range or the pattern's fault.
+    void optionsReachTheJob()
+    {
+        if (!HaveCorpus())
+            QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
+        TWindow w;
+        w.add(Corpus(QStringLiteral("minimal-document.pdf")));
+        w.SetOutput(2, 18, Tmp());
+        w.Child<QCheckBox>("smoothCheckBox")->click();
+        w.Child<QCheckBox>("grayCheckBox")->click();
+        w.Child<QCheckBox>("transparentCheckBox")->click();
+        w.Child<QLineEdit>("namePatternEdit")->setText(QStringLiteral("{name}"));
+        const auto refused = [&w](const QString& expected) {
+            MessageBox::queueAnswers({QMessageBox::Ok});
+            w.Convert();
+            const auto boxes = MessageBox::takeRecords();
+            QCOMPARE(boxes.size(), 1);
+            QVERIFY2(boxes.first().text.contains(expected), qPrintable(boxes.first().text));
+            QVERIFY(!w.Form->isConverting());
+        };
+        refused(NamePattern::errorText(NamePattern::Error::NoPageToken));
+        w.Child<QLineEdit>("namePatternEdit")->setText(QStringLiteral("p{page:2}"));
+        QCOMPARE(w.Child<QLabel>("namePatternExample")->toolTip(), QStringLiteral("Example: p01.png"));
+        for (const QString& dpi : {QString(), QStringLiteral("0")}) {
+            w.Child<QLineEdit>("resolutionEdit")->setText(dpi);
+            refused(QStringLiteral("from 1 to 2400 dpi"));
+        }
+        w.Child<QRadioButton>("sizeRadio")->click();
+        refused(QStringLiteral("width or a height"));
+        w.Child<QSpinBox>("heightSpinBox")->setValue(100);
+
+        DialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        const ConversionJob& job = w.Form->job();
+        QVERIFY(!job.antialias);
+        QVERIFY(job.grayscale);
+        QVERIFY(job.transparentBackground);
+        QCOMPARE(job.widthPx, 0);
+        QCOMPARE(job.heightPx, 100);
+        QCOMPARE(job.namePattern, QStringLiteral("p{page:2}"));
+        QCOMPARE(job.jobs, 0);
+        QCOMPARE(job.pageTimeoutSeconds, 0);
+    }
+
+    void helperCountAndTimeLimitFromTheFile()
+    {
+        if (!HaveCorpus())
+            QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
+        writeFile(settingsFile(),
+                  "[RenderJobs]\nRenderJobs=2\n[PageTimeoutSeconds]\nPageTimeoutSeconds=45\n");
+        {
+            TWindow w;
+            w.add(Corpus(QStringLiteral("minimal-document.pdf")));
+            w.SetOutput(0, 18, Tmp());
+            DialogDriver driver;
+            driver.ExpectCompleted();
+            w.Convert();
+            QVERIFY(w.WaitForEnd());
+            QCOMPARE(w.Form->job().jobs, 2);
+            QCOMPARE(w.Form->job().pageTimeoutSeconds, 45);
+            QVERIFY(w.Form->job().antialias);
+            QVERIFY(!w.Form->job().transparentBackground); // PNG only
+        }
+        QCOMPARE(savedValue("RenderJobs/RenderJobs"), QStringLiteral("2")); // kept for the next start
     }
 
     void damagedSettingsFile_data()

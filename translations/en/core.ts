@@ -8,6 +8,18 @@
         <translation>Gray images instead of colour.</translation>
     </message>
     <message>
+        <source>PNG only: a transparent background instead of white (colour images).</source>
+        <translation>PNG only: a transparent background instead of white (colour images).</translation>
+    </message>
+    <message>
+        <source>Fit each page into this width in pixels, keeping its proportions (with --height: into that box); replaces --dpi.</source>
+        <translation>Fit each page into this width in pixels, keeping its proportions (with --height: into that box); replaces --dpi.</translation>
+    </message>
+    <message>
+        <source>Fit each page into this height in pixels, keeping its proportions; replaces --dpi.</source>
+        <translation>Fit each page into this height in pixels, keeping its proportions; replaces --dpi.</translation>
+    </message>
+    <message>
         <source>Image names: {name} (the PDF&apos;s name), {page}, {page:N} (page number zero-padded to N digits) and any text (default {name}_{page}).</source>
         <translation>Image names: {name} (the PDF&apos;s name), {page}, {page:N} (page number zero-padded to N digits) and any text (default {name}_{page}).</translation>
     </message>
@@ -34,18 +46,6 @@
     <message>
         <source>invalid --name-pattern &quot;%1&quot;: %2</source>
         <translation>invalid --name-pattern &quot;%1&quot;: %2</translation>
-    </message>
-    <message>
-        <source>PNG only: a transparent background instead of white (colour images).</source>
-        <translation>PNG only: a transparent background instead of white (colour images).</translation>
-    </message>
-    <message>
-        <source>Fit each page into this width in pixels, keeping its proportions (with --height: into that box); replaces --dpi.</source>
-        <translation>Fit each page into this width in pixels, keeping its proportions (with --height: into that box); replaces --dpi.</translation>
-    </message>
-    <message>
-        <source>Fit each page into this height in pixels, keeping its proportions; replaces --dpi.</source>
-        <translation>Fit each page into this height in pixels, keeping its proportions; replaces --dpi.</translation>
     </message>
 </context>
 <context>

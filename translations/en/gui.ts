@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Fonts not embedded in these files were drawn with substitutes:</source>
-        <translation>Fonts not embedded in these files were drawn with substitutes:</translation>
+        <translation>Conversion Is Completed</translation>
     </message>
 </context>
 <context>
@@ -370,6 +370,106 @@
         <source>The folder could not be opened: </source>
         <translation>The folder could not be opened: </translation>
     </message>
+    <message>
+        <source>Choose the pages of the selected file from their thumbnails</source>
+        <translation>Choose the pages of the selected file from their thumbnails</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ges...</source>
+        <translation>Pa&amp;ges...</translation>
+    </message>
+    <message>
+        <source>Choose Pa&amp;ges...</source>
+        <translation>Choose Pa&amp;ges...</translation>
+    </message>
+    <message>
+        <source>The pages of this PDF file could not be read.</source>
+        <translation>The pages of this PDF file could not be read.</translation>
+    </message>
+    <message>
+        <source>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</source>
+        <translation>Selected Pages</translation>
+    </message>
+    <message>
+        <source>Smooth te&amp;xt and lines</source>
+        <translation>Smooth te&amp;xt and lines</translation>
+    </message>
+    <message>
+        <source>Gray images instead of colour</source>
+        <translation>Gray images instead of colour</translation>
+    </message>
+    <message>
+        <source>&amp;Gray</source>
+        <translation>&amp;Gray</translation>
+    </message>
+    <message>
+        <source>PNG only: no white behind the page</source>
+        <translation>PNG only: no white behind the page</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent background</source>
+        <translation>&amp;Transparent background</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Size the images by resolution</source>
+        <translation>Size the images by resolution</translation>
+    </message>
+    <message>
+        <source>Fit each page into a width and height in pixels</source>
+        <translation>Fit each page into a width and height in pixels</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>Si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>Largest width of the images in pixels; - leaves the width free</source>
+        <translation>Largest width of the images in pixels; - leaves the width free</translation>
+    </message>
+    <message>
+        <source>Largest height of the images in pixels; - leaves the height free</source>
+        <translation>Largest height of the images in pixels; - leaves the height free</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation>&amp;Names:</translation>
+    </message>
+    <message>
+        <source>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</source>
+        <translation>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; names no page of this file, which has pages 1 to %3.</source>
+        <translation>%1: &quot;%2&quot; names no page of this file, which has pages 1 to %3.</translation>
+    </message>
+    <message>
+        <source>document</source>
+        <translation>document</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Example: %1</translation>
+    </message>
+    <message>
+        <source>The resolution must be a number from %1 to %2 dpi.</source>
+        <translation>The resolution must be a number from %1 to %2 dpi.</translation>
+    </message>
+    <message>
+        <source>The quality must be a number from %1 to %2.</source>
+        <translation>The quality must be a number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
+        <translation>Give a width or a height from 1 to %1 pixels, or choose Resolution.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -435,6 +535,44 @@
     </message>
 </context>
 <context>
+    <name>PagePickerDialog</name>
+    <message>
+        <source>Choose Pages</source>
+        <translation>Choose Pages</translation>
+    </message>
+    <message>
+        <source>Click a page to select it; Shift+click selects a run of pages, Ctrl+click adds or removes one page.</source>
+        <translation>Click a page to select it; Shift+click selects a run of pages, Ctrl+click adds or removes one page.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Select &amp;All</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>Select &amp;None</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Selected pages: %1 of %2</source>
+        <translation>Selected pages: %1 of %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageThumbnailModel</name>
+    <message>
+        <source>Page %1</source>
+        <translation>Page %1</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>OK</source>
@@ -446,7 +584,7 @@
     </message>
     <message>
         <source>Wrong password. Try again.</source>
-        <translation>Wrong password. Try again.</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Leave out this file and every further protected file of this add, without asking</source>

@@ -8,6 +8,18 @@
         <translation>生成灰度图片，而非彩色图片。</translation>
     </message>
     <message>
+        <source>PNG only: a transparent background instead of white (colour images).</source>
+        <translation>仅限 PNG：以透明背景代替白色背景（彩色图片）。</translation>
+    </message>
+    <message>
+        <source>Fit each page into this width in pixels, keeping its proportions (with --height: into that box); replaces --dpi.</source>
+        <translation>按此像素宽度缩放每一页并保持宽高比（与 --height 同用时缩放到该框内）；代替 --dpi。</translation>
+    </message>
+    <message>
+        <source>Fit each page into this height in pixels, keeping its proportions; replaces --dpi.</source>
+        <translation>按此像素高度缩放每一页并保持宽高比；代替 --dpi。</translation>
+    </message>
+    <message>
         <source>Image names: {name} (the PDF&apos;s name), {page}, {page:N} (page number zero-padded to N digits) and any text (default {name}_{page}).</source>
         <translation>图片名称：{name}（PDF 文件名）、{page}、{page:N}（页码，用零补足 N 位）及任意文字（默认 {name}_{page}）。</translation>
     </message>
@@ -34,18 +46,6 @@
     <message>
         <source>invalid --name-pattern &quot;%1&quot;: %2</source>
         <translation>无效的 --name-pattern“%1”：%2</translation>
-    </message>
-    <message>
-        <source>PNG only: a transparent background instead of white (colour images).</source>
-        <translation>仅限 PNG：以透明背景代替白色背景（彩色图片）。</translation>
-    </message>
-    <message>
-        <source>Fit each page into this width in pixels, keeping its proportions (with --height: into that box); replaces --dpi.</source>
-        <translation>按此像素宽度缩放每一页并保持宽高比（与 --height 同用时缩放到该框内）；代替 --dpi。</translation>
-    </message>
-    <message>
-        <source>Fit each page into this height in pixels, keeping its proportions; replaces --dpi.</source>
-        <translation>按此像素高度缩放每一页并保持宽高比；代替 --dpi。</translation>
     </message>
 </context>
 <context>
@@ -106,19 +106,19 @@
     <name>NamePattern</name>
     <message>
         <source>The name pattern is empty.</source>
-        <translation>名称模式为空。</translation>
+        <translation>文件名模式为空。</translation>
     </message>
     <message>
         <source>The name pattern needs {page} or {page:N}, or every page of a file would get the same name.</source>
-        <translation>名称模式需要包含 {page} 或 {page:N}，否则同一文件的每一页都会得到相同的名称。</translation>
+        <translation>文件名模式必须包含 {page} 或 {page:N}，否则同一文件的所有页面将得到相同的文件名。</translation>
     </message>
     <message>
         <source>The name pattern may not contain &quot;/&quot;.</source>
-        <translation>名称模式不能包含“/”。</translation>
+        <translation>文件名模式不能包含“/”。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a token of the name pattern; use {name}, {page} or {page:N}.</source>
-        <translation>“%1”不是名称模式的标记；请使用 {name}、{page} 或 {page:N}。</translation>
+        <translation>“%1”不是文件名模式的标记；请使用 {name}、{page} 或 {page:N}。</translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Fonts not embedded in these files were drawn with substitutes:</source>
-        <translation>以下文件中未嵌入的字体已使用替代字体绘制：</translation>
+        <translation>转换完成</translation>
     </message>
 </context>
 <context>
@@ -371,6 +371,106 @@
         <source>The folder could not be opened: </source>
         <translation>无法打开文件夹：</translation>
     </message>
+    <message>
+        <source>Choose the pages of the selected file from their thumbnails</source>
+        <translation>从缩略图中选择所选文件的页面</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ges...</source>
+        <translation>选页(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>Choose Pa&amp;ges...</source>
+        <translation>选择页面(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>The pages of this PDF file could not be read.</source>
+        <translation>无法读取此 PDF 文件的页面。</translation>
+    </message>
+    <message>
+        <source>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</source>
+        <translation>所选页面</translation>
+    </message>
+    <message>
+        <source>Smooth te&amp;xt and lines</source>
+        <translation>平滑文字和线条(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Gray images instead of colour</source>
+        <translation>输出灰度图像而非彩色图像</translation>
+    </message>
+    <message>
+        <source>&amp;Gray</source>
+        <translation>灰度(&amp;G)</translation>
+    </message>
+    <message>
+        <source>PNG only: no white behind the page</source>
+        <translation>仅限 PNG：页面背后不填充白色</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent background</source>
+        <translation>透明背景(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Size the images by resolution</source>
+        <translation>按分辨率确定图像大小</translation>
+    </message>
+    <message>
+        <source>Fit each page into a width and height in pixels</source>
+        <translation>将每页缩放到以像素为单位的宽度和高度以内</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>尺寸(&amp;Z)：</translation>
+    </message>
+    <message>
+        <source>Largest width of the images in pixels; - leaves the width free</source>
+        <translation>图像的最大宽度（像素）；- 表示不限宽度</translation>
+    </message>
+    <message>
+        <source>Largest height of the images in pixels; - leaves the height free</source>
+        <translation>图像的最大高度（像素）；- 表示不限高度</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation>文件名(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</source>
+        <translation>图像文件名：{name} 为 PDF 文件名，{page} 为页码，{page:3} 为补足 3 位的页码</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; names no page of this file, which has pages 1 to %3.</source>
+        <translation>%1：“%2”不包含该文件的任何页面，该文件的页码为 1 到 %3。</translation>
+    </message>
+    <message>
+        <source>document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>示例：%1</translation>
+    </message>
+    <message>
+        <source>The resolution must be a number from %1 to %2 dpi.</source>
+        <translation>分辨率必须是 %1 到 %2 之间的数字 (dpi)。</translation>
+    </message>
+    <message>
+        <source>The quality must be a number from %1 to %2.</source>
+        <translation>质量必须是 %1 到 %2 之间的数字。</translation>
+    </message>
+    <message>
+        <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
+        <translation>请输入 1 到 %1 像素之间的宽度或高度，或选择“分辨率”。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
@@ -436,6 +536,44 @@
     </message>
 </context>
 <context>
+    <name>PagePickerDialog</name>
+    <message>
+        <source>Choose Pages</source>
+        <translation>选择页面</translation>
+    </message>
+    <message>
+        <source>Click a page to select it; Shift+click selects a run of pages, Ctrl+click adds or removes one page.</source>
+        <translation>单击页面即可选中；按住 Shift 单击选择连续的页面，按住 Ctrl 单击添加或取消一页。</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>全选(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Select &amp;None</source>
+        <translation>全不选(&amp;N)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Selected pages: %1 of %2</source>
+        <translation>已选页面：%1 / %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageThumbnailModel</name>
+    <message>
+        <source>Page %1</source>
+        <translation>第 %1 页</translation>
+    </message>
+</context>
+<context>
     <name>PasswordDialog</name>
     <message>
         <source>OK</source>
@@ -447,7 +585,7 @@
     </message>
     <message>
         <source>Wrong password. Try again.</source>
-        <translation>密码错误，请重试。</translation>
+        <translation>确定</translation>
     </message>
     <message>
         <source>Leave out this file and every further protected file of this add, without asking</source>
