@@ -149,6 +149,61 @@ private:
     bool m_answered = false;
 };
 
+// Engine options: helpers at once, page time limit, smoothing. False (with `error` set) on a bad value.
+struct EngineOptions
+{
+    QCommandLineOption jobs{QStringLiteral("jobs"),
+                            QStringLiteral("Pages rendered at once (default: one per processor core)."),
+                            QStringLiteral("N")};
+    QCommandLineOption pageTimeout{QStringLiteral("page-timeout"),
+                                   QStringLiteral("A page running longer than this fails its file as \"timed "
+                                                  "out\" (default: no limit)."),
+                                   QStringLiteral("SECONDS")};
+    QCommandLineOption noAntialias{
+        QStringLiteral("no-antialias"),
+        QStringLiteral("Render text and line art without smoothing (exact vectors).")};
+
+    QList<QCommandLineOption> all() const
+    {
+        return {jobs, pageTimeout, noAntialias};
+    }
+
+    bool apply(const QCommandLineParser& parser, ConversionJob& job, QString& error) const
+    {
+        bool ok = true;
+        if (parser.isSet(jobs)) {
+            job.jobs = parser.value(jobs).toInt(&ok);
+            if (!ok || job.jobs < 1 || job.jobs > 64) {
+                error = QStringLiteral("invalid --jobs \"%1\": use a whole number from 1 to 64")
+                            .arg(parser.value(jobs));
+                return false;
+            }
+        }
+        if (parser.isSet(pageTimeout)) {
+            job.pageTimeoutSeconds = parser.value(pageTimeout).toInt(&ok);
+            if (!ok || job.pageTimeoutSeconds < 1) {
+                error =
+                    QStringLiteral("invalid --page-timeout \"%1\": use a whole number of seconds, at least 1")
+                        .arg(parser.value(pageTimeout));
+                return false;
+            }
+        }
+        job.antialias = !parser.isSet(noAntialias);
+        return true;
+    }
+};
+
+// One line per file that gave no complete set of images, with the reason.
+void printFailures(const ConversionJob& job, const ConversionSummary& summary)
+{
+    for (int i = 0; i < summary.files.size() && i < job.pdfPaths.size(); ++i) {
+        const FileResult& result = summary.files.at(i);
+        if (result.status == FileResult::Failed)
+            std::fprintf(stderr, "orvane-cli: %s: %s\n", qPrintable(job.pdfPaths.at(i)),
+                         qPrintable(result.failureText()));
+    }
+}
+
 // Prints each file's page count, a tab and its name, one line per file; true when all could be
 // counted.
 bool printPageCounts(const QStringList& pdfs, TerminalPasswordPrompt& prompt, NameStandIns& standIns)
@@ -317,6 +372,8 @@ int main(int argc, char* argv[])
                        "control character \\xHH."));
     parser.addOptions(
         {pagesOpt, formatOpt, dpiOpt, qualityOpt, outputOpt, existingOpt, passwordFileOpt, countOpt});
+    const EngineOptions engineOptions;
+    parser.addOptions(engineOptions.all());
     const ImageOptions imageOpts;
     imageOpts.addTo(parser);
     parser.addPositionalArgument(QStringLiteral("PDF"), QStringLiteral("PDF files to convert."),
@@ -423,6 +480,8 @@ int main(int argc, char* argv[])
     job.quality = QString::number(quality);
     job.dpi = QString::number(dpi);
     job.requestedFiles = pdfs.size();
+    if (QString error; !engineOptions.apply(parser, job, error))
+        return UsageError(error);
     // The files enter as the window's Add takes them: a path given twice is taken once.
     QStringList listed;
     int count = 0;
@@ -489,6 +548,7 @@ int main(int argc, char* argv[])
     });
     QObject::connect(&conversion, &ConversionController::finished, [&](const ConversionSummary& result) {
         summary = result;
+        printFailures(job, result);
         if (result.cancelledByAnswer)
             std::fprintf(stderr, "Conversion cancelled.\n");
         else if (result.stopped || interrupts.wasInterrupted())

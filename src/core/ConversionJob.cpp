@@ -2,8 +2,10 @@
 
 #include "NamePattern.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
@@ -72,8 +74,48 @@ QString freeFileName(const QString& fileName, const QString& ext)
 {
     // Runs on the worker thread: file system and text only.
     const QString base = fileName.left(fileName.lastIndexOf(kSeparator) + 1) + baseName(fileName);
+    // A dangling link is a taken name too: the image must never be written through it.
+    const auto taken = [](const QString& path) {
+        const QFileInfo info(path);
+        return info.exists() || info.isSymLink();
+    };
     QString candidate = base + ext;
-    for (int counter = 1; QFileInfo::exists(candidate); ++counter)
+    for (int counter = 1; taken(candidate); ++counter)
         candidate = base + QLatin1Char('_') + QString::number(counter) + ext;
     return candidate;
+}
+
+QString FileResult::failureText() const
+{
+    switch (failure) {
+    case FileFailure::None:
+        return QString();
+    case FileFailure::NoPageInRange:
+        return QCoreApplication::translate("FileResult", "no selected page within the document");
+    case FileFailure::NotOpened:
+        return QCoreApplication::translate(
+            "FileResult", "the document could not be opened (damaged, not a PDF or wrong password)");
+    case FileFailure::InterpreterError:
+        return QCoreApplication::translate("FileResult", "interpreter error on page %1").arg(page);
+    case FileFailure::NoImage:
+        return QCoreApplication::translate("FileResult", "no image for page %1").arg(page);
+    case FileFailure::DiskFull:
+        return QCoreApplication::translate("FileResult", "disk full at page %1").arg(page);
+    case FileFailure::FolderGone:
+        return QCoreApplication::translate("FileResult", "output folder gone at page %1").arg(page);
+    case FileFailure::WriteError:
+        return QCoreApplication::translate("FileResult", "image of page %1 not written: %2")
+            .arg(page)
+            .arg(QString::fromLocal8Bit(std::strerror(systemError)));
+    case FileFailure::NameTaken:
+        return QCoreApplication::translate("FileResult", "the name of page %1's image was taken meanwhile")
+            .arg(page);
+    case FileFailure::TimedOut:
+        return QCoreApplication::translate("FileResult", "page %1 timed out").arg(page);
+    case FileFailure::Crashed:
+        return QCoreApplication::translate("FileResult", "the interpreter crashed on page %1").arg(page);
+    case FileFailure::Stopped:
+        return QCoreApplication::translate("FileResult", "stopped");
+    }
+    return QString();
 }

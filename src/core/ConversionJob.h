@@ -47,6 +47,42 @@ struct ConversionJob
     int requestedFiles = 0;
 };
 
+// Why a file of a run gave no complete set of images.
+enum class FileFailure {
+    None,
+    NoPageInRange,    // no selected page lies within 1..page count
+    NotOpened,        // the interpreter could not open the document (damaged, not a PDF, password)
+    InterpreterError, // the interpreter failed on a page
+    NoImage,          // the interpreter ended a page without writing an image
+    DiskFull,         // the image could not be written: no space left
+    FolderGone,       // the output folder is missing
+    WriteError,       // the image could not be written for another reason (see systemError)
+    NameTaken,        // another file took the image's name while it was being rendered
+    TimedOut,         // a page ran past the time limit
+    Crashed,          // the interpreter crashed on a page
+    Stopped,          // the run was stopped or cancelled while the file was under way
+};
+
+// What became of one file of a run.
+struct FileResult
+{
+    enum Status {
+        NotReached, // the run ended before the file's turn
+        Converted,  // every selected page within range has its image (written now or kept by Skip)
+        Failed,     // see failure
+    };
+    Status status = NotReached;
+    FileFailure failure = FileFailure::None;
+    int page = 0;            // the page that failed, when one did
+    int systemError = 0;     // errno of a failed write, when there was one
+    int interpreterCode = 0; // the interpreter's error code, when it gave one
+    int imagesWritten = 0;
+    int imagesSkipped = 0; // existing images kept by a Skip answer
+
+    // The reason in plain words, translated ("interpreter error on page 3"); empty when none.
+    QString failureText() const;
+};
+
 // How a run ended, for the completion report.
 struct ConversionSummary
 {
@@ -54,6 +90,9 @@ struct ConversionSummary
     int requestedFiles = 0;
     bool cancelledByAnswer = false; // "Cancel" answered to the existing-image question
     bool stopped = false;           // a confirmed stop ended it before its last page
+    QVector<FileResult> files;      // one per file of the job, in the job's order
+    int imagesWritten = 0;
+    int imagesSkipped = 0;
 };
 Q_DECLARE_METATYPE(ConversionSummary)
 

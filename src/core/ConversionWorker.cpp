@@ -1,46 +1,65 @@
 #include "ConversionWorker.h"
 
 #include "GhostscriptArgs.h"
-#include "RenderClient.h"
+#include "OutputSize.h"
+#include "RenderProtocol.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <sys/stat.h>
 #include <utility>
 
 namespace
 {
 
-// What an output path held before the interpreter ran, so an overwritten image that the
-// interpreter never touched is not taken for a fresh one.
-struct FileStamp
+// Whether a directory entry of that name exists, a dangling link included: the interpreter must
+// never write through one.
+bool entryExists(const QString& path)
 {
-    bool exists = false;
     struct stat info
     {
     };
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
+}
 
-    static FileStamp of(const QString& path)
-    {
-        FileStamp stamp;
-        stamp.exists = ::stat(QFile::encodeName(path).constData(), &stamp.info) == 0;
-        return stamp;
+FileFailure writeFailure(int systemError)
+{
+    switch (systemError) {
+    case ENOSPC:
+    case EDQUOT:
+        return FileFailure::DiskFull;
+    case ENOENT:
+    case ENOTDIR:
+        return FileFailure::FolderGone;
+    case EEXIST:
+        return FileFailure::NameTaken;
+    default:
+        return FileFailure::WriteError;
     }
+}
 
-    bool isNewImageSince(const FileStamp& before) const
-    {
-        if (!exists || !S_ISREG(info.st_mode) || info.st_size <= 0)
-            return false;
-        if (!before.exists)
-            return true;
-        return info.st_ino != before.info.st_ino || info.st_size != before.info.st_size ||
-               info.st_mtim.tv_sec != before.info.st_mtim.tv_sec ||
-               info.st_mtim.tv_nsec != before.info.st_mtim.tv_nsec ||
-               info.st_ctim.tv_sec != before.info.st_ctim.tv_sec ||
-               info.st_ctim.tv_nsec != before.info.st_ctim.tv_nsec;
+FileFailure failureOf(const RenderResult& result)
+{
+    switch (result.code) {
+    case RenderProtocol::kDocumentNotOpened:
+        return FileFailure::NotOpened;
+    case RenderProtocol::kOutputNotCreated:
+    case RenderProtocol::kImageNotPlaced:
+        return writeFailure(result.systemError);
+    case RenderProtocol::kImageIncomplete:
+        return result.systemError == ENOSPC ? FileFailure::DiskFull : FileFailure::NoImage;
+    case RenderClient::TimedOut:
+        return FileFailure::TimedOut;
+    case RenderClient::HelperAborted:
+        return FileFailure::Stopped;
+    case RenderClient::HelperCrashed:
+    case RenderClient::HelperNotStarted:
+        return FileFailure::Crashed;
+    default:
+        return FileFailure::InterpreterError;
     }
-};
+}
 
 } // namespace
 
@@ -48,19 +67,37 @@ ConversionWorker::ConversionWorker(const ConversionJob& job, QObject* parent) : 
 {
 }
 
+ConversionWorker::~ConversionWorker()
+{
+    endHelpers(true);
+}
+
+int ConversionWorker::helperCount() const
+{
+    if (m_job.jobs > 0)
+        return m_job.jobs;
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 void ConversionWorker::pause()
 {
-    m_gate.pause();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_paused = true;
 }
 
 void ConversionWorker::resume()
 {
-    m_gate.resume();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_paused = false;
+    }
+    m_resultWake.notify_all();
 }
 
 bool ConversionWorker::isPaused() const
 {
-    return m_gate.isPaused();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    return m_paused;
 }
 
 void ConversionWorker::stop()
@@ -77,12 +114,18 @@ void ConversionWorker::abort()
 
 void ConversionWorker::wakeUp()
 {
+    // Taking each lock orders the flag before a wait, so the wake-up is never lost.
     {
-        // Taking the lock orders the flag before a question's wait, so the wake-up is never lost.
         std::lock_guard<std::mutex> lock(m_questionMutex);
     }
     m_answered.notify_all();
-    m_gate.resume();
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_paused = false;
+        for (const auto& helper : m_helpers)
+            helper->cancel.store(true);
+    }
+    m_resultWake.notify_all();
 }
 
 void ConversionWorker::answerExistingImage(ExistingImageAnswer answer, bool applyToAll)
@@ -121,6 +164,162 @@ ExistingImageAnswer ConversionWorker::askExistingImage(const QString& path)
     return m_hasAnswer ? m_answer : ExistingImageAnswer::Cancel;
 }
 
+void ConversionWorker::helperLoop(Helper& helper)
+{
+    // The client lives on this thread: its helper process dies with the thread that started it.
+    RenderClient client;
+    const int timeoutMs = m_job.pageTimeoutSeconds > 0 ? m_job.pageTimeoutSeconds * 1000 : 0;
+    std::unique_lock<std::mutex> lock(m_mutex);
+    for (;;) {
+        m_helperWake.wait(lock, [&helper] { return helper.task.has_value() || helper.quit; });
+        if (helper.quit)
+            break;
+        const PageTask task = *helper.task;
+        lock.unlock();
+        const RenderResult result = client.render(task.request, &helper.cancel, timeoutMs);
+        lock.lock();
+        helper.task.reset();
+        m_done.push_back({task, result});
+        m_resultWake.notify_all();
+    }
+}
+
+ConversionWorker::Helper* ConversionWorker::idleHelper()
+{
+    for (const auto& helper : m_helpers)
+        if (!helper->task)
+            return helper.get();
+    return nullptr;
+}
+
+void ConversionWorker::endHelpers(bool cancelPages)
+{
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (const auto& helper : m_helpers) {
+            helper->quit = true;
+            if (cancelPages)
+                helper->cancel.store(true);
+        }
+    }
+    m_helperWake.notify_all();
+    for (const auto& helper : m_helpers)
+        if (helper->thread && helper->thread->joinable())
+            helper->thread->join();
+    std::lock_guard<std::mutex> lock(m_mutex);
+    m_helpers.clear();
+}
+
+void ConversionWorker::planPages()
+{
+    m_tasks.clear();
+    m_nextTask = 0;
+    m_files.assign(static_cast<std::size_t>(m_job.pdfPaths.size()), FileState());
+    m_namesInFlight.clear();
+    m_summary = ConversionSummary();
+    m_summary.requestedFiles = m_job.requestedFiles;
+    m_summary.files.resize(m_job.pdfPaths.size());
+    m_pagesDone = 0;
+    m_nextFileToReport = 0;
+
+    const QStringList deviceArgs = deviceArguments(m_job);
+    const double resolution = m_job.dpi.toDouble();
+    for (int i = 0; i < m_job.pdfPaths.size(); ++i) {
+        // A format without a device renders nothing.
+        const qint64 total = deviceArgs.isEmpty() ? 0 : m_job.pageCounts.value(i);
+        if (i >= m_job.pageSelections.size())
+            m_job.pageSelections.resize(i + 1);
+        // In a size in pixels each page gets the resolution that fits it into the box.
+        const bool boxed = m_job.widthPx > 0 || m_job.heightPx > 0;
+        const QVector<QSizeF> sizes =
+            boxed ? OutputSize::pageSizesPoints(m_job.pdfPaths.at(i), m_job.passwords.value(i))
+                  : QVector<QSizeF>();
+        for (PageRange& range : m_job.pageSelections[i]) {
+            if (range[1] < range[0])
+                std::swap(range[0], range[1]);
+            // Pages outside 1..total are passed over.
+            const qint64 last = std::min<qint64>(range[1], total);
+            for (qint64 p = std::max<qint64>(range[0], 1); p <= last; ++p) {
+                PageTask task;
+                task.file = i;
+                task.request.pdfPath = m_job.pdfPaths.at(i);
+                task.request.password = m_job.passwords.value(i);
+                task.request.page = static_cast<int>(p);
+                task.request.resolution = resolution;
+                if (boxed) {
+                    const QSizeF size = sizes.value(static_cast<int>(p) - 1);
+                    // Below 1 dpi the interpreter draws nothing: a box too small for its page gets that.
+                    task.request.resolution =
+                        std::max(1.0, OutputSize::resolutionForBox(size.width(), size.height(), m_job.widthPx,
+                                                                   m_job.heightPx));
+                }
+                task.request.deviceArgs = deviceArgs;
+                m_tasks.push_back(std::move(task));
+                ++m_files[i].pending;
+            }
+        }
+        m_files[i].planned = m_files[i].pending;
+        if (m_files[i].pending == 0) {
+            m_summary.files[i].status = FileResult::Failed;
+            m_summary.files[i].failure = FileFailure::NoPageInRange;
+        }
+    }
+}
+
+bool ConversionWorker::fileDone(int file) const
+{
+    const FileState& state = m_files[file];
+    return state.inFlight == 0 && (state.pending == 0 || m_summary.files[file].status == FileResult::Failed);
+}
+
+void ConversionWorker::failFile(int file, FileFailure failure, const PageDone* done)
+{
+    FileResult& result = m_summary.files[file];
+    if (result.status == FileResult::Failed)
+        return; // the first failure is the reason
+    result.status = FileResult::Failed;
+    result.failure = failure;
+    if (done) {
+        result.page = done->task.request.page;
+        if (done->result.code == RenderProtocol::kDocumentNotOpened)
+            result.interpreterCode = done->result.systemError;
+        else if (failure == FileFailure::InterpreterError)
+            result.interpreterCode = done->result.code;
+        else
+            result.systemError = done->result.systemError;
+    }
+}
+
+void ConversionWorker::finishPage(const PageDone& done)
+{
+    const int file = done.task.file;
+    --m_files[file].inFlight;
+    m_namesInFlight.remove(done.task.request.outputPath);
+    if (done.result.ok()) {
+        ++m_summary.files[file].imagesWritten;
+        ++m_summary.imagesWritten;
+    } else {
+        // An error skips the rest of its file.
+        failFile(file, failureOf(done.result), &done);
+    }
+    ++m_pagesDone;
+    emit progress(m_pagesDone);
+}
+
+void ConversionWorker::reportFinishedFiles()
+{
+    while (m_nextFileToReport < static_cast<int>(m_files.size()) && fileDone(m_nextFileToReport)) {
+        const int file = m_nextFileToReport++;
+        FileResult& result = m_summary.files[file];
+        if (result.status != FileResult::Failed) {
+            result.status = FileResult::Converted;
+            ++m_summary.convertedFiles;
+        }
+        m_files[file].reported = true;
+        emit fileFinished(file, result.status == FileResult::Converted);
+    }
+}
+
 ConversionSummary ConversionWorker::run()
 {
     {
@@ -128,87 +327,141 @@ ConversionSummary ConversionWorker::run()
         std::lock_guard<std::mutex> lock(m_questionMutex);
         m_applyToAll = false;
     }
-    ConversionSummary summary;
-    summary.requestedFiles = m_job.requestedFiles;
-    int pagesDone = 0;
-
-    GhostscriptArgs args;
-    const bool formatKnown = args.setRunEntries(m_job.format, m_job.quality, m_job.dpi);
-    RenderClient renderer;
+    planPages();
     const QString ext = QLatin1Char('.') + m_job.format;
-
-    for (int i = 0; i < m_job.pdfPaths.size() && !stopRequested(); ++i) {
-        // Whether a file counts depends on that file alone.
-        int lastResult = 0;
-        bool fileFailed = false;
-        const qint64 total = m_job.pageCounts.value(i);
-        const QString outputBase = m_job.outputBases.value(i);
-        args.setFileEntries(m_job.passwords.value(i), m_job.pdfPaths.at(i));
-
-        PageArray noPages;
-        PageArray& ranges = i < m_job.pageSelections.size() ? m_job.pageSelections[i] : noPages;
-        for (PageRange& range : ranges) {
-            if (range[1] < range[0])
-                std::swap(range[0], range[1]);
-            // Pages outside 1..total are passed over without anything happening for them.
-            const qint64 last = std::min<qint64>(range[1], total);
-            for (qint64 p = std::max<qint64>(range[0], 1); p <= last && !fileFailed; ++p) {
-                m_gate.waitWhilePaused();
-                if (m_abort.load())
-                    return summary;
-                if (m_stop.load())
-                    break;
-
-                const int page = static_cast<int>(p);
-                QString outputPath = outputPathForPage(outputBase, page, m_job.format);
-                if (QFileInfo::exists(outputPath)) {
-                    const ExistingImageAnswer answer = askExistingImage(outputPath);
-                    if (m_abort.load())
-                        return summary;
-                    if (m_stop.load())
-                        break;
-                    if (answer == ExistingImageAnswer::Cancel) {
-                        summary.cancelledByAnswer = true;
-                        emit finished(summary);
-                        return summary;
-                    }
-                    if (answer == ExistingImageAnswer::Skip)
-                        continue;
-                    if (answer == ExistingImageAnswer::Rename)
-                        outputPath = freeFileName(outputPath, ext);
-                }
-
-                args.setPageEntries(page, outputPath);
-                if (formatKnown) {
-                    const FileStamp before = FileStamp::of(outputPath);
-                    lastResult = renderer.render(args.entries(), &m_abort);
-                    if (m_abort.load())
-                        return summary;
-                    if (lastResult == 0 && !FileStamp::of(outputPath).isNewImageSince(before))
-                        lastResult = ConvertNoImage;
-                } else {
-                    lastResult = ConvertUnknownFormat;
-                }
-                ++pagesDone;
-                emit progress(pagesDone);
-                fileFailed = lastResult != 0;
-            }
-            if (fileFailed || m_stop.load())
-                break;
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        m_done.clear();
+        const int count = std::min<int>(helperCount(), std::max<int>(1, static_cast<int>(m_tasks.size())));
+        for (int i = 0; i < count; ++i)
+            m_helpers.push_back(std::make_unique<Helper>());
+        for (const auto& helper : m_helpers) {
+            Helper* h = helper.get();
+            h->thread = std::make_unique<std::thread>([this, h] { helperLoop(*h); });
         }
-
-        // A file under way when the stop came does not count.
-        if (m_stop.load())
-            break;
-        const bool converted = lastResult == 0;
-        if (converted)
-            ++summary.convertedFiles;
-        emit fileFinished(i, converted);
     }
 
-    if (m_abort.load())
-        return summary;
-    summary.stopped = m_stop.load();
-    emit finished(summary);
-    return summary;
+    bool cancelled = false;
+    bool waitForName = false; // the next page's name belongs to a page being rendered
+    for (;;) {
+        std::vector<PageDone> done;
+        {
+            std::unique_lock<std::mutex> lock(m_mutex);
+            m_resultWake.wait(lock, [&] {
+                const bool canHandOut = !m_paused && !cancelled && !waitForName &&
+                                        m_nextTask < m_tasks.size() && idleHelper() != nullptr;
+                int inFlight = 0;
+                for (const auto& helper : m_helpers)
+                    inFlight += helper->task ? 1 : 0;
+                const bool nothingLeft = inFlight == 0 && (cancelled || m_nextTask >= m_tasks.size());
+                return !m_done.empty() || stopRequested() || canHandOut || nothingLeft;
+            });
+            done.swap(m_done);
+        }
+        if (m_abort.load()) {
+            endHelpers(true);
+            return m_summary;
+        }
+        if (!done.empty())
+            waitForName = false;
+        for (const PageDone& page : done)
+            if (!(m_stop.load() && page.result.code == RenderClient::HelperAborted))
+                finishPage(page);
+        reportFinishedFiles();
+        if (m_stop.load())
+            break;
+
+        // Hand out pages in order while helpers are free.
+        while (!cancelled && !m_stop.load() && !m_abort.load() && m_nextTask < m_tasks.size()) {
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                if (m_paused || !idleHelper())
+                    break;
+            }
+            PageTask& task = m_tasks[m_nextTask];
+            FileState& state = m_files[task.file];
+            if (m_summary.files[task.file].status == FileResult::Failed) {
+                --state.pending;
+                ++m_nextTask;
+                reportFinishedFiles();
+                continue;
+            }
+            QString outputPath = outputPathForPage(m_job.outputBases.value(task.file), task.request.page,
+                                                   m_job.format, m_job.namePattern);
+            if (m_namesInFlight.contains(outputPath)) {
+                waitForName = true;
+                break;
+            }
+            bool replace = false;
+            if (entryExists(outputPath)) {
+                const ExistingImageAnswer answer = askExistingImage(outputPath);
+                if (stopRequested())
+                    break;
+                if (answer == ExistingImageAnswer::Cancel) {
+                    cancelled = true;
+                    m_summary.cancelledByAnswer = true;
+                    break;
+                }
+                if (answer == ExistingImageAnswer::Skip) {
+                    ++m_summary.files[task.file].imagesSkipped;
+                    ++m_summary.imagesSkipped;
+                    --state.pending;
+                    ++m_nextTask;
+                    reportFinishedFiles();
+                    continue;
+                }
+                if (answer == ExistingImageAnswer::Rename)
+                    outputPath = freeFileName(outputPath, ext);
+                else
+                    replace = true;
+            }
+            task.request.outputPath = outputPath;
+            task.request.replace = replace;
+            m_namesInFlight.insert(outputPath);
+            --state.pending;
+            ++state.inFlight;
+            ++m_nextTask;
+            {
+                std::lock_guard<std::mutex> lock(m_mutex);
+                idleHelper()->task = task;
+            }
+            m_helperWake.notify_all();
+        }
+        if (m_abort.load()) {
+            endHelpers(true);
+            return m_summary;
+        }
+        if (m_stop.load())
+            break;
+
+        std::lock_guard<std::mutex> lock(m_mutex);
+        const bool busy = std::any_of(m_helpers.begin(), m_helpers.end(),
+                                      [](const auto& h) { return h->task.has_value(); });
+        if (!busy && m_done.empty() && (cancelled || m_nextTask >= m_tasks.size()))
+            break;
+    }
+
+    const bool stopped = m_stop.load();
+    endHelpers(stopped);
+    if (stopped) {
+        // Pages that ended before the stop reached them still count.
+        for (const PageDone& page : m_done)
+            if (page.result.ok())
+                finishPage(page);
+        m_done.clear();
+        reportFinishedFiles();
+    }
+    // A file under way when the run ended early does not count.
+    for (int i = m_nextFileToReport; i < static_cast<int>(m_files.size()); ++i) {
+        FileResult& result = m_summary.files[i];
+        const bool started =
+            result.imagesWritten > 0 || result.imagesSkipped > 0 || m_files[i].pending < m_files[i].planned;
+        if (result.status != FileResult::Failed && started) {
+            result.status = FileResult::Failed;
+            result.failure = FileFailure::Stopped;
+        }
+    }
+    m_summary.stopped = stopped;
+    emit finished(m_summary);
+    return m_summary;
 }

@@ -1,20 +1,24 @@
 #pragma once
 
 #include "ConversionJob.h"
-#include "PauseGate.h"
+#include "RenderClient.h"
 
 #include <QObject>
+#include <QSet>
 #include <atomic>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
 
-// Results the worker records for a page beyond the interpreter's own codes.
-constexpr int ConvertNoImage = -10002;       // the interpreter returned 0 but wrote no image
-constexpr int ConvertUnknownFormat = -10003; // the job's format names no output device
-
-// Renders every selected page of every PDF of its job through the interpreter helper, on whatever
-// thread calls run(). It reports through signals, emitted on that thread; the one thing it waits
-// for is the answer to existingImage(), given through answerExistingImage() from any thread.
+// Renders every selected page of every PDF of its job through render helpers, on whatever thread
+// calls run(). Pages are handed to the helpers (several at once, each on a thread of its own with
+// its document kept open) from one queue in page order; names are resolved and existing-image
+// questions asked in that order before a page is handed out. The worker reports through signals,
+// emitted on the thread that calls run(); the one thing it waits for is the answer to
+// existingImage(), given through answerExistingImage() from any thread.
 // pause(), resume(), stop(), abort() and answerExistingImage() are safe to call from any thread.
 class ConversionWorker : public QObject
 {
@@ -22,6 +26,7 @@ class ConversionWorker : public QObject
 
 public:
     explicit ConversionWorker(const ConversionJob& job, QObject* parent = nullptr);
+    ~ConversionWorker() override;
 
     // Runs the whole job once. Puts reversed ranges of the job in ascending order. Emits finished()
     // at the end unless aborted.
@@ -33,14 +38,17 @@ public:
         return m_job;
     }
 
-    // Holds the worker before its next page until resume().
+    // Helpers a run uses: the job's count, or one per processor core.
+    int helperCount() const;
+
+    // Hands out no further page until resume(); pages being rendered finish.
     void pause();
     void resume();
     bool isPaused() const;
-    // A confirmed stop: no page is started after this; a pending question is withdrawn.
+    // A confirmed stop: pages being rendered are ended at once, no further page is started, a
+    // pending question is withdrawn.
     void stop();
-    // For shutdown: ends the run at once, killing a page being rendered; opens the gate, withdraws a
-    // pending question, emits nothing more.
+    // For shutdown: as stop, but emits nothing more.
     void abort();
     // The answer to the pending existingImage() question; ignored when none is pending.
     // With applyToAll, every later question of this run gets the same answer without being asked.
@@ -49,28 +57,81 @@ public:
     bool isAsking() const;
 
 signals:
-    // Pages handed to the interpreter so far in this run.
+    // Pages finished (with or without their image) so far in this run.
     void progress(int pagesDone);
-    // The job's PDF `fileIndex` is done; `converted` when every page it tried gave an image.
+    // The job's PDF `fileIndex` is done, reported in the job's order; `converted` when every
+    // selected page within range has its image.
     void fileFinished(int fileIndex, bool converted);
     // `path` exists; the worker waits for answerExistingImage().
     void existingImage(const QString& path);
     void finished(const ConversionSummary& summary);
 
 private:
+    struct PageTask
+    {
+        int file = 0;
+        RenderRequest request;
+    };
+    struct PageDone
+    {
+        PageTask task;
+        RenderResult result;
+    };
+    // One render helper: a thread with its own client and a one-page mailbox.
+    struct Helper
+    {
+        std::optional<PageTask> task;
+        bool quit = false;
+        std::atomic<bool> cancel{false};
+        std::unique_ptr<std::thread> thread;
+    };
+    struct FileState
+    {
+        int planned = 0;  // pages selected within range
+        int pending = 0;  // pages not yet handed out
+        int inFlight = 0; // pages being rendered
+        bool reported = false;
+    };
+
+    void helperLoop(Helper& helper);
     // Asks about `path` unless "Apply to all" answers it already; Cancel when stopped meanwhile.
     ExistingImageAnswer askExistingImage(const QString& path);
-    // Ends a wait for an answer or at the gate, so the worker sees a stop or an abort.
+    // Ends a wait for an answer or for results, so the worker sees a stop or an abort.
     void wakeUp();
     bool stopRequested() const
     {
         return m_stop.load() || m_abort.load();
     }
 
+    // Parts of run().
+    void planPages();
+    void finishPage(const PageDone& done);
+    void failFile(int file, FileFailure failure, const PageDone* done);
+    void reportFinishedFiles();
+    bool fileDone(int file) const;
+    void endHelpers(bool cancelPages);
+    Helper* idleHelper();
+
     ConversionJob m_job;
-    PauseGate m_gate;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_abort{false};
+
+    // Helpers and their results; guarded by m_mutex.
+    mutable std::mutex m_mutex;
+    std::condition_variable m_helperWake;
+    std::condition_variable m_resultWake;
+    std::vector<std::unique_ptr<Helper>> m_helpers;
+    std::vector<PageDone> m_done;
+    bool m_paused = false;
+
+    // Coordinator's state for the current run (its own thread only).
+    std::vector<PageTask> m_tasks;
+    std::size_t m_nextTask = 0;
+    std::vector<FileState> m_files;
+    QSet<QString> m_namesInFlight;
+    ConversionSummary m_summary;
+    int m_pagesDone = 0;
+    int m_nextFileToReport = 0;
 
     mutable std::mutex m_questionMutex;
     std::condition_variable m_answered;

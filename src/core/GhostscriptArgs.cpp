@@ -25,64 +25,10 @@ QStringList deviceArguments(const ConversionJob& job)
              << QStringLiteral("-dMaxStripSize=0");
     else
         return args;
-    args << QStringLiteral("-r") + job.dpi;
     if (job.antialias)
         args << QStringLiteral("-dTextAlphaBits=4") << QStringLiteral("-dGraphicsAlphaBits=4");
+    else if (job.format == QLatin1String("bmp") || job.format == QLatin1String("png"))
+        args << QStringLiteral("-dGraphicsAlphaBits=4"); // the exact vectors have always smoothed these
+
     return args;
-}
-
-bool GhostscriptArgs::setRunEntries(const QString& format, const QString& quality, const QString& dpi)
-{
-    if (format == QLatin1String("jpg")) {
-        m_entries[3] = encode(QStringLiteral("-sDEVICE=jpeg"));
-        m_entries[7] = encode(QStringLiteral("-dJPEGQ=") + quality);
-    } else if (format == QLatin1String("bmp")) {
-        m_entries[3] = encode(QStringLiteral("-sDEVICE=bmp16m"));
-        m_entries[7] = encode(QStringLiteral("-dGraphicsAlphaBits=4"));
-    } else if (format == QLatin1String("png")) {
-        m_entries[3] = encode(QStringLiteral("-sDEVICE=png16m"));
-        m_entries[7] = encode(QStringLiteral("-dGraphicsAlphaBits=4"));
-    } else if (format == QLatin1String("tif")) {
-        m_entries[3] = encode(QStringLiteral("-sDEVICE=tiff24nc"));
-        m_entries[7] = encode(QStringLiteral("-dMaxStripSize=0"));
-    } else {
-        return false;
-    }
-    // Entry 0 is the interpreter's program-name slot; safe mode holds by Ghostscript 10's default.
-    m_entries[0] = encode(QStringLiteral("-dSAFER"));
-    m_entries[1] = encode(QStringLiteral("-dBATCH"));
-    m_entries[2] = encode(QStringLiteral("-dNOPAUSE"));
-    m_entries[6] = encode(QStringLiteral("-r") + dpi);
-    return true;
-}
-
-void GhostscriptArgs::setFileEntries(const QString& password, const QString& pdfPath)
-{
-    m_entries[8] = encode(QStringLiteral("-sPDFPassword=") + password);
-    m_entries[10] = encode(pdfPath);
-}
-
-void GhostscriptArgs::setPageEntries(int page, const QString& outputPath)
-{
-    const QString number = QString::number(page);
-    // The interpreter reads % in an output name as a page-number template; %% keeps it literal.
-    QString escaped = outputPath;
-    escaped.replace(QLatin1Char('%'), QLatin1String("%%"));
-    m_entries[9] = encode(QStringLiteral("-sOutputFile=") + escaped);
-    m_entries[4] = encode(QStringLiteral("-dFirstPage=") + number);
-    m_entries[5] = encode(QStringLiteral("-dLastPage=") + number);
-}
-
-QStringList GhostscriptArgs::toStringList() const
-{
-    QStringList list;
-    for (const QByteArray& entry : m_entries)
-        list << QString::fromUtf8(entry);
-    return list;
-}
-
-QByteArray GhostscriptArgs::encode(const QString& text)
-{
-    // File names and passwords reach the interpreter intact as UTF-8, the file-name encoding here.
-    return text.toUtf8();
 }

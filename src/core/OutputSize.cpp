@@ -27,12 +27,13 @@ QString resolutionText(double dpi)
     return QString::number(dpi, 'g', 9);
 }
 
-std::optional<QSizeF> pageSizePoints(const QString& pdfPath, const QString& password, int page)
+namespace
 {
-    const std::unique_ptr<poppler::document> doc = openPopplerDocument(pdfPath, password);
-    if (!doc || page < 1 || page > doc->pages())
+std::optional<QSizeF> sizeOf(poppler::document& doc, int page)
+{
+    if (page < 1 || page > doc.pages())
         return std::nullopt;
-    const std::unique_ptr<poppler::page> p(doc->create_page(page - 1));
+    const std::unique_ptr<poppler::page> p(doc.create_page(page - 1));
     if (!p)
         return std::nullopt;
     const poppler::rectf box = p->page_rect(poppler::media_box);
@@ -40,5 +41,25 @@ std::optional<QSizeF> pageSizePoints(const QString& pdfPath, const QString& pass
     if (turn == poppler::page::landscape || turn == poppler::page::seascape)
         return QSizeF(box.height(), box.width());
     return QSizeF(box.width(), box.height());
+}
+} // namespace
+
+std::optional<QSizeF> pageSizePoints(const QString& pdfPath, const QString& password, int page)
+{
+    const std::unique_ptr<poppler::document> doc = openPopplerDocument(pdfPath, password);
+    if (!doc)
+        return std::nullopt;
+    return sizeOf(*doc, page);
+}
+
+QVector<QSizeF> pageSizesPoints(const QString& pdfPath, const QString& password)
+{
+    QVector<QSizeF> sizes;
+    const std::unique_ptr<poppler::document> doc = openPopplerDocument(pdfPath, password);
+    if (!doc)
+        return sizes;
+    for (int page = 1; page <= doc->pages(); ++page)
+        sizes << sizeOf(*doc, page).value_or(QSizeF());
+    return sizes;
 }
 } // namespace OutputSize

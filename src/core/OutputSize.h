@@ -2,6 +2,7 @@
 
 #include <QSizeF>
 #include <QString>
+#include <QVector>
 #include <optional>
 
 // Output in pixels instead of a resolution: the resolution that makes a page fit a box.
@@ -24,4 +25,6 @@ QString resolutionText(double dpi);
 // MediaBox (the interpreter's default; it reads the CropBox only with -dUseCropBox), sides swapped
 // for a page turned by 90 or 270 degrees. Empty when the file or the page cannot be read.
 std::optional<QSizeF> pageSizePoints(const QString& pdfPath, const QString& password, int page);
+// The same for every page, the document opened once; an empty size for a page that cannot be read.
+QVector<QSizeF> pageSizesPoints(const QString& pdfPath, const QString& password);
 } // namespace OutputSize

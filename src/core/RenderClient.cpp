@@ -1,18 +1,29 @@
 #include "RenderClient.h"
 
+#include "OutputSize.h"
 #include "RenderProtocol.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QMutex>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <string>
+#include <vector>
 
 namespace
 {
 
 QMutex gHelperPathMutex;
 QString gHelperPath;
+
+std::string bytes(const QString& text)
+{
+    return QFile::encodeName(text).toStdString();
+}
 
 } // namespace
 
@@ -47,14 +58,15 @@ bool RenderClient::ensureRunning()
         return true;
     stop();
     m_process = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // The helper checks that it still has this parent once it has asked to die with it.
+    env.insert(QStringLiteral("ORVANE_RENDER_PARENT"), QString::number(QCoreApplication::applicationPid()));
     // Safe mode still lets a document read and write anything in the temporary folder: give the
     // interpreter an empty private one of its own.
     m_scratch = std::make_unique<QTemporaryDir>();
-    if (m_scratch->isValid()) {
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (m_scratch->isValid())
         env.insert(QStringLiteral("TMPDIR"), m_scratch->path());
-        m_process->setProcessEnvironment(env);
-    }
+    m_process->setProcessEnvironment(env);
     // The interpreter's chatter is of no use to the user; ORVANE_GS_VERBOSE shows it for diagnosis.
     if (qEnvironmentVariableIsSet("ORVANE_GS_VERBOSE"))
         m_process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -76,39 +88,66 @@ void RenderClient::stop()
         return;
     if (m_process->state() != QProcess::NotRunning) {
         m_process->closeWriteChannel(); // the helper ends when its input closes
-        if (!m_process->waitForFinished(3000)) {
-            m_process->kill();
-            m_process->waitForFinished(3000);
-        }
+        if (!m_process->waitForFinished(3000))
+            kill();
     }
     m_process.reset();
     m_scratch.reset();
 }
 
-int RenderClient::render(const std::array<QByteArray, ArgCount>& args, const std::atomic<bool>* abort)
+void RenderClient::kill()
+{
+    if (!m_process)
+        return;
+    m_process->kill();
+    m_process->waitForFinished(3000);
+    m_process.reset();
+    m_scratch.reset();
+}
+
+RenderResult RenderClient::render(const RenderRequest& request, const std::atomic<bool>* abort, int timeoutMs)
 {
     if (!ensureRunning())
-        return HelperNotStarted;
+        return {HelperNotStarted, 0};
 
-    const std::string request = RenderProtocol::encodeRequest(args);
-    m_process->write(request.data(), static_cast<qint64>(request.size()));
+    std::vector<std::string> fields(RenderProtocol::DeviceArgs);
+    fields[RenderProtocol::PdfPath] = bytes(request.pdfPath);
+    fields[RenderProtocol::Password] = request.password.toStdString(); // UTF-8, as the document stores it
+    fields[RenderProtocol::Page] = std::to_string(request.page);
+    fields[RenderProtocol::Resolution] = OutputSize::resolutionText(request.resolution).toStdString();
+    fields[RenderProtocol::OutputFolder] = bytes(QFileInfo(request.outputPath).path());
+    fields[RenderProtocol::OutputPath] = bytes(request.outputPath);
+    fields[RenderProtocol::Replace] = request.replace ? "1" : "0";
+    for (const QString& arg : request.deviceArgs)
+        fields.push_back(arg.toStdString());
+    const std::string message = RenderProtocol::encodeRequest(fields);
+    m_process->write(message.data(), static_cast<qint64>(message.size()));
 
-    // A document can keep the interpreter busy for ever (PostScript loops); only an abort ends that.
-    const int slice = abort ? 100 : -1;
+    const QDeadlineTimer deadline =
+        timeoutMs > 0 ? QDeadlineTimer(timeoutMs) : QDeadlineTimer(QDeadlineTimer::Forever);
     while (m_process->bytesAvailable() < static_cast<qint64>(RenderProtocol::kReplySize)) {
         if (abort && abort->load()) {
-            m_process->kill();
-            m_process->waitForFinished(3000);
-            stop();
-            return HelperAborted;
+            kill();
+            return {HelperAborted, 0};
         }
-        if (!m_process->waitForReadyRead(slice) && m_process->state() != QProcess::Running) {
+        if (deadline.hasExpired()) {
+            kill();
+            return {TimedOut, 0};
+        }
+        // Short slices, so that an abort is seen at once.
+        if (!m_process->waitForReadyRead(50) && m_process->state() != QProcess::Running) {
             // No answer: the interpreter took the helper down with it.
             stop();
-            return HelperCrashed;
+            return {HelperCrashed, 0};
         }
     }
     RenderProtocol::Reply reply{};
     m_process->read(reply.data(), static_cast<qint64>(reply.size()));
-    return RenderProtocol::decodeReply(reply.data());
+    RenderResult result;
+    std::int32_t code = 0;
+    std::int32_t systemError = 0;
+    RenderProtocol::decodeReply(reply.data(), code, systemError);
+    result.code = code;
+    result.systemError = systemError;
+    return result;
 }

@@ -1,34 +1,59 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-#include <array>
+#include <QStringList>
 #include <atomic>
 #include <memory>
 
 class QProcess;
 class QTemporaryDir;
 
-// Runs interpreter calls in the helper orvane-gs-render over its pipes, one call per request.
-// A crashed helper costs the request it was serving; the next request starts a new one.
-// Use it from one thread only (the one that created it).
+// One page for the helper to render.
+struct RenderRequest
+{
+    QString pdfPath;
+    QString password;
+    int page = 1;
+    double resolution = 72; // dots per inch
+    QString outputPath;     // the image's final name
+    bool replace = false;   // replace an existing entry of that name; otherwise fail when taken
+    QStringList deviceArgs; // see deviceArguments()
+};
+
+struct RenderResult
+{
+    int code = 0;        // 0, an interpreter error, a RenderProtocol result or one of RenderClient's
+    int systemError = 0; // errno of a failed file operation, when there was one
+
+    bool ok() const
+    {
+        return code == 0;
+    }
+};
+
+// Runs pages in the helper orvane-gs-render over its pipes. The helper keeps its interpreter and
+// the last document open between pages. A crashed or killed helper costs the page it was serving;
+// the next page starts a new one. Use it from one thread only (the one that created it).
 class RenderClient
 {
 public:
-    static constexpr int ArgCount = 11;
     // Results beyond the interpreter's own error codes.
     static constexpr int HelperCrashed = -10000;    // the helper died before answering
     static constexpr int HelperNotStarted = -10001; // the helper could not be started
     static constexpr int HelperAborted = -10004;    // `abort` was raised: the helper was killed
+    static constexpr int TimedOut = -10005;         // the page ran past its time limit: the helper was killed
 
     explicit RenderClient(const QString& helperPath = defaultHelperPath());
     ~RenderClient();
     RenderClient(const RenderClient&) = delete;
     RenderClient& operator=(const RenderClient&) = delete;
 
-    // One new-instance / init / exit / delete cycle; the result of gsapi_init_with_args.
-    // `abort` (optional), once raised, kills a call still running (for shutdown).
-    int render(const std::array<QByteArray, ArgCount>& args, const std::atomic<bool>* abort = nullptr);
+    // Renders one page. `abort` (optional), once raised, kills the page at once; `timeoutMs` > 0
+    // kills a page running longer.
+    RenderResult render(const RenderRequest& request, const std::atomic<bool>* abort = nullptr,
+                        int timeoutMs = 0);
+    // Ends the helper (it closes its document); the next page starts a new one.
+    void stop();
     // Number of helper processes started so far.
     int startCount() const
     {
@@ -42,7 +67,7 @@ public:
 
 private:
     bool ensureRunning();
-    void stop();
+    void kill();
 
     QString m_helperPath;
     std::unique_ptr<QTemporaryDir> m_scratch;

@@ -50,10 +50,6 @@ private slots:
     void usageErrors();
     void helpListsTheOptions();
     void fontWarnings();
-
-    // These need the engine to honour the job's image options (the worker still renders with
-    // fixed devices, the dpi and the default names); move them up into the slots when it does.
-private:
     void grayAndTransparent_data();
     void grayAndTransparent();
     void pixelSize_data();

@@ -4,7 +4,7 @@
 #include "ConversionJob.h"
 #include "ConversionWorker.h"
 #include "GhostscriptArgs.h"
-#include "PauseGate.h"
+#include "ImageCheck.h"
 #include "RenderClient.h"
 #include "TestSupport.h"
 #include "tst_conversionworker_run.h"
@@ -17,6 +17,8 @@
 #include <QThread>
 #include <QtEndian>
 #include <QtTest>
+#include <csignal>
+#include <sys/mount.h>
 
 namespace
 {
@@ -93,6 +95,71 @@ QSize imageSize(const QString& path)
     return QImage::fromData(data).size();
 }
 
+// A PDF whose one page draws a form that draws the next form twice, `depth` levels deep: 2^depth
+// drawings, a page that never ends in practice.
+QByteArray endlessPdf(int depth = 30)
+{
+    QList<QByteArray> objects;
+    objects
+        << "<< /Type /Catalog /Pages 2 0 R >>"
+        << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
+        << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Resources << /XObject << /F0 5 0 R >> >> "
+           "/Contents 4 0 R >>"
+        << "<< /Length 6 >>\nstream\n/F0 Do\nendstream";
+    for (int k = 0; k < depth; ++k) {
+        const bool last = k == depth - 1;
+        const QByteArray content = last ? "0 0 1 1 re f" : "q /F Do Q q /F Do Q";
+        const QByteArray resources =
+            last ? QByteArray() : "/Resources << /XObject << /F " + QByteArray::number(6 + k) + " 0 R >> >> ";
+        objects << "<< /Type /XObject /Subtype /Form /BBox [0 0 200 200] " + resources + "/Length " +
+                       QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream";
+    }
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// Entries of `folder` other than . and .., hidden ones included.
+QStringList entriesOf(const QString& folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+bool imageIsComplete(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && ImageCheck::isComplete(file.handle());
+}
+
+// Pid of a render helper this process started, or 0.
+qint64 renderHelperPid()
+{
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // pid (comm) state ppid ...
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (line.contains("(orvane-gs-rende") && rest.size() > 1 && rest.at(1) == self.toLatin1())
+            return entry.toLongLong();
+    }
+    return 0;
+}
+
 } // namespace
 
 class TestConversionWorker : public QObject
@@ -103,7 +170,8 @@ private slots:
     void initTestCase();
     void init();
 
-    void vectorOfTheJpgExample();
+    void deviceArgs_data();
+    void deviceArgs();
     void imageCount_data();
     void imageCount();
     void imageCountUsesEachFilesOwnTotal();
@@ -136,6 +204,19 @@ private slots:
     void abortEndsANeverEndingPage();
     void abortWithdrawsAPendingQuestion();
 
+    void imageCheck_data();
+    void imageCheck();
+    void questionsInPageOrderWithTwoHelpers();
+    void stopLeavesOnlyCompleteImages();
+    void killedHelperCostsOnlyItsFile();
+    void endlessPageEndsAtTheTimeLimit();
+    void endlessPageEndsOnStop();
+    void fullDiskFailsWithoutPartialImage();
+    void danglingLinkIsNeverFollowed_data();
+    void danglingLinkIsNeverFollowed();
+    void fileResults_data();
+    void fileResults();
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString out(const QString& name) const
@@ -159,19 +240,32 @@ void TestConversionWorker::init()
     QVERIFY(m_dir->isValid());
 }
 
-void TestConversionWorker::vectorOfTheJpgExample()
+void TestConversionWorker::deviceArgs_data()
 {
-    GhostscriptArgs args;
-    QVERIFY(args.setRunEntries(QStringLiteral("jpg"), QStringLiteral("80"), QStringLiteral("150")));
-    args.setFileEntries(QString(), QStringLiteral("/in/report.pdf"));
-    args.setPageEntries(1, outputPathForPage(QStringLiteral("/out/report"), 1, QStringLiteral("jpg")));
-    const QStringList expected{
-        "-dSAFER",       "-dBATCH", "-dNOPAUSE",  "-sDEVICE=jpeg",  "-dFirstPage=1",
-        "-dLastPage=1",  "-r150",   "-dJPEGQ=80", "-sPDFPassword=", "-sOutputFile=/out/report_1.jpg",
-        "/in/report.pdf"};
-    QCOMPARE(args.toStringList(), expected);
-    QCOMPARE(args.entries().size(), std::size_t(11));
-    QVERIFY(!args.setRunEntries(QStringLiteral("gif"), QStringLiteral("80"), QStringLiteral("150")));
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("antialias");
+    QTest::addColumn<QStringList>("args");
+    const QString text = QStringLiteral("-dTextAlphaBits=4");
+    const QString graphics = QStringLiteral("-dGraphicsAlphaBits=4");
+    QTest::newRow("jpg smooth") << "jpg" << true
+                                << QStringList{"-sDEVICE=jpeg", "-dJPEGQ=80", text, graphics};
+    QTest::newRow("jpg exact") << "jpg" << false << QStringList{"-sDEVICE=jpeg", "-dJPEGQ=80"};
+    QTest::newRow("png exact") << "png" << false << QStringList{"-sDEVICE=png16m", graphics};
+    QTest::newRow("bmp exact") << "bmp" << false << QStringList{"-sDEVICE=bmp16m", graphics};
+    QTest::newRow("tif exact") << "tif" << false << QStringList{"-sDEVICE=tiff24nc", "-dMaxStripSize=0"};
+    QTest::newRow("tif smooth") << "tif" << true
+                                << QStringList{"-sDEVICE=tiff24nc", "-dMaxStripSize=0", text, graphics};
+    QTest::newRow("unknown") << "gif" << true << QStringList{};
+}
+
+void TestConversionWorker::deviceArgs()
+{
+    QFETCH(QString, format);
+    QFETCH(bool, antialias);
+    QFETCH(QStringList, args);
+    ConversionJob job = newJob(format);
+    job.antialias = antialias;
+    QCOMPARE(deviceArguments(job), args);
 }
 
 void TestConversionWorker::imageCount_data()
@@ -267,34 +361,17 @@ void TestConversionWorker::renameKeepsAFileInTheRootFolder()
 void TestConversionWorker::formats_data()
 {
     QTest::addColumn<QString>("format");
-    QTest::addColumn<QString>("device");
-    QTest::addColumn<QString>("option");
     QTest::addColumn<QByteArray>("magic");
-    QTest::newRow("jpg") << "jpg"
-                         << "-sDEVICE=jpeg"
-                         << "-dJPEGQ=80" << QByteArray("\xFF\xD8\xFF");
-    QTest::newRow("bmp") << "bmp"
-                         << "-sDEVICE=bmp16m"
-                         << "-dGraphicsAlphaBits=4" << QByteArray("BM");
-    QTest::newRow("png") << "png"
-                         << "-sDEVICE=png16m"
-                         << "-dGraphicsAlphaBits=4" << QByteArray("\x89PNG");
-    QTest::newRow("tif") << "tif"
-                         << "-sDEVICE=tiff24nc"
-                         << "-dMaxStripSize=0" << QByteArray("II*");
+    QTest::newRow("jpg") << "jpg" << QByteArray("\xFF\xD8\xFF");
+    QTest::newRow("bmp") << "bmp" << QByteArray("BM");
+    QTest::newRow("png") << "png" << QByteArray("\x89PNG");
+    QTest::newRow("tif") << "tif" << QByteArray("II*");
 }
 
 void TestConversionWorker::formats()
 {
     QFETCH(QString, format);
-    QFETCH(QString, device);
-    QFETCH(QString, option);
     QFETCH(QByteArray, magic);
-
-    GhostscriptArgs args;
-    QVERIFY(args.setRunEntries(format, QStringLiteral("80"), QStringLiteral("36")));
-    QCOMPARE(QString::fromUtf8(args.entries()[3]), device);
-    QCOMPARE(QString::fromUtf8(args.entries()[7]), option);
 
     ConversionJob job = newJob(format, QStringLiteral("36"));
     addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
@@ -429,6 +506,7 @@ void TestConversionWorker::applyToAllLastsOneRun()
 void TestConversionWorker::interpreterFailureCostsOnlyThatFile()
 {
     ConversionJob job = newJob();
+    job.jobs = 1; // pages in turn: a failed first page keeps the file's later ones from starting
     // The interpreter finds no page in cmyk-image.pdf (returns 0, writes nothing) and fails on a
     // non-PDF; either stops its file at the first page.
     addFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
@@ -460,10 +538,10 @@ void TestConversionWorker::overwrittenImageUntouchedByFailureIsNoSuccess()
 
 void TestConversionWorker::fileCountsOnItsOwnResult()
 {
-    // A failed file does not hold back the next one whose pages were all passed over.
+    // A failed file does not hold back the next one.
     ConversionJob job = newJob();
     addFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
-    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{5, 5}}, 1);
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
     WorkerRun run;
     run.run(job);
     QCOMPARE(run.summary.convertedFiles, 1);
@@ -491,6 +569,7 @@ void TestConversionWorker::interpreterCrashCostsOnlyThatFile()
 void TestConversionWorker::stopStartsNoFurtherPage()
 {
     ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    job.jobs = 1; // one page at a time: the page after the stop is never started
     addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 6}}, 6);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("again")), {{1, 1}}, 6);
@@ -577,14 +656,20 @@ void TestConversionWorker::safeModeKeepsDocumentsInside()
     QCOMPARE(QImage(control).pixelColor(5, 5), QColor(Qt::black));
     QVERIFY(QFile::remove(planted));
 
+    // The engine reads documents as PDF only: the PostScript is never run, alone or in front of a PDF.
+    const QString prefixed = out(QStringLiteral("prefixed.pdf"));
+    WriteFile(prefixed, readAll(doc) + readAll(Corpus(QStringLiteral("minimal-document.pdf"))));
     ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("10"));
     addFile(job, doc, out(QStringLiteral("probe")), {{1, 1}}, 1);
+    addFile(job, prefixed, out(QStringLiteral("prefixed")), {{1, 1}}, 1);
     WorkerRun run;
     run.run(job);
-    const QImage image(out(QStringLiteral("probe_1.png")));
-    QVERIFY(!image.isNull());
-    QCOMPARE(image.pixelColor(5, 5), QColor(Qt::white));
     QVERIFY(!QFile::exists(planted));
+    for (const QString& name : {QStringLiteral("probe_1.png"), QStringLiteral("prefixed_1.png")}) {
+        const QImage image(out(name));
+        QVERIFY2(image.isNull() || image.pixelColor(5, 5) == QColor(Qt::white), qPrintable(name));
+    }
+    QCOMPARE(run.summary.files.at(0).status, FileResult::Failed);
 }
 
 void TestConversionWorker::controllerReportsAndWaitsForTheAnswer()
@@ -607,11 +692,13 @@ void TestConversionWorker::controllerReportsAndWaitsForTheAnswer()
             [&](int fileIndex, bool converted) { files << qMakePair(fileIndex, converted); });
     connect(&controller, &ConversionController::existingImage, this, [&](const QString& path) {
         asked << path;
+        const auto answer =
+            qScopeGuard([&] { controller.answerExistingImage(ExistingImageAnswer::Rename, false); });
         QVERIFY(controller.isRunning());
-        // The worker holds still meanwhile.
+        // No later page is handed out meanwhile.
         QTest::qWait(200);
-        QCOMPARE(progress, QList<int>{1});
-        controller.answerExistingImage(ExistingImageAnswer::Rename, false);
+        QVERIFY(progress.size() <= 1);
+        QVERIFY(!QFile::exists(out(QStringLiteral("im_3.png"))));
     });
     QSignalSpy finished(&controller, &ConversionController::finished);
     QVERIFY(controller.start(job));
@@ -657,10 +744,10 @@ void TestConversionWorker::controllerStopWithdrawsAPendingQuestion()
 
 void TestConversionWorker::abortEndsANeverEndingPage()
 {
-    // The interpreter runs PostScript whatever the file's name; this one never finishes its page.
     const QString endless = out(QStringLiteral("endless.pdf"));
-    WriteFile(endless, "%!PS\n{} loop\n");
+    WriteFile(endless, endlessPdf());
     ConversionJob job = newJob();
+    job.jobs = 1;
     addFile(job, endless, out(QStringLiteral("endless")), {{1, 1}}, 1);
     addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
     ConversionController controller;
@@ -691,6 +778,239 @@ void TestConversionWorker::abortWithdrawsAPendingQuestion()
     QCOMPARE(finished.count(), 0);
     QCOMPARE(readAll(out(QStringLiteral("im_1.png"))), QByteArray("old"));
     QVERIFY(!QFile::exists(out(QStringLiteral("im_2.png"))));
+}
+
+void TestConversionWorker::imageCheck_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<int>("cut"); // bytes taken off the end; -1: cut to half
+    for (const char* format : {"png", "jpg", "bmp", "tif"}) {
+        QTest::addRow("%s whole", format) << QString::fromLatin1(format) << 0;
+        QTest::addRow("%s last byte gone", format) << QString::fromLatin1(format) << 1;
+        QTest::addRow("%s half", format) << QString::fromLatin1(format) << -1;
+    }
+}
+
+void TestConversionWorker::imageCheck()
+{
+    QFETCH(QString, format);
+    QFETCH(int, cut);
+    ConversionJob job = newJob(format, QStringLiteral("20"));
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 1}}, 6);
+    WorkerRun run;
+    QCOMPARE(run.run(job).convertedFiles, 1);
+    const QString image = out(QStringLiteral("im_1.") + format);
+    QVERIFY(imageIsComplete(image));
+    if (cut == 0)
+        return;
+    QFile file(image);
+    QVERIFY(file.resize(cut < 0 ? file.size() / 2 : file.size() - cut));
+    QVERIFY(!imageIsComplete(image));
+}
+
+void TestConversionWorker::questionsInPageOrderWithTwoHelpers()
+{
+    for (int p : {2, 3, 5})
+        WriteFile(out(QStringLiteral("im_%1.png").arg(p)), "old");
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("36"));
+    job.jobs = 2;
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 6}}, 6);
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
+    WorkerRun run;
+    run.answers << qMakePair(ExistingImageAnswer::Overwrite, false)
+                << qMakePair(ExistingImageAnswer::Rename, false)
+                << qMakePair(ExistingImageAnswer::Skip, false);
+    const ConversionSummary summary = run.run(job);
+    QCOMPARE(run.asked, (QStringList{out("im_2.png"), out("im_3.png"), out("im_5.png")}));
+    QCOMPARE(run.progress.load(), 6); // the skipped page is not rendered
+    QCOMPARE(run.files, (QList<QPair<int, bool>>{{0, true}, {1, true}}));
+    QCOMPARE(summary.imagesWritten, 6);
+    QCOMPARE(summary.imagesSkipped, 1);
+    QCOMPARE(summary.files.at(0).imagesSkipped, 1);
+    QVERIFY(imageIsComplete(out("im_2.png")));
+    QCOMPARE(readAll(out("im_3.png")), QByteArray("old"));
+    QVERIFY(imageIsComplete(out("im_3_1.png")));
+    QCOMPARE(readAll(out("im_5.png")), QByteArray("old"));
+}
+
+void TestConversionWorker::stopLeavesOnlyCompleteImages()
+{
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("150"));
+    job.jobs = 2;
+    addFile(job, Corpus(QStringLiteral("GeoTopo-komprimiert.pdf")), out(QStringLiteral("geo")), {{1, 30}},
+            117);
+    WorkerRun run;
+    run.stopAtPages = 3;
+    const ConversionSummary summary = run.run(job);
+    QVERIFY(summary.stopped);
+    QCOMPARE(summary.convertedFiles, 0);
+    QCOMPARE(summary.files.at(0).failure, FileFailure::Stopped);
+    const QStringList left = entriesOf(m_dir->path());
+    QCOMPARE(left.size(), summary.imagesWritten);
+    QVERIFY(summary.imagesWritten >= 3);
+    for (const QString& name : left) {
+        QVERIFY2(name.startsWith(QLatin1String("geo_")), qPrintable(name));
+        QVERIFY2(imageIsComplete(out(name)), qPrintable(name));
+    }
+}
+
+void TestConversionWorker::killedHelperCostsOnlyItsFile()
+{
+    const QString endless = out(QStringLiteral("endless.pdf"));
+    WriteFile(endless, endlessPdf());
+    const QString images = out(QStringLiteral("images"));
+    QVERIFY(QDir().mkpath(images));
+    ConversionJob job = newJob();
+    job.jobs = 1;
+    addFile(job, endless, images + QStringLiteral("/endless"), {{1, 1}}, 1);
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), images + QStringLiteral("/minimal"),
+            {{1, 1}}, 1);
+    ConversionWorker worker(job);
+    WorkerRun run;
+    std::unique_ptr<QThread> thread(QThread::create([&] { run.run(worker); }));
+    thread->start();
+    QTRY_VERIFY_WITH_TIMEOUT(renderHelperPid() != 0, 30000);
+    QTest::qWait(300); // well into the endless page
+    QCOMPARE(::kill(static_cast<pid_t>(renderHelperPid()), SIGKILL), 0);
+    QVERIFY(thread->wait(60000));
+    QCOMPARE(run.files, (QList<QPair<int, bool>>{{0, false}, {1, true}}));
+    QCOMPARE(run.summary.files.at(0).failure, FileFailure::Crashed);
+    QCOMPARE(entriesOf(images), QStringList{QStringLiteral("minimal_1.png")});
+}
+
+void TestConversionWorker::endlessPageEndsAtTheTimeLimit()
+{
+    const QString endless = out(QStringLiteral("endless.pdf"));
+    WriteFile(endless, endlessPdf());
+    ConversionJob job = newJob();
+    job.pageTimeoutSeconds = 1;
+    addFile(job, endless, out(QStringLiteral("endless")), {{1, 1}}, 1);
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
+    WorkerRun run;
+    const ConversionSummary summary = run.run(job);
+    QCOMPARE(run.files, (QList<QPair<int, bool>>{{0, false}, {1, true}}));
+    QCOMPARE(summary.files.at(0).failure, FileFailure::TimedOut);
+    QCOMPARE(summary.files.at(0).failureText(), QStringLiteral("page 1 timed out"));
+    QVERIFY(!QFile::exists(out(QStringLiteral("endless_1.png"))));
+}
+
+void TestConversionWorker::endlessPageEndsOnStop()
+{
+    const QString endless = out(QStringLiteral("endless.pdf"));
+    WriteFile(endless, endlessPdf());
+    ConversionJob job = newJob();
+    addFile(job, endless, out(QStringLiteral("endless")), {{1, 1}}, 1);
+    ConversionController controller;
+    QSignalSpy finished(&controller, &ConversionController::finished);
+    QVERIFY(controller.start(job));
+    QTRY_VERIFY_WITH_TIMEOUT(renderHelperPid() != 0, 30000);
+    QVERIFY(!controller.waitForFinished(300));
+    controller.stop();
+    QVERIFY(finished.wait(30000));
+    const auto summary = finished.takeFirst().at(0).value<ConversionSummary>();
+    QVERIFY(summary.stopped);
+    QCOMPARE(summary.files.at(0).status, FileResult::Failed);
+    QTRY_COMPARE_WITH_TIMEOUT(renderHelperPid(), qint64(0), 10000);
+    QCOMPARE(entriesOf(m_dir->path()), QStringList{QStringLiteral("endless.pdf")});
+}
+
+void TestConversionWorker::fullDiskFailsWithoutPartialImage()
+{
+    const QString small = out(QStringLiteral("small"));
+    QVERIFY(QDir().mkpath(small));
+    if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=64k") != 0)
+        QSKIP("Mounting a small tmpfs needs root.");
+    const auto unmount = qScopeGuard([&] { ::umount(QFile::encodeName(small).constData()); });
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("300"));
+    addFile(job, Corpus(QStringLiteral("GeoTopo-komprimiert.pdf")), small + QStringLiteral("/geo"), {{1, 1}},
+            117);
+    WorkerRun run;
+    const ConversionSummary summary = run.run(job);
+    QCOMPARE(summary.convertedFiles, 0);
+    QCOMPARE(summary.files.at(0).failure, FileFailure::DiskFull);
+    QCOMPARE(summary.files.at(0).failureText(), QStringLiteral("disk full at page 1"));
+    QCOMPARE(entriesOf(small), QStringList());
+}
+
+void TestConversionWorker::danglingLinkIsNeverFollowed_data()
+{
+    QTest::addColumn<ExistingImageAnswer>("answer");
+    QTest::addColumn<QString>("image"); // where the page's image lands; empty: nowhere
+    QTest::newRow("overwrite replaces the link") << ExistingImageAnswer::Overwrite << "im_1.png";
+    QTest::newRow("rename keeps it") << ExistingImageAnswer::Rename << "im_1_1.png";
+    QTest::newRow("skip keeps it") << ExistingImageAnswer::Skip << QString();
+}
+
+void TestConversionWorker::danglingLinkIsNeverFollowed()
+{
+    QFETCH(ExistingImageAnswer, answer);
+    QFETCH(QString, image);
+    const QString target = out(QStringLiteral("elsewhere.png"));
+    QVERIFY(QFile::link(target, out(QStringLiteral("im_1.png"))));
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("20"));
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 1}}, 6);
+    WorkerRun run;
+    run.answers << qMakePair(answer, false);
+    run.run(job);
+    QCOMPARE(run.asked, QStringList{out(QStringLiteral("im_1.png"))});
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(QFileInfo(out(QStringLiteral("im_1.png"))).isSymLink(), image != QLatin1String("im_1.png"));
+    if (!image.isEmpty())
+        QVERIFY(imageIsComplete(out(image)));
+}
+
+void TestConversionWorker::fileResults_data()
+{
+    QTest::addColumn<QString>("pdf");
+    QTest::addColumn<PageArray>("pages");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<bool>("existing"); // page 1's image exists and is skipped
+    QTest::addColumn<int>("status");
+    QTest::addColumn<FileFailure>("failure");
+    QTest::addColumn<int>("written");
+    const QString im = QStringLiteral("imagemagick-images.pdf");
+    QTest::newRow("in range") << im << PageArray{{1, 2}} << 6 << false << int(FileResult::Converted)
+                              << FileFailure::None << 2;
+    QTest::newRow("partly out of range")
+        << im << PageArray{{5, 9}} << 6 << false << int(FileResult::Converted) << FileFailure::None << 2;
+    QTest::newRow("999 of 6") << im << PageArray{{999, 999}} << 6 << false << int(FileResult::Failed)
+                              << FileFailure::NoPageInRange << 0;
+    QTest::newRow("7-2 of 1") << QStringLiteral("minimal-document.pdf") << PageArray{{7, 2}} << 1 << false
+                              << int(FileResult::Failed) << FileFailure::NoPageInRange << 0;
+    QTest::newRow("zero pages") << im << PageArray{{1, 1}} << 0 << false << int(FileResult::Failed)
+                                << FileFailure::NoPageInRange << 0;
+    QTest::newRow("all skipped") << im << PageArray{{1, 1}} << 6 << true << int(FileResult::Converted)
+                                 << FileFailure::None << 0;
+    QTest::newRow("interpreter writes nothing")
+        << QStringLiteral("cmyk-image.pdf") << PageArray{{1, 1}} << 1 << false << int(FileResult::Failed)
+        << FileFailure::InterpreterError << 0;
+    QTest::newRow("not a PDF") << QStringLiteral("smile-png-renamed.pdf") << PageArray{{1, 1}} << 1 << false
+                               << int(FileResult::Failed) << FileFailure::InterpreterError << 0;
+}
+
+void TestConversionWorker::fileResults()
+{
+    QFETCH(QString, pdf);
+    QFETCH(PageArray, pages);
+    QFETCH(int, pageCount);
+    QFETCH(bool, existing);
+    QFETCH(int, status);
+    QFETCH(FileFailure, failure);
+    QFETCH(int, written);
+    if (existing)
+        WriteFile(out(QStringLiteral("doc_1.png")), "old");
+    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("20"));
+    addFile(job, Corpus(pdf), out(QStringLiteral("doc")), pages, pageCount);
+    WorkerRun run;
+    const ConversionSummary summary = run.run(job);
+    const FileResult& result = summary.files.at(0);
+    QCOMPARE(int(result.status), status);
+    QCOMPARE(result.failure, failure);
+    QCOMPARE(result.imagesWritten, written);
+    QCOMPARE(result.imagesSkipped, existing ? 1 : 0);
+    QCOMPARE(summary.convertedFiles, status == FileResult::Converted ? 1 : 0);
+    QCOMPARE(run.files, (QList<QPair<int, bool>>{{0, status == FileResult::Converted}}));
+    QCOMPARE(result.failureText().isEmpty(), failure == FileFailure::None);
 }
 
 QTEST_GUILESS_MAIN(TestConversionWorker)

@@ -49,6 +49,53 @@
     </message>
 </context>
 <context>
+    <name>FileResult</name>
+    <message>
+        <source>no selected page within the document</source>
+        <translation>no selected page within the document</translation>
+    </message>
+    <message>
+        <source>the document could not be opened (damaged, not a PDF or wrong password)</source>
+        <translation>the document could not be opened (damaged, not a PDF or wrong password)</translation>
+    </message>
+    <message>
+        <source>interpreter error on page %1</source>
+        <translation>interpreter error on page %1</translation>
+    </message>
+    <message>
+        <source>no image for page %1</source>
+        <translation>no image for page %1</translation>
+    </message>
+    <message>
+        <source>disk full at page %1</source>
+        <translation>disk full at page %1</translation>
+    </message>
+    <message>
+        <source>output folder gone at page %1</source>
+        <translation>output folder gone at page %1</translation>
+    </message>
+    <message>
+        <source>image of page %1 not written: %2</source>
+        <translation>image of page %1 not written: %2</translation>
+    </message>
+    <message>
+        <source>the name of page %1&apos;s image was taken meanwhile</source>
+        <translation>the name of page %1&apos;s image was taken meanwhile</translation>
+    </message>
+    <message>
+        <source>page %1 timed out</source>
+        <translation>page %1 timed out</translation>
+    </message>
+    <message>
+        <source>the interpreter crashed on page %1</source>
+        <translation>the interpreter crashed on page %1</translation>
+    </message>
+    <message>
+        <source>stopped</source>
+        <translation>stopped</translation>
+    </message>
+</context>
+<context>
     <name>FontCheck</name>
     <message>
         <source>%1: fonts not embedded, substituted: %2</source>
