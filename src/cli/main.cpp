@@ -4,9 +4,9 @@
 #include "ConversionJob.h"
 #include "FileNames.h"
 #include "FileUtils.h"
-#include "OutputBases.h"
 #include "FontCheck.h"
 #include "NamePattern.h"
+#include "OutputBases.h"
 #include "PageCounter.h"
 #include "PageSelection.h"
 #include "PasswordPrompt.h"
@@ -21,9 +21,9 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <cstdlib>
 #include <fontconfig/fontconfig.h>
 #include <iostream>
 #include <optional>
@@ -193,16 +193,6 @@ struct EngineOptions
     }
 };
 
-// One line per file that gave no complete set of images, with the reason.
-void printFailures(const ConversionJob& job, const ConversionSummary& summary)
-{
-    for (int i = 0; i < summary.files.size() && i < job.pdfPaths.size(); ++i) {
-        const FileResult& result = summary.files.at(i);
-        if (result.status == FileResult::Failed)
-            std::fprintf(stderr, "orvane-cli: %s: %s\n", qPrintable(job.pdfPaths.at(i)),
-                         qPrintable(result.failureText()));
-    }
-}
 
 // Prints each file's page count, a tab and its name, one line per file; true when all could be
 // counted.
@@ -308,15 +298,27 @@ std::optional<QString> ReadImageOptions(const QCommandLineParser& parser, const 
 }
 
 // One line on stderr for a file whose fonts the interpreter has to substitute.
-void WarnSubstitutedFonts(const QString& shownPath, const QString& path, const QString& password)
+void warnSubstitutedFonts(const QString& shownPath, const QStringList& fonts)
 {
     // Poppler asks fontconfig for each missing font's substitute, and fontconfig keeps its configuration
     // until FcFini. In a window Qt's font database ends it; here nothing else uses fontconfig.
     static const bool releasedAtExit = std::atexit(FcFini) == 0;
     Q_UNUSED(releasedAtExit);
-    const QStringList fonts = FontCheck::substitutedFonts(path, password);
     if (!fonts.isEmpty())
         std::fprintf(stderr, "%s\n", qPrintable(FontCheck::warningLine(shownPath, fonts)));
+}
+
+// One line per file that gave no complete set of images, with the reason, and one per file whose
+// fonts were substituted.
+void printFileResults(const QStringList& shownNames, const ConversionSummary& summary)
+{
+    for (int i = 0; i < summary.files.size() && i < shownNames.size(); ++i) {
+        const FileResult& result = summary.files.at(i);
+        const QByteArray shown = FileNames::encoded(shownNames.at(i));
+        warnSubstitutedFonts(QString::fromLocal8Bit(shown), result.substitutedFonts);
+        if (result.status == FileResult::Failed)
+            std::fprintf(stderr, "orvane-cli: %s: %s\n", shown.constData(), qPrintable(result.failureText()));
+    }
 }
 
 } // namespace
@@ -492,6 +494,7 @@ int main(int argc, char* argv[])
             count = pageCount;
         });
     QStringList namingPaths; // what the images of each file are named after
+    QStringList shownNames;  // each file as given on the command line
     for (const QString& pdf : pdfs) {
         const QByteArray shown = FileNames::encoded(pdf);
         const QString absolute = FileNames::absolutePath(pdf);
@@ -522,8 +525,10 @@ int main(int argc, char* argv[])
         job.passwords << counter.passwordFor(path);
         job.pageSelections << selection.rangesFor(count);
         job.pageCounts << count;
-        WarnSubstitutedFonts(pdf, path, job.passwords.constLast());
+        shownNames << pdf;
     }
+    // The worker looks for substituted fonts while the first pages render.
+    job.checkFonts = true;
     // Same-named files into one folder get distinct names, so none writes over another's images.
     job.outputBases = outputBasesFor(namingPaths, outputDir);
     // A repeated path is one file, not one that failed.
@@ -548,7 +553,7 @@ int main(int argc, char* argv[])
     });
     QObject::connect(&conversion, &ConversionController::finished, [&](const ConversionSummary& result) {
         summary = result;
-        printFailures(job, result);
+        printFileResults(shownNames, result);
         if (result.cancelledByAnswer)
             std::fprintf(stderr, "Conversion cancelled.\n");
         else if (result.stopped || interrupts.wasInterrupted())

@@ -42,6 +42,7 @@ struct ConversionJob
     int widthPx = 0;                    // > 0: fit each page into this width (with heightPx), dpi unused
     int heightPx = 0;                   // > 0: fit each page into this height
     QString namePattern;                // image names (see NamePattern); empty: {name}_{page}
+    bool checkFonts = false;            // note the fonts each file has substituted in its result
     // Files the user asked to convert, including those left out of the job because they had gone:
     // the total of the completion report.
     int requestedFiles = 0;
@@ -78,6 +79,7 @@ struct FileResult
     int interpreterCode = 0; // the interpreter's error code, when it gave one
     int imagesWritten = 0;
     int imagesSkipped = 0; // existing images kept by a Skip answer
+    QStringList substitutedFonts; // fonts drawn with a substitute (see FontCheck), when asked for
 
     // The reason in plain words, translated ("interpreter error on page 3"); empty when none.
     QString failureText() const;

@@ -1,5 +1,6 @@
 #include "ConversionWorker.h"
 
+#include "FontCheck.h"
 #include "GhostscriptArgs.h"
 #include "OutputSize.h"
 #include "RenderProtocol.h"
@@ -182,6 +183,9 @@ void ConversionWorker::helperLoop(Helper& helper)
         m_done.push_back({task, result});
         m_resultWake.notify_all();
     }
+    lock.unlock();
+    // An orderly end of the interpreter only costs time at the end of a run.
+    client.kill();
 }
 
 ConversionWorker::Helper* ConversionWorker::idleHelper()
@@ -275,8 +279,13 @@ bool ConversionWorker::fileDone(int file) const
 void ConversionWorker::failFile(int file, FileFailure failure, const PageDone* done)
 {
     FileResult& result = m_summary.files[file];
-    if (result.status == FileResult::Failed)
-        return; // the first failure is the reason
+    // Pages of one file may fail side by side: the lowest page's failure is the reason, whichever
+    // helper reported first.
+    const bool earlierPage = done && result.page > 0 && done->task.request.page < result.page;
+    if (result.status == FileResult::Failed && !earlierPage)
+        return;
+    result.systemError = 0;
+    result.interpreterCode = 0;
     result.status = FileResult::Failed;
     result.failure = failure;
     if (done) {
@@ -426,6 +435,12 @@ ConversionSummary ConversionWorker::run()
                 idleHelper()->task = task;
             }
             m_helperWake.notify_all();
+            // A file's fonts are looked at while its first page renders.
+            if (m_job.checkFonts && !state.fontsChecked) {
+                state.fontsChecked = true;
+                m_summary.files[task.file].substitutedFonts = FontCheck::substitutedFonts(
+                    m_job.pdfPaths.at(task.file), m_job.passwords.value(task.file));
+            }
         }
         if (m_abort.load()) {
             endHelpers(true);

@@ -91,6 +91,7 @@ private:
         int pending = 0;  // pages not yet handed out
         int inFlight = 0; // pages being rendered
         bool reported = false;
+        bool fontsChecked = false;
     };
 
     void helperLoop(Helper& helper);

@@ -54,6 +54,9 @@ public:
                         int timeoutMs = 0);
     // Ends the helper (it closes its document); the next page starts a new one.
     void stop();
+    // Ends the helper at once. Nothing is lost: an idle helper has placed every image it answered for,
+    // and a page cut off leaves no file behind.
+    void kill();
     // Number of helper processes started so far.
     int startCount() const
     {
@@ -67,7 +70,6 @@ public:
 
 private:
     bool ensureRunning();
-    void kill();
 
     QString m_helperPath;
     std::unique_ptr<QTemporaryDir> m_scratch;

@@ -6,8 +6,8 @@
 
 namespace
 {
-// Font warning lines shown without scrolling.
-constexpr int kFontWarningRows = 5;
+// Lines of a list shown without scrolling.
+constexpr int kListRows = 5;
 } // namespace
 
 CompletionDialog::CompletionDialog(QWidget* parent)
@@ -20,6 +20,7 @@ CompletionDialog::CompletionDialog(QWidget* parent)
     connect(m_ui->yesButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->noButton, &QPushButton::clicked, this, &QDialog::reject);
     setFontWarnings({});
+    setFailures({});
 }
 
 CompletionDialog::~CompletionDialog() = default;
@@ -49,25 +50,33 @@ void CompletionDialog::useSingleButton()
 
 void CompletionDialog::setFontWarnings(const QStringList& lines)
 {
-    QListWidget* list = m_ui->fontWarningList;
+    fillList(m_ui->fontWarningList, m_ui->fontWarningLabel, lines);
+}
+
+void CompletionDialog::setFailures(const QStringList& lines)
+{
+    fillList(m_ui->failureList, m_ui->failureLabel, lines);
+}
+
+void CompletionDialog::fillList(QListWidget* list, QWidget* label, const QStringList& lines)
+{
     list->clear();
     for (const QString& line : lines) {
         auto* item = new QListWidgetItem(line, list);
         item->setToolTip(line); // a path too long for the row is cut in the middle
     }
-    m_ui->fontWarningLabel->setVisible(!lines.isEmpty());
+    label->setVisible(!lines.isEmpty());
     list->setVisible(!lines.isEmpty());
-    fitFontWarningList();
+    fitList(list);
 }
 
-void CompletionDialog::fitFontWarningList()
+void CompletionDialog::fitList(QListWidget* list)
 {
     // As tall as its wrapped lines, up to a few; more scroll. Rows wrap to the viewport, whose width
     // is only known once the dialog is laid out, so this runs again when it shows.
-    QListWidget* list = m_ui->fontWarningList;
     list->doItemsLayout();
     list->scrollToTop();
-    const int rows = std::min(list->count(), kFontWarningRows);
+    const int rows = std::min(list->count(), kListRows);
     const int contents =
         rows == 0 ? 0 : list->visualItemRect(list->item(rows - 1)).bottom() + 1 + list->spacing();
     const int height = 2 * list->frameWidth() + contents;
@@ -77,7 +86,8 @@ void CompletionDialog::fitFontWarningList()
 void CompletionDialog::showEvent(QShowEvent* event)
 {
     RetranslatableDialog::showEvent(event);
-    fitFontWarningList();
+    fitList(m_ui->failureList);
+    fitList(m_ui->fontWarningList);
 }
 
 void CompletionDialog::retranslate()

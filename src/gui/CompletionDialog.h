@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <memory>
 
+class QListWidget;
+
 namespace Ui
 {
 class CompletionDialog;
@@ -28,13 +30,17 @@ public:
     // One line per file whose fonts were substituted (see FontCheck::warningLine), listed under the
     // result; none hides the list.
     void setFontWarnings(const QStringList& lines);
+    // One line per file that was not converted, with the reason ("report.pdf: disk full at page 3");
+    // none hides the list.
+    void setFailures(const QStringList& lines);
 
 protected:
     void retranslate() override;
     void showEvent(QShowEvent* event) override;
 
 private:
-    void fitFontWarningList();
+    static void fillList(QListWidget* list, QWidget* label, const QStringList& lines);
+    static void fitList(QListWidget* list);
 
     std::unique_ptr<Ui::CompletionDialog> m_ui;
     QString m_info;

@@ -161,7 +161,7 @@ private:
     void buildJob();
 
     bool checkDestination();
-    void reportCompletion(int converted, int total);
+    void reportCompletion(const ConversionSummary& summary);
     // Closing or Exit during a run: stop the worker and wait for it before anything goes away.
     void stopConversionForClose();
     // Closing or Exit during a run asks the progress dialog's stop question; false when the user

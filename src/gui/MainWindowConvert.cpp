@@ -6,6 +6,7 @@
 #include "ConversionJob.h"
 #include "ExistingImageDialog.h"
 #include "FileUtils.h"
+#include "FontCheck.h"
 #include "MainWindow.h"
 #include "OutputBases.h"
 #include "ProgressDialog.h"
@@ -189,6 +190,7 @@ void MainWindow::buildJob()
         job.heightPx = ui->heightSpinBox->value();
     }
     job.namePattern = ui->namePatternEdit->text();
+    job.checkFonts = true;
     job.jobs = m_renderJobs;
     job.pageTimeoutSeconds = m_pageTimeoutSeconds;
 
@@ -242,21 +244,39 @@ void MainWindow::conversionFinished(const ConversionSummary& summary)
     m_endingRun = true;
     if (m_progressDialog)
         m_progressDialog->hide();
-    // A Cancel answer ends the run without a report, and so does closing the window.
-    if (!summary.cancelledByAnswer && !m_closingDuringRun)
-        reportCompletion(summary.convertedFiles, summary.requestedFiles);
+    // Every run that ends here reports what it did; closing the window ends without a report.
+    if (!m_closingDuringRun)
+        reportCompletion(summary);
     setControlsEnabled(true);
     m_endingRun = false;
 }
 
-void MainWindow::reportCompletion(int converted, int total)
+void MainWindow::reportCompletion(const ConversionSummary& summary)
 {
-    if (!m_showCompletion)
+    QStringList failures;
+    QStringList fontWarnings;
+    for (int i = 0; i < summary.files.size() && i < m_job.pdfPaths.size(); ++i) {
+        const FileResult& result = summary.files.at(i);
+        const QString& path = m_job.pdfPaths.at(i);
+        if (result.status == FileResult::Failed)
+            failures << path + QStringLiteral(": ") + result.failureText();
+        if (!result.substitutedFonts.isEmpty())
+            fontWarnings << FontCheck::warningLine(path, result.substitutedFonts);
+    }
+    // Failures are always shown: a user who switched the report off still must not miss them.
+    if (!m_showCompletion && failures.isEmpty())
         return;
-    const QString text = QString::number(converted) + QLatin1Char('/') + QString::number(total) +
-                         tr(" PDF file(s) converted successfully.");
+    QString text = QString::number(summary.convertedFiles) + QLatin1Char('/') +
+                   QString::number(summary.requestedFiles) + tr(" PDF file(s) converted successfully.");
+    if (summary.stopped || summary.cancelledByAnswer)
+        text += QLatin1Char('\n') +
+                tr("The conversion was stopped; %n image(s) written.", nullptr, summary.imagesWritten);
+    if (summary.imagesSkipped > 0)
+        text += QLatin1Char('\n') + tr("%n existing image(s) kept.", nullptr, summary.imagesSkipped);
     QPointer<CompletionDialog> dlg = new CompletionDialog(this);
     dlg->prepare(text);
+    dlg->setFailures(failures);
+    dlg->setFontWarnings(fontWarnings);
     if (ui->sameFolderCheckBox->isChecked())
         dlg->useSingleButton();
     const int result = dlg->exec();

@@ -4,15 +4,15 @@
 // a run (they block in exec() inside the window's handlers, so they are answered from a timer), and the
 // steps of a conversion on the real main window.
 
-#include "TestSupport.h"
-#include "MainWindow.h"
-#include "RenderClient.h"
-#include "MessageBox.h"
 #include "CompletionDialog.h"
-#include "ProgressDialog.h"
 #include "ExistingImageDialog.h"
-#include "PasswordPrompt.h"
 #include "LanguageManager.h"
+#include "MainWindow.h"
+#include "MessageBox.h"
+#include "PasswordPrompt.h"
+#include "ProgressDialog.h"
+#include "RenderClient.h"
+#include "TestSupport.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
@@ -111,7 +112,6 @@ inline QString Completed(int converted, int total)
            QStringLiteral(" PDF file(s) converted successfully.");
 }
 
-
 // One expected dialog and what to do with it.
 struct DialogStep
 {
@@ -150,6 +150,13 @@ public:
     {
         Expect(QStringLiteral("CompletionDialog"), [this, button, dontShow](QDialog* d) {
             CompletedTexts << d->findChild<QLabel*>(QStringLiteral("resultLabel"))->text();
+            for (const QString& list : {QStringLiteral("failureList"), QStringLiteral("fontWarningList")}) {
+                auto* widget = d->findChild<QListWidget*>(list);
+                QStringList& lines =
+                    list == QLatin1String("failureList") ? CompletedFailures : CompletedFontWarnings;
+                for (int i = 0; widget->isVisibleTo(d) && i < widget->count(); ++i)
+                    lines << widget->item(i)->text();
+            }
             CompletedButtons << d->findChild<QPushButton*>(QStringLiteral("yesButton"))->isVisibleTo(d);
             CompletedNoCaptions << d->findChild<QPushButton*>(QStringLiteral("noButton"))->text();
             if (dontShow)
@@ -169,6 +176,8 @@ public:
 
     QStringList SameNameFiles;
     QStringList CompletedTexts;
+    QStringList CompletedFailures;     // lines of the report's list of files not converted
+    QStringList CompletedFontWarnings; // lines of its list of substituted fonts
     QList<bool> CompletedButtons;
     QStringList CompletedNoCaptions;
     QStringList Unexpected;

@@ -258,21 +258,23 @@ private slots:
         QTest::addColumn<int>("questions");     // asked in the first run
         QTest::addColumn<QStringList>("fresh"); // names that hold a new image afterwards
         QTest::addColumn<QStringList>("old");   // names that still hold the old content
-        QTest::addColumn<bool>("completed");
+        QTest::addColumn<QString>("report"); // the completion report's text
 
         const QString p1 = kLorem + "_1.png";
         const QString p2 = kLorem + "_2.png";
         QTest::newRow("Overwrite each")
-            << "overwriteButton" << false << 2 << QStringList{p1, p2} << QStringList{} << true;
+            << "overwriteButton" << false << 2 << QStringList{p1, p2} << QStringList{} << Completed(1, 1);
         QTest::newRow("Overwrite, apply to all")
-            << "overwriteButton" << true << 1 << QStringList{p1, p2} << QStringList{} << true;
+            << "overwriteButton" << true << 1 << QStringList{p1, p2} << QStringList{} << Completed(1, 1);
         QTest::newRow("Skip each") << "skipButton" << false << 2 << QStringList{} << QStringList{p1, p2}
-                                   << true;
+                                   << Completed(1, 1) + "\n2 existing images kept.";
         QTest::newRow("Rename, apply to all")
             << "renameButton" << true << 1 << QStringList{kLorem + "_1_1.png", kLorem + "_2_1.png"}
-            << QStringList{p1, p2} << true;
+            << QStringList{p1, p2} << Completed(1, 1);
+        // A cancelled run still reports what it wrote.
         QTest::newRow("Cancel ends the run")
-            << "cancelButton" << false << 1 << QStringList{} << QStringList{p1, p2} << false;
+            << "cancelButton" << false << 1 << QStringList{} << QStringList{p1, p2}
+            << Completed(0, 1) + "\nThe conversion was stopped; 0 images written.";
     }
 
     void sameName()
@@ -282,7 +284,7 @@ private slots:
         QFETCH(int, questions);
         QFETCH(QStringList, fresh);
         QFETCH(QStringList, old);
-        QFETCH(bool, completed);
+        QFETCH(QString, report);
 
         const QByteArray oldBytes("not an image yet");
         writeAll(QDir(Out()).filePath(kLorem + "_1.png"), oldBytes);
@@ -294,8 +296,7 @@ private slots:
         DialogDriver driver;
         for (int i = 0; i < questions; ++i)
             driver.ExpectSameName(button, applyToAll);
-        if (completed)
-            driver.ExpectCompleted();
+        driver.ExpectCompleted();
         w.Convert();
         QVERIFY(w.WaitForEnd());
         QVERIFY2(driver.Done(), "a question expected was not asked");
@@ -307,8 +308,7 @@ private slots:
         for (const QString& name : old)
             QCOMPARE(readAll(QDir(Out()).filePath(name)), oldBytes);
         QCOMPARE(Images(Out()).size(), 2 + (button == "renameButton" ? 2 : 0));
-        if (completed)
-            QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 1)});
+        QCOMPARE(driver.CompletedTexts, QStringList{report});
         // Whatever the end, the window is usable again.
         QVERIFY(w.Child<QWidget>("destinationGroup")->isEnabled());
         QVERIFY(!w.Progress()->isVisible());
@@ -366,7 +366,11 @@ private slots:
             // The page under way when the stop came is finished; nothing is started after it (the
             // gauge may trail the worker by the progress reports not yet delivered).
             QVERIFY(Images(Out()).size() <= valueAtStop + 5);
-            QCOMPARE(driver.CompletedTexts, QStringList{Completed(0, 1)});
+            QCOMPARE(driver.CompletedTexts,
+                     QStringList{Completed(0, 1) + QStringLiteral("\nThe conversion was stopped; %1 %2 written.")
+                                                       .arg(Images(Out()).size())
+                                                       .arg(Images(Out()).size() == 1 ? "image" : "images")});
+            QCOMPARE(driver.CompletedFailures, QStringList{Corpus(kGeoTopo + ".pdf") + QStringLiteral(": stopped")});
         }
         QVERIFY(w.Child<QWidget>("destinationGroup")->isEnabled());
     }

@@ -124,8 +124,9 @@ private slots:
         QTest::newRow("below a file, Yes: cannot be made")
             << "belowfile" << Answers{QMessageBox::Yes, QMessageBox::Ok} << QStringList{create, failed}
             << QList<MessageType>{ask, error} << QList<int>{yesNo, ok};
-        QTest::newRow("read-only file system") << "readonly" << Answers{QMessageBox::Ok} << QStringList{denied}
-                                               << QList<MessageType>{error} << QList<int>{ok};
+        QTest::newRow("read-only file system")
+            << "readonly" << Answers{QMessageBox::Ok} << QStringList{denied} << QList<MessageType>{error}
+            << QList<int>{ok};
     }
 
     void destinationRefused()
@@ -303,6 +304,26 @@ private slots:
         QVERIFY(w.WaitForEnd());
         QCOMPARE(Images(Tmp()), (QStringList{kLorem + "_1.jpg", kLorem + "_2.jpg", kMinimal + "_1.jpg"}));
         QCOMPARE(driver.CompletedTexts, QStringList{Completed(2, 3)});
+        QCOMPARE(driver.CompletedFailures,
+                 QStringList{Corpus(kCmyk + ".pdf") + QStringLiteral(": interpreter error on page 1")});
+    }
+
+    void substitutedFontsAreListed()
+    {
+        const QString unembedded = Corpus(QStringLiteral("text_only_fontsNotEmbedded.pdf"));
+        TWindow w;
+        w.add(unembedded);
+        w.add(Corpus(kMinimal + ".pdf"));
+        w.SetOutput(2, 18, Tmp());
+        DialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(2, 2)});
+        QCOMPARE(driver.CompletedFailures, QStringList());
+        QCOMPARE(driver.CompletedFontWarnings.size(), 1);
+        QVERIFY2(driver.CompletedFontWarnings.at(0).startsWith(unembedded + QStringLiteral(": ")),
+                 qPrintable(driver.CompletedFontWarnings.at(0)));
     }
 
     void passwordFromAddTime()
@@ -359,6 +380,11 @@ private slots:
         w.Convert();
         QVERIFY(w.WaitForEnd());
         QCOMPARE(driver.CompletedTexts, QStringList{Completed(0, 2)});
+        QCOMPARE(driver.CompletedFailures,
+                 (QStringList{Corpus(kLorem + ".pdf") + QStringLiteral(": disk full at page 1"),
+                              Corpus(kMinimal + ".pdf") + QStringLiteral(": disk full at page 1")}));
+        // Nothing cut off is left behind, under any name.
+        QCOMPARE(QDir(dest).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
         QVERIFY(w.Child<QWidget>("destinationGroup")->isEnabled());
     }
 

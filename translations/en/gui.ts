@@ -69,6 +69,10 @@
         <source>Fonts not embedded in these files were drawn with substitutes:</source>
         <translation>Conversion Is Completed</translation>
     </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>These files were not converted:</translation>
+    </message>
 </context>
 <context>
     <name>ExistingImageDialog</name>
@@ -469,6 +473,20 @@
     <message>
         <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
         <translation>Give a width or a height from 1 to %1 pixels, or choose Resolution.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The conversion was stopped; %n image(s) written.</source>
+        <translation>
+            <numerusform>The conversion was stopped; %n image written.</numerusform>
+            <numerusform>The conversion was stopped; %n images written.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n existing image(s) kept.</source>
+        <translation>
+            <numerusform>%n existing image kept.</numerusform>
+            <numerusform>%n existing images kept.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,10 @@
         <source>Fonts not embedded in these files were drawn with substitutes:</source>
         <translation>转换完成</translation>
     </message>
+    <message>
+        <source>These files were not converted:</source>
+        <translation>以下文件未能转换：</translation>
+    </message>
 </context>
 <context>
     <name>ExistingImageDialog</name>
@@ -470,6 +474,18 @@
     <message>
         <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
         <translation>请输入 1 到 %1 像素之间的宽度或高度，或选择“分辨率”。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The conversion was stopped; %n image(s) written.</source>
+        <translation>
+            <numerusform>转换已停止；已写入 %n 张图像。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n existing image(s) kept.</source>
+        <translation>
+            <numerusform>保留了 %n 张已有图像。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
