@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
@@ -399,6 +400,24 @@ private slots:
                                           QStringLiteral(" / ") + m.source;
                     QVERIFY2(!m.unfinished && !m.translation.isEmpty(),
                              qPrintable(where + QStringLiteral(" is untranslated")));
+                    // English translates each text to itself (plural forms aside): anything else is a
+                    // translation that landed on the wrong text.
+                    if (code == QLatin1String("en") && m.source != QLatin1String("LanguageName") &&
+                        !m.source.contains(QLatin1String("%n")))
+                        QCOMPARE(m.translation, m.source);
+                    // Every language keeps the text's placeholders.
+                    static const QRegularExpression placeholder(QStringLiteral("%[0-9n]"));
+                    QStringList wanted;
+                    QStringList found;
+                    for (const auto& match : placeholder.globalMatch(m.source))
+                        wanted << match.captured();
+                    for (const auto& match : placeholder.globalMatch(m.translation))
+                        found << match.captured();
+                    wanted.removeDuplicates();
+                    found.removeDuplicates();
+                    wanted.sort();
+                    found.sort();
+                    QVERIFY2(found == wanted, qPrintable(where + QStringLiteral(": placeholders differ")));
                     if (code == QLatin1String("zh_CN"))
                         chinese.insert(m.context + QLatin1Char('\n') + m.source);
                 }

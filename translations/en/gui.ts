@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Fonts not embedded in these files were drawn with substitutes:</source>
-        <translation>Conversion Is Completed</translation>
+        <translation>Fonts not embedded in these files were drawn with substitutes:</translation>
     </message>
     <message>
         <source>These files were not converted:</source>
@@ -392,7 +392,7 @@
     </message>
     <message>
         <source>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</source>
-        <translation>Selected Pages</translation>
+        <translation>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</translation>
     </message>
     <message>
         <source>Smooth te&amp;xt and lines</source>
@@ -602,7 +602,7 @@
     </message>
     <message>
         <source>Wrong password. Try again.</source>
-        <translation>OK</translation>
+        <translation>Wrong password. Try again.</translation>
     </message>
     <message>
         <source>Leave out this file and every further protected file of this add, without asking</source>

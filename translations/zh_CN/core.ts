@@ -106,19 +106,19 @@
     <name>NamePattern</name>
     <message>
         <source>The name pattern is empty.</source>
-        <translation>文件名模式为空。</translation>
+        <translation>名称模式为空。</translation>
     </message>
     <message>
         <source>The name pattern needs {page} or {page:N}, or every page of a file would get the same name.</source>
-        <translation>文件名模式必须包含 {page} 或 {page:N}，否则同一文件的所有页面将得到相同的文件名。</translation>
+        <translation>名称模式需要包含 {page} 或 {page:N}，否则一个文件的每一页都会得到相同的名称。</translation>
     </message>
     <message>
         <source>The name pattern may not contain &quot;/&quot;.</source>
-        <translation>文件名模式不能包含“/”。</translation>
+        <translation>名称模式不能包含“/”。</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is not a token of the name pattern; use {name}, {page} or {page:N}.</source>
-        <translation>“%1”不是文件名模式的标记；请使用 {name}、{page} 或 {page:N}。</translation>
+        <translation>“%1”不是名称模式的标记；请使用 {name}、{page} 或 {page:N}。</translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,7 @@
     </message>
     <message>
         <source>Fonts not embedded in these files were drawn with substitutes:</source>
-        <translation>转换完成</translation>
+        <translation>以下文件中未嵌入的字体已使用替代字体绘制：</translation>
     </message>
     <message>
         <source>These files were not converted:</source>
@@ -393,7 +393,7 @@
     </message>
     <message>
         <source>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</source>
-        <translation>所选页面</translation>
+        <translation>文字和线条抗锯齿；关闭后为精确、不平滑的形状</translation>
     </message>
     <message>
         <source>Smooth te&amp;xt and lines</source>
@@ -601,7 +601,7 @@
     </message>
     <message>
         <source>Wrong password. Try again.</source>
-        <translation>确定</translation>
+        <translation>密码错误，请重试。</translation>
     </message>
     <message>
         <source>Leave out this file and every further protected file of this add, without asking</source>
