@@ -994,8 +994,7 @@ void MainWindow::loadProgramData()
     const QString path = m_programFolder + QStringLiteral("data/const.dat");
     std::optional<ProgramInfo> info = ProgramInfo::fromFile(path);
     if (!info) {
-        showMessage(QStringLiteral("Can't load program data.\n\rCheck file \"") + path +
-                    QStringLiteral("\" exists."),
+        showMessage(tr("Can't load program data.\nCheck file \"%1\" exists.").arg(path),
                 MessageType::Error, QMessageBox::Ok);
         m_programInfo.reset();
         return;

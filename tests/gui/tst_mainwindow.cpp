@@ -1003,7 +1003,7 @@ private slots:
         const QList<MessageBox::Record> start = MessageBox::takeRecords();
         QCOMPARE(start.size(), 1);
         const QString path = empty.path() + QStringLiteral("/data/const.dat");
-        QCOMPARE(start.first().text, QStringLiteral("Can't load program data.\n\rCheck file \"") + path +
+        QCOMPARE(start.first().text, QStringLiteral("Can't load program data.\nCheck file \"") + path +
                                          QStringLiteral("\" exists."));
         QCOMPARE(start.first().type, MessageType::Error);
         QVERIFY(!bare.programInfo());

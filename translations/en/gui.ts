@@ -488,6 +488,12 @@
             <numerusform>%n existing images kept.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Can&apos;t load program data.
+Check file &quot;%1&quot; exists.</source>
+        <translation>Can&apos;t load program data.
+Check file &quot;%1&quot; exists.</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

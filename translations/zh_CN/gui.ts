@@ -487,6 +487,12 @@
             <numerusform>保留了 %n 张已有图像。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Can&apos;t load program data.
+Check file &quot;%1&quot; exists.</source>
+        <translation>无法加载程序数据。
+请检查文件“%1”是否存在。</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
