@@ -1,5 +1,6 @@
 #include "ConversionJob.h"
 
+#include "FileUtils.h"
 #include "NamePattern.h"
 
 #include <QCoreApplication>
@@ -32,7 +33,7 @@ QString folderPrefix(const QString& folder)
 }
 
 // Everything before the last separator that is not the path's last character.
-QString folderOf(const QString& path)
+QString parentFolder(const QString& path)
 {
     const qsizetype slash = path.lastIndexOf(kSeparator, -2);
     if (slash < 0)
@@ -58,7 +59,7 @@ int pagesToRender(const ConversionJob& job)
 
 QString outputBaseFor(const QString& pdfPath, const QString& destinationFolder)
 {
-    const QString folder = destinationFolder.isEmpty() ? folderOf(pdfPath) : destinationFolder;
+    const QString folder = destinationFolder.isEmpty() ? parentFolder(pdfPath) : destinationFolder;
     return folderPrefix(folder) + baseName(pdfPath);
 }
 
@@ -75,12 +76,8 @@ QString freeFileName(const QString& fileName, const QString& ext)
     // Runs on the worker thread: file system and text only.
     const QString base = fileName.left(fileName.lastIndexOf(kSeparator) + 1) + baseName(fileName);
     // A dangling link is a taken name too: the image must never be written through it.
-    const auto taken = [](const QString& path) {
-        const QFileInfo info(path);
-        return info.exists() || info.isSymLink();
-    };
     QString candidate = base + ext;
-    for (int counter = 1; taken(candidate); ++counter)
+    for (int counter = 1; entryExists(candidate); ++counter)
         candidate = base + QLatin1Char('_') + QString::number(counter) + ext;
     return candidate;
 }

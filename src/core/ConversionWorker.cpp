@@ -1,28 +1,17 @@
 #include "ConversionWorker.h"
 
+#include "FileUtils.h"
 #include "FontCheck.h"
 #include "GhostscriptArgs.h"
 #include "OutputSize.h"
 #include "RenderProtocol.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cerrno>
-#include <sys/stat.h>
 #include <utility>
 
 namespace
 {
-
-// Whether a directory entry of that name exists, a dangling link included: the interpreter must
-// never write through one.
-bool entryExists(const QString& path)
-{
-    struct stat info
-    {
-    };
-    return ::lstat(QFile::encodeName(path).constData(), &info) == 0;
-}
 
 FileFailure writeFailure(int systemError)
 {
@@ -196,6 +185,11 @@ ConversionWorker::Helper* ConversionWorker::idleHelper()
     return nullptr;
 }
 
+bool ConversionWorker::anyHelperBusy() const
+{
+    return std::any_of(m_helpers.begin(), m_helpers.end(), [](const auto& h) { return h->task.has_value(); });
+}
+
 void ConversionWorker::endHelpers(bool cancelPages)
 {
     {
@@ -228,13 +222,13 @@ void ConversionWorker::planPages()
 
     const QStringList deviceArgs = deviceArguments(m_job);
     const double resolution = m_job.dpi.toDouble();
+    // In a size in pixels each page gets the resolution that fits it into the box.
+    const bool boxed = m_job.widthPx > 0 || m_job.heightPx > 0;
     for (int i = 0; i < m_job.pdfPaths.size(); ++i) {
         // A format without a device renders nothing.
         const qint64 total = deviceArgs.isEmpty() ? 0 : m_job.pageCounts.value(i);
         if (i >= m_job.pageSelections.size())
             m_job.pageSelections.resize(i + 1);
-        // In a size in pixels each page gets the resolution that fits it into the box.
-        const bool boxed = m_job.widthPx > 0 || m_job.heightPx > 0;
         const QVector<QSizeF> sizes =
             boxed ? OutputSize::pageSizesPoints(m_job.pdfPaths.at(i), m_job.passwords.value(i))
                   : QVector<QSizeF>();
@@ -276,27 +270,25 @@ bool ConversionWorker::fileDone(int file) const
     return state.inFlight == 0 && (state.pending == 0 || m_summary.files[file].status == FileResult::Failed);
 }
 
-void ConversionWorker::failFile(int file, FileFailure failure, const PageDone* done)
+void ConversionWorker::failFile(const PageDone& done)
 {
-    FileResult& result = m_summary.files[file];
+    FileResult& result = m_summary.files[done.task.file];
     // Pages of one file may fail side by side: the lowest page's failure is the reason, whichever
     // helper reported first.
-    const bool earlierPage = done && result.page > 0 && done->task.request.page < result.page;
-    if (result.status == FileResult::Failed && !earlierPage)
+    if (result.status == FileResult::Failed && done.task.request.page >= result.page)
         return;
-    result.systemError = 0;
-    result.interpreterCode = 0;
+    const FileFailure failure = failureOf(done.result);
     result.status = FileResult::Failed;
     result.failure = failure;
-    if (done) {
-        result.page = done->task.request.page;
-        if (done->result.code == RenderProtocol::kDocumentNotOpened)
-            result.interpreterCode = done->result.systemError;
-        else if (failure == FileFailure::InterpreterError)
-            result.interpreterCode = done->result.code;
-        else
-            result.systemError = done->result.systemError;
-    }
+    result.page = done.task.request.page;
+    result.systemError = 0;
+    result.interpreterCode = 0;
+    if (done.result.code == RenderProtocol::kDocumentNotOpened)
+        result.interpreterCode = done.result.systemError;
+    else if (failure == FileFailure::InterpreterError)
+        result.interpreterCode = done.result.code;
+    else
+        result.systemError = done.result.systemError;
 }
 
 void ConversionWorker::finishPage(const PageDone& done)
@@ -309,7 +301,7 @@ void ConversionWorker::finishPage(const PageDone& done)
         ++m_summary.imagesWritten;
     } else {
         // An error skips the rest of its file.
-        failFile(file, failureOf(done.result), &done);
+        failFile(done);
     }
     ++m_pagesDone;
     emit progress(m_pagesDone);
@@ -324,7 +316,6 @@ void ConversionWorker::reportFinishedFiles()
             result.status = FileResult::Converted;
             ++m_summary.convertedFiles;
         }
-        m_files[file].reported = true;
         emit fileFinished(file, result.status == FileResult::Converted);
     }
 }
@@ -359,10 +350,7 @@ ConversionSummary ConversionWorker::run()
             m_resultWake.wait(lock, [&] {
                 const bool canHandOut = !m_paused && !cancelled && !waitForName &&
                                         m_nextTask < m_tasks.size() && idleHelper() != nullptr;
-                int inFlight = 0;
-                for (const auto& helper : m_helpers)
-                    inFlight += helper->task ? 1 : 0;
-                const bool nothingLeft = inFlight == 0 && (cancelled || m_nextTask >= m_tasks.size());
+                const bool nothingLeft = !anyHelperBusy() && (cancelled || m_nextTask >= m_tasks.size());
                 return !m_done.empty() || stopRequested() || canHandOut || nothingLeft;
             });
             done.swap(m_done);
@@ -389,10 +377,14 @@ ConversionSummary ConversionWorker::run()
             }
             PageTask& task = m_tasks[m_nextTask];
             FileState& state = m_files[task.file];
-            if (m_summary.files[task.file].status == FileResult::Failed) {
+            // A page that is not rendered leaves the queue; its file may be done with it.
+            const auto passOver = [&] {
                 --state.pending;
                 ++m_nextTask;
                 reportFinishedFiles();
+            };
+            if (m_summary.files[task.file].status == FileResult::Failed) {
+                passOver();
                 continue;
             }
             QString outputPath = outputPathForPage(m_job.outputBases.value(task.file), task.request.page,
@@ -414,9 +406,7 @@ ConversionSummary ConversionWorker::run()
                 if (answer == ExistingImageAnswer::Skip) {
                     ++m_summary.files[task.file].imagesSkipped;
                     ++m_summary.imagesSkipped;
-                    --state.pending;
-                    ++m_nextTask;
-                    reportFinishedFiles();
+                    passOver();
                     continue;
                 }
                 if (answer == ExistingImageAnswer::Rename)
@@ -450,9 +440,7 @@ ConversionSummary ConversionWorker::run()
             break;
 
         std::lock_guard<std::mutex> lock(m_mutex);
-        const bool busy = std::any_of(m_helpers.begin(), m_helpers.end(),
-                                      [](const auto& h) { return h->task.has_value(); });
-        if (!busy && m_done.empty() && (cancelled || m_nextTask >= m_tasks.size()))
+        if (!anyHelperBusy() && m_done.empty() && (cancelled || m_nextTask >= m_tasks.size()))
             break;
     }
 
@@ -469,8 +457,8 @@ ConversionSummary ConversionWorker::run()
     // A file under way when the run ended early does not count.
     for (int i = m_nextFileToReport; i < static_cast<int>(m_files.size()); ++i) {
         FileResult& result = m_summary.files[i];
-        const bool started =
-            result.imagesWritten > 0 || result.imagesSkipped > 0 || m_files[i].pending < m_files[i].planned;
+        // Written and skipped pages have both left the queue.
+        const bool started = m_files[i].pending < m_files[i].planned;
         if (result.status != FileResult::Failed && started) {
             result.status = FileResult::Failed;
             result.failure = FileFailure::Stopped;

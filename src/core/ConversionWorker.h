@@ -90,7 +90,6 @@ private:
         int planned = 0;  // pages selected within range
         int pending = 0;  // pages not yet handed out
         int inFlight = 0; // pages being rendered
-        bool reported = false;
         bool fontsChecked = false;
     };
 
@@ -107,11 +106,14 @@ private:
     // Parts of run().
     void planPages();
     void finishPage(const PageDone& done);
-    void failFile(int file, FileFailure failure, const PageDone* done);
+    // Fails the page's file with the page's reason; of several failed pages the lowest one gives it.
+    void failFile(const PageDone& done);
     void reportFinishedFiles();
     bool fileDone(int file) const;
     void endHelpers(bool cancelPages);
     Helper* idleHelper();
+    // Whether a helper is rendering a page; call with m_mutex held.
+    bool anyHelperBusy() const;
 
     ConversionJob m_job;
     std::atomic<bool> m_stop{false};

@@ -25,14 +25,13 @@ bool IsExistingFolder(const QString& path)
     return !path.isEmpty() && QFileInfo(path).isDir();
 }
 
-// Any directory entry of that name, including a symbolic link whose target is gone.
-bool EntryExists(const QString& path)
+} // namespace
+
+bool entryExists(const QString& path)
 {
     const QFileInfo info(path);
     return info.exists() || info.isSymLink();
 }
-
-} // namespace
 
 FolderCreationError::FolderCreationError(int errorCode, const QString& path, const QString& systemText)
     : std::runtime_error(QStringLiteral("%1: %2").arg(path, systemText).toStdString())
@@ -92,7 +91,7 @@ FolderAccess checkFolderWritable(const QString& text)
 
     // The probe takes a name nothing uses yet, and NewOnly makes sure it never replaces a user's entry.
     QString probeName = folder + QStringLiteral("/0.a@m0");
-    while (EntryExists(probeName))
+    while (entryExists(probeName))
         probeName += u'0';
 
     QFile probe(probeName);

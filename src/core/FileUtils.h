@@ -60,6 +60,9 @@ QString pairValue(const QString& L);
 // Folder of the running executable, with a trailing separator.
 QString executableFolder();
 
+// Whether any directory entry of that name exists, a symbolic link whose target is gone included.
+bool entryExists(const QString& path);
+
 // Size of the file P in bytes, 0 when it is not found.
 std::int64_t fileSize(const QString& P);
 

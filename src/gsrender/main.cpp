@@ -67,6 +67,10 @@ std::string psString(const std::string& bytes)
     return out;
 }
 
+// An output name no page is ever written to: the device needs one before the first page, and naming
+// it after a page closes that page's file.
+constexpr const char* kIdleOutput = "/nonexistent/orvane-no-output";
+
 struct Outcome
 {
     std::int32_t result = 0;
@@ -119,7 +123,7 @@ public:
         // output only when a page is shown.
         const std::string code = "<< /OutputFile " + psString(outputName) + " /HWResolution [" + resolution +
                                  ' ' + resolution + "] >> setpagedevice " + std::to_string(page) +
-                                 " pdfgetpage pdfshowpage << /OutputFile " + psString(m_idleOutput) +
+                                 " pdfgetpage pdfshowpage << /OutputFile " + psString(kIdleOutput) +
                                  " >> setpagedevice";
         const int result = run(code);
         gsapi_remove_control_path(m_instance, GS_PERMIT_FILE_WRITING, outputName.c_str());
@@ -147,11 +151,9 @@ private:
             return created < 0 ? created : -1;
         m_instance = instance;
         gsapi_set_arg_encoding(m_instance, GS_ARG_ENCODING_UTF8);
-        // An output name no page is ever written to: the device needs one before the first page.
-        m_idleOutput = "/nonexistent/orvane-no-output";
         std::vector<std::string> args = {"orvane-gs-render", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH"};
         args.insert(args.end(), deviceArgs.begin(), deviceArgs.end());
-        args.push_back("-sOutputFile=" + m_idleOutput);
+        args.push_back(std::string("-sOutputFile=") + kIdleOutput);
         std::vector<char*> argv;
         for (std::string& arg : args)
             argv.push_back(arg.data());
@@ -186,7 +188,6 @@ private:
 
     void* m_instance = nullptr;
     std::vector<std::string> m_deviceArgs;
-    std::string m_idleOutput;
     std::string m_path;
     std::string m_password;
     bool m_documentOpen = false;

@@ -1,5 +1,6 @@
 // orvane-cli as a script sees it: exit codes, the N/M line, usage errors, passwords, existing images.
 
+#include "CliRun.h"
 #include "TestSupport.h"
 
 #include <QFile>
@@ -25,37 +26,8 @@ using testsupport::Corpus;
 using testsupport::HaveCorpus;
 using testsupport::WriteFile;
 
-struct TRun
-{
-    int ExitCode = -1;
-    QString Out;
-    QString Err;
-    QByteArray RawOut; // standard output as bytes
-
-    QString LastLine() const
-    {
-        const QStringList lines = Out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-        return lines.isEmpty() ? QString() : lines.constLast();
-    }
-};
-
-// Runs the CLI with no terminal on stdin (as in a script).
-TRun RunCli(const QStringList& Args)
-{
-    QProcess cli;
-    cli.setStandardInputFile(QProcess::nullDevice());
-    cli.start(QStringLiteral(ORVANE_BIN_DIR "/orvane-cli"), Args);
-    TRun run;
-    if (!cli.waitForFinished(120000)) {
-        cli.kill();
-        cli.waitForFinished();
-        return run;
-    }
-    run.ExitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-    run.Out = QString::fromUtf8(cli.readAllStandardOutput());
-    run.Err = QString::fromUtf8(cli.readAllStandardError());
-    return run;
-}
+using clitest::RunCli;
+using clitest::TRun;
 
 // Runs the CLI with arguments of any bytes (QProcess passes only UTF-8): a shell builds each one
 // from octal escapes.

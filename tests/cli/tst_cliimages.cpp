@@ -1,6 +1,7 @@
 // orvane-cli's image options as a script sees them: gray, transparent, size in pixels, name
 // pattern and the warning for substituted fonts.
 
+#include "CliRun.h"
 #include "TestSupport.h"
 
 #include <QImage>
@@ -13,30 +14,8 @@ namespace
 using testsupport::Corpus;
 using testsupport::HaveCorpus;
 
-struct TRun
-{
-    int ExitCode = -1;
-    QString Out;
-    QString Err;
-};
-
-// Runs the CLI with no terminal on stdin (as in a script).
-TRun RunCli(const QStringList& Args)
-{
-    QProcess cli;
-    cli.setStandardInputFile(QProcess::nullDevice());
-    cli.start(QStringLiteral(ORVANE_BIN_DIR "/orvane-cli"), Args);
-    TRun run;
-    if (!cli.waitForFinished(120000)) {
-        cli.kill();
-        cli.waitForFinished();
-        return run;
-    }
-    run.ExitCode = cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
-    run.Out = QString::fromUtf8(cli.readAllStandardOutput());
-    run.Err = QString::fromUtf8(cli.readAllStandardError());
-    return run;
-}
+using clitest::RunCli;
+using clitest::TRun;
 } // namespace
 
 class tst_CliImages : public QObject
