@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <vector>
 #include <poppler-document.h>
 #include <poppler-font.h>
 
@@ -32,6 +33,20 @@ bool isStandardFont(const QString& name)
     return std::find(standard.begin(), standard.end(), bare) != standard.end();
 }
 
+namespace
+{
+void noteFonts(const std::vector<poppler::font_info>& fonts, QStringList& names)
+{
+    for (const poppler::font_info& font : fonts) {
+        if (font.is_embedded() || font.type() == poppler::font_info::type3)
+            continue;
+        const QString name = QString::fromStdString(font.name());
+        if (!name.isEmpty() && !isStandardFont(name) && !names.contains(name))
+            names << name;
+    }
+}
+} // namespace
+
 QStringList substitutedFonts(const QString& pdfPath, const QString& password, bool* ok)
 {
     const std::unique_ptr<poppler::document> doc = openPopplerDocument(pdfPath, password);
@@ -41,14 +56,36 @@ QStringList substitutedFonts(const QString& pdfPath, const QString& password, bo
     if (!doc)
         return names;
     const std::unique_ptr<poppler::font_iterator> fonts(doc->create_font_iterator());
-    while (fonts && fonts->has_next()) {
-        for (const poppler::font_info& font : fonts->next()) {
-            if (font.is_embedded() || font.type() == poppler::font_info::type3)
-                continue;
-            const QString name = QString::fromStdString(font.name());
-            if (!name.isEmpty() && !isStandardFont(name) && !names.contains(name))
-                names << name;
+    while (fonts && fonts->has_next())
+        noteFonts(fonts->next(), names);
+    return names;
+}
+
+QStringList substitutedFonts(const QString& pdfPath, const QString& password, const QVector<int>& pages,
+                             bool* ok)
+{
+    const std::unique_ptr<poppler::document> doc = openPopplerDocument(pdfPath, password);
+    if (ok)
+        *ok = doc != nullptr;
+    QStringList names;
+    if (!doc)
+        return names;
+    QVector<int> wanted = pages;
+    std::sort(wanted.begin(), wanted.end());
+    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
+    const int pageCount = doc->pages();
+    // One iterator per run of consecutive pages: an iterator reads every page it passes.
+    for (qsizetype i = 0; i < wanted.size();) {
+        const int first = wanted.at(i);
+        qsizetype end = i + 1;
+        while (end < wanted.size() && wanted.at(end) == wanted.at(end - 1) + 1)
+            ++end;
+        if (first >= 1 && first <= pageCount) {
+            const std::unique_ptr<poppler::font_iterator> fonts(doc->create_font_iterator(first - 1));
+            for (qsizetype n = i; n < end && fonts && fonts->has_next(); ++n)
+                noteFonts(fonts->next(), names);
         }
+        i = end;
     }
     return names;
 }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVector>
 
 // Fonts a PDF uses without carrying them: the interpreter draws those with a substitute, so the
 // images may not look like the document.
@@ -12,6 +13,10 @@ namespace FontCheck
 // as the interpreter's own URW fonts are drawn for them, and so are Type 3 fonts, which the file
 // defines itself. `ok`, when given, is false when the file cannot be read.
 QStringList substitutedFonts(const QString& pdfPath, const QString& password = QString(), bool* ok = nullptr);
+// The same for the pages `pages` only (1-based, any order, repeats allowed): only those pages are
+// read, so a page of a long document costs the fonts of that page, not of the whole file.
+QStringList substitutedFonts(const QString& pdfPath, const QString& password, const QVector<int>& pages,
+                             bool* ok = nullptr);
 
 // Whether `name` is one of the standard 14 (also with a subset prefix such as ABCDEF+).
 bool isStandardFont(const QString& name);

@@ -15,27 +15,32 @@ using testsupport::HaveCorpus;
 
 namespace
 {
-// A one-page PDF that draws a word in each of `fonts` (base font names, none embedded), with a
-// correct cross-reference table.
-QByteArray pdfWithFonts(const QStringList& fonts)
+// A PDF with one page per entry of `pageFonts`, each drawing a word in each of its fonts (base font
+// names, none embedded, each page with font objects of its own), with a correct cross-reference table.
+QByteArray pdfWithPageFonts(const QList<QStringList>& pageFonts)
 {
-    QList<QByteArray> objects;
-    QByteArray resources;
-    QByteArray content;
-    for (int i = 0; i < fonts.size(); ++i) {
-        const int number = 5 + i;
-        resources += "/F" + QByteArray::number(i) + ' ' + QByteArray::number(number) + " 0 R ";
-        content += "BT /F" + QByteArray::number(i) + " 12 Tf 20 " + QByteArray::number(100 - 20 * i) +
-                   " Td (Word) Tj ET\n";
+    const int pageCount = static_cast<int>(pageFonts.size());
+    // Objects: 1 catalog, 2 page tree, then per page its page, its content and its fonts.
+    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", QByteArray()};
+    QByteArray kids;
+    for (const QStringList& fonts : pageFonts) {
+        const int pageNumber = static_cast<int>(objects.size()) + 1;
+        kids += QByteArray::number(pageNumber) + " 0 R ";
+        QByteArray resources;
+        QByteArray content;
+        for (int i = 0; i < fonts.size(); ++i) {
+            resources += "/F" + QByteArray::number(i) + ' ' + QByteArray::number(pageNumber + 2 + i) + " 0 R ";
+            content += "BT /F" + QByteArray::number(i) + " 12 Tf 20 " + QByteArray::number(100 - 20 * i) +
+                       " Td (Word) Tj ET\n";
+        }
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 120] /Resources << /Font << " + resources +
+                       ">> >> /Contents " + QByteArray::number(pageNumber + 1) + " 0 R >>"
+                << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream";
+        for (const QString& font : fonts)
+            objects << "<< /Type /Font /Subtype /TrueType /BaseFont /" + font.toLatin1() +
+                           " /Encoding /WinAnsiEncoding >>";
     }
-    objects << "<< /Type /Catalog /Pages 2 0 R >>"
-            << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
-            << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 120] /Resources << /Font << " + resources +
-                   ">> >> /Contents 4 0 R >>"
-            << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream";
-    for (const QString& font : fonts)
-        objects << "<< /Type /Font /Subtype /TrueType /BaseFont /" + font.toLatin1() +
-                       " /Encoding /WinAnsiEncoding >>";
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageCount) + " >>";
     QByteArray pdf = "%PDF-1.4\n";
     QList<int> offsets;
     for (int i = 0; i < objects.size(); ++i) {
@@ -50,6 +55,11 @@ QByteArray pdfWithFonts(const QStringList& fonts)
            QByteArray::number(xref) + "\n%%EOF\n";
     return pdf;
 }
+
+QByteArray pdfWithFonts(const QStringList& fonts)
+{
+    return pdfWithPageFonts({fonts});
+}
 } // namespace
 
 class TestFontCheck : public QObject
@@ -62,6 +72,8 @@ private slots:
     void corpusFiles_data();
     void corpusFiles();
     void protectedFile();
+    void convertedPagesOnly_data();
+    void convertedPagesOnly();
     void warningLine();
     void cleanupTestCase();
 };
@@ -139,6 +151,38 @@ void TestFontCheck::protectedFile()
     QCOMPARE(FontCheck::substitutedFonts(locked, QStringLiteral("pw"), &ok),
              QStringList{QStringLiteral("Tahoma")});
     QVERIFY(ok);
+}
+
+void TestFontCheck::convertedPagesOnly_data()
+{
+    QTest::addColumn<QVector<int>>("pages");
+    QTest::addColumn<QStringList>("substituted");
+
+    // Page 1: Helvetica and Tahoma; page 2: ArialMT; page 3: Verdana and Tahoma; page 4: Helvetica.
+    QTest::newRow("first page") << QVector<int>{1} << QStringList{"Tahoma"};
+    QTest::newRow("middle page") << QVector<int>{2} << QStringList{"ArialMT"};
+    QTest::newRow("last page, no substitute") << QVector<int>{4} << QStringList();
+    QTest::newRow("two apart, in page order") << QVector<int>{3, 1} << QStringList{"Tahoma", "Verdana"};
+    QTest::newRow("run of pages") << QVector<int>{2, 3, 4} << QStringList{"ArialMT", "Verdana", "Tahoma"};
+    QTest::newRow("repeats and pages out of range") << QVector<int>{2, 2, 0, 9} << QStringList{"ArialMT"};
+    QTest::newRow("no page") << QVector<int>() << QStringList();
+}
+
+void TestFontCheck::convertedPagesOnly()
+{
+    QFETCH(QVector<int>, pages);
+    QFETCH(QStringList, substituted);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
+    testsupport::WriteFile(pdf, pdfWithPageFonts({{"Helvetica", "Tahoma"},
+                                                  {"ArialMT"},
+                                                  {"Verdana", "Tahoma"},
+                                                  {"Helvetica"}}));
+    bool ok = false;
+    QCOMPARE(FontCheck::substitutedFonts(pdf, QString(), pages, &ok), substituted);
+    QVERIFY(ok);
+    // The whole file names them all.
+    QCOMPARE(FontCheck::substitutedFonts(pdf, QString(), &ok), (QStringList{"Tahoma", "ArialMT", "Verdana"}));
 }
 
 void TestFontCheck::warningLine()
