@@ -29,14 +29,32 @@ QString resolutionText(double dpi)
 
 namespace
 {
-std::optional<QSizeF> sizeOf(poppler::document& doc, int page)
+poppler::page_box_enum popplerBox(PageBox box)
+{
+    switch (box) {
+    case PageBox::Media:
+        return poppler::media_box;
+    case PageBox::Trim:
+        return poppler::trim_box;
+    case PageBox::Bleed:
+        return poppler::bleed_box;
+    case PageBox::Art:
+        return poppler::art_box;
+    default:
+        return poppler::crop_box;
+    }
+}
+
+std::optional<QSizeF> sizeOf(poppler::document& doc, int page, PageBox pageBox)
 {
     if (page < 1 || page > doc.pages())
         return std::nullopt;
     const std::unique_ptr<poppler::page> p(doc.create_page(page - 1));
     if (!p)
         return std::nullopt;
-    const poppler::rectf box = p->page_rect(poppler::media_box);
+    // Poppler gives a box clipped to the MediaBox, and a missing one as the CropBox, as the
+    // interpreter draws it when asked for that box and the CropBox.
+    const poppler::rectf box = p->page_rect(popplerBox(pageBox));
     const poppler::page::orientation_enum turn = p->orientation();
     if (turn == poppler::page::landscape || turn == poppler::page::seascape)
         return QSizeF(box.height(), box.width());
@@ -44,22 +62,22 @@ std::optional<QSizeF> sizeOf(poppler::document& doc, int page)
 }
 } // namespace
 
-std::optional<QSizeF> pageSizePoints(const QString& pdfPath, const QString& password, int page)
+std::optional<QSizeF> pageSizePoints(const QString& pdfPath, const QString& password, int page, PageBox box)
 {
     const std::unique_ptr<poppler::document> doc = openPopplerDocument(pdfPath, password);
     if (!doc)
         return std::nullopt;
-    return sizeOf(*doc, page);
+    return sizeOf(*doc, page, box);
 }
 
-QVector<QSizeF> pageSizesPoints(const QString& pdfPath, const QString& password)
+QVector<QSizeF> pageSizesPoints(const QString& pdfPath, const QString& password, PageBox box)
 {
     QVector<QSizeF> sizes;
     const std::unique_ptr<poppler::document> doc = openPopplerDocument(pdfPath, password);
     if (!doc)
         return sizes;
     for (int page = 1; page <= doc->pages(); ++page)
-        sizes << sizeOf(*doc, page).value_or(QSizeF());
+        sizes << sizeOf(*doc, page, box).value_or(QSizeF());
     return sizes;
 }
 } // namespace OutputSize

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PageRendering.h"
+
 #include <QSizeF>
 #include <QString>
 #include <QVector>
@@ -21,10 +23,11 @@ double resolutionForBox(double pageWidthPt, double pageHeightPt, int widthPx, in
 // the value the size was worked out from.
 QString resolutionText(double dpi);
 
-// Width and height in points of page `page` (from 1) of a PDF as the interpreter lays it out: the
-// MediaBox (the interpreter's default; it reads the CropBox only with -dUseCropBox), sides swapped
+// Width and height in points of page `page` (from 1) of a PDF as the renderers lay it out: its
+// `box` (within the MediaBox; a Trim, Bleed or ArtBox the page lacks is its CropBox), sides swapped
 // for a page turned by 90 or 270 degrees. Empty when the file or the page cannot be read.
-std::optional<QSizeF> pageSizePoints(const QString& pdfPath, const QString& password, int page);
+std::optional<QSizeF> pageSizePoints(const QString& pdfPath, const QString& password, int page,
+                                     PageBox box = PageBox::Media);
 // The same for every page, the document opened once; an empty size for a page that cannot be read.
-QVector<QSizeF> pageSizesPoints(const QString& pdfPath, const QString& password);
+QVector<QSizeF> pageSizesPoints(const QString& pdfPath, const QString& password, PageBox box = PageBox::Media);
 } // namespace OutputSize

@@ -25,10 +25,14 @@ private slots:
     void interpreterFillsTheBox_data();
     void interpreterFillsTheBox();
     void mediaBoxNotCropBox();
+    void chosenBoxFitsTheBox_data();
+    void chosenBoxFitsTheBox();
 
 private:
-    // The size of the image the interpreter renders of page 1 of `pdf` into the box.
-    static QSize renderedSize(const QString& pdf, int boxW, int boxH);
+    // The size of the image the interpreter renders of page 1 of `pdf` into the box, showing the
+    // page's `pageBox` (the interpreter's switches for it in `boxArgs`).
+    static QSize renderedSize(const QString& pdf, int boxW, int boxH, PageBox pageBox = PageBox::Media,
+                              const QStringList& boxArgs = QStringList());
 };
 
 void TestOutputSize::resolutionForBox_data()
@@ -117,21 +121,23 @@ void TestOutputSize::interpreterFillsTheBox_data()
     QTest::newRow("3.84 pt page, width 64") << "imagemagick-images.pdf" << 64 << 0 << QSize(64, 64);
 }
 
-QSize TestOutputSize::renderedSize(const QString& pdf, int boxW, int boxH)
+QSize TestOutputSize::renderedSize(const QString& pdf, int boxW, int boxH, PageBox pageBox,
+                                   const QStringList& boxArgs)
 {
-    const std::optional<QSizeF> page = OutputSize::pageSizePoints(pdf, QString(), 1);
+    const std::optional<QSizeF> page = OutputSize::pageSizePoints(pdf, QString(), 1, pageBox);
     if (!page)
         return QSize();
     const double dpi = OutputSize::resolutionForBox(page->width(), page->height(), boxW, boxH);
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("page.png"));
     QProcess run;
-    run.start(QStandardPaths::findExecutable(QStringLiteral("gs")),
-              {QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
-               QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray"),
-               QStringLiteral("-dFirstPage=1"), QStringLiteral("-dLastPage=1"),
-               QStringLiteral("-r") + OutputSize::resolutionText(dpi), QStringLiteral("-sOutputFile=") + out,
-               pdf});
+    const QStringList args = QStringList{QStringLiteral("-q"), QStringLiteral("-dSAFER"), QStringLiteral("-dBATCH"),
+                                         QStringLiteral("-dNOPAUSE"), QStringLiteral("-sDEVICE=pnggray")} +
+                             boxArgs +
+                             QStringList{QStringLiteral("-dFirstPage=1"), QStringLiteral("-dLastPage=1"),
+                                         QStringLiteral("-r") + OutputSize::resolutionText(dpi),
+                                         QStringLiteral("-sOutputFile=") + out, pdf};
+    run.start(QStandardPaths::findExecutable(QStringLiteral("gs")), args);
     run.waitForFinished(120000);
     return QImage(out).size();
 }
@@ -170,6 +176,46 @@ void TestOutputSize::mediaBoxNotCropBox()
     QVERIFY(page);
     QCOMPARE(*page, QSizeF(300, 400));
     QCOMPARE(renderedSize(pdf, 150, 0), QSize(150, 200));
+}
+
+void TestOutputSize::chosenBoxFitsTheBox_data()
+{
+    QTest::addColumn<PageBox>("box");
+    QTest::addColumn<QStringList>("boxArgs");
+    QTest::addColumn<QSizeF>("points");
+    QTest::addColumn<QSize>("image");
+
+    // A 400 x 300 page turned by 90 degrees, CropBox 200 x 150, TrimBox 100 x 50, no ArtBox.
+    QTest::newRow("media") << PageBox::Media << QStringList() << QSizeF(300, 400) << QSize(150, 200);
+    QTest::newRow("crop") << PageBox::Crop << QStringList{"-dUseCropBox"} << QSizeF(150, 200) << QSize(150, 200);
+    QTest::newRow("trim") << PageBox::Trim << QStringList{"-dUseTrimBox", "-dUseCropBox"} << QSizeF(50, 100)
+                          << QSize(150, 300);
+    QTest::newRow("art missing: crop") << PageBox::Art << QStringList{"-dUseArtBox", "-dUseCropBox"}
+                                       << QSizeF(150, 200) << QSize(150, 200);
+}
+
+void TestOutputSize::chosenBoxFitsTheBox()
+{
+    const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
+    if (qpdf.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("gs")).isEmpty())
+        QSKIP("qpdf or gs is not installed.");
+    QFETCH(PageBox, box);
+    QFETCH(QStringList, boxArgs);
+    QFETCH(QSizeF, points);
+    QFETCH(QSize, image);
+    QTemporaryDir dir;
+    const QString raw = dir.filePath(QStringLiteral("raw.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("boxes.pdf"));
+    testsupport::WriteFile(raw, "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+                                "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n"
+                                "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 400 300] "
+                                "/CropBox [50 50 250 200] /TrimBox [60 60 160 110] /Rotate 90 >>\nendobj\n"
+                                "trailer\n<< /Root 1 0 R >>\n%%EOF\n");
+    QCOMPARE(
+        QProcess::execute(qpdf, {QStringLiteral("--no-warn"), QStringLiteral("--warning-exit-0"), raw, pdf}),
+        0);
+    QCOMPARE(OutputSize::pageSizePoints(pdf, QString(), 1, box), std::optional<QSizeF>(points));
+    QCOMPARE(renderedSize(pdf, 150, 0, box, boxArgs), image);
 }
 
 QTEST_GUILESS_MAIN(TestOutputSize)
