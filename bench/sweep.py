@@ -33,7 +33,8 @@ def run(cmd, timeout):
     try:
         p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                            timeout=timeout)
-        rc, err = p.returncode, p.stderr.decode("utf-8", "replace")
+        # gs prints its PDF errors on standard output
+        rc, err = p.returncode, (p.stdout + p.stderr).decode("utf-8", "replace")
     except subprocess.TimeoutExpired:
         rc, err = "timeout", ""
     return rc, err, time.monotonic() - start
@@ -125,10 +126,12 @@ def sweep_file(pdf, work, args, cli):
     row["pages_note"] = "page tree" in err or "/Count" in err
 
     row["en_blank"] = [p for p, f in row["en"].items() if colours(f) == 1]
-    row["blank_vs_peer"] = []
+    row["blank_vs_peer"], row["not_blank_peers"] = [], set()
     for p in row["en_blank"]:
-        if any(p in row[t] and colours(row[t][p]) > 1 for t in ("gs", "pp", "mu")):
+        peers = [t for t in ("gs", "pp", "mu") if p in row[t] and colours(row[t][p]) > 1]
+        if peers:
             row["blank_vs_peer"].append(p)
+            row["not_blank_peers"].update(peers)
     row["same_as_gs"] = sum(1 for p, f in row["en"].items()
                             if p in row["gs"] and pixels(f) is not None and pixels(f) == pixels(row["gs"][p]))
     if not args.work:
@@ -206,7 +209,8 @@ def main():
         if group:
             print(f"\n{title}:")
             for r in group:
-                peer = "/".join(n for n, k in (("gs", "gs"), ("pdftoppm", "pp"), ("mutool", "mu")) if r[k])
+                shown = r["not_blank_peers"] if r in blank else [k for k in ("gs", "pp", "mu") if r[k]]
+                peer = "/".join(n for n, k in (("gs", "gs"), ("pdftoppm", "pp"), ("mutool", "mu")) if k in shown)
                 extra = f"blank {page_ranges(r['blank_vs_peer'])}" if r in blank else r["en_err"]
                 print(f"  {r['file']}  [{peer}]  {extra}")
     if args.list:

@@ -1,10 +1,12 @@
 #include "PageCounter.h"
 
 #include "FileUtils.h"
+#include "GhostscriptPageCount.h"
 #include "PasswordPrompt.h"
 #include "PdfDocument.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 PageCounter::PageCounter(PasswordPrompt* prompt) : m_prompt(prompt)
 {
@@ -42,8 +44,16 @@ int PageCounter::countPages(const QString& fileName, bool& skipAll)
 {
     // The document lives for this call only.
     PdfDocument doc;
-    if (doc.openMinimal(fileName) == -1)
-        return kUnreadable;
+    if (doc.openMinimal(fileName) == -1) {
+        // Poppler cannot read it, but the interpreter may still draw it (a damaged cross-reference
+        // table, no trailer): its count decides.
+        const int pages = GhostscriptPageCount::count(fileName);
+        if (pages <= 0)
+            return kUnreadable;
+        m_paths.append(fileName);
+        m_passwords.append(QString());
+        return pages;
+    }
 
     QString password;
     if (doc.needsUserPassword()) {
@@ -78,7 +88,24 @@ int PageCounter::countPages(const QString& fileName, bool& skipAll)
 
     m_paths.append(fileName);
     m_passwords.append(password);
-    return doc.pageCount();
+    int pages = doc.pageCount();
+    bool corrected = pages != doc.statedPageCount();
+    if (pages <= 0) {
+        // Poppler finds no page (a /Count beyond reason): the interpreter counts the tree itself.
+        const int counted = GhostscriptPageCount::count(fileName, password);
+        corrected = counted > 0;
+        pages = std::max(pages, counted);
+    }
+    if (corrected)
+        m_correctedCounts.insert(fileName);
+    else
+        m_correctedCounts.remove(fileName);
+    return pages;
+}
+
+bool PageCounter::pageCountCorrected(const QString& fileName) const
+{
+    return m_correctedCounts.contains(fileName);
 }
 
 QString PageCounter::passwordFor(const QString& fileName) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -19,7 +20,8 @@ public:
     PageCounter(const PageCounter&) = delete;
     PageCounter& operator=(const PageCounter&) = delete;
 
-    // Pages of the PDF file; kUnreadable when it cannot be opened, kPasswordCancelled when the
+    // Pages of the PDF file that exist (see PdfDocument::pageCount; a file poppler cannot open is
+    // counted by the interpreter); kUnreadable when it cannot be opened, kPasswordCancelled when the
     // prompt was cancelled. A protected file asks for its password until it opens, saying after a
     // wrong one that it was wrong; the password that opened it is remembered. Each entry is tried as
     // typed, then in its normalised form (see normalisedPassword).
@@ -27,6 +29,9 @@ public:
     // The same within one add: once the prompt answers "Skip all", `skipAll` is set and this and
     // every later protected file counts as cancelled without a question.
     int countPages(const QString& fileName, bool& skipAll);
+    // Whether the file's page tree states a page count (its /Count) other than the pages it holds,
+    // so that countPages gave the pages that exist instead.
+    bool pageCountCorrected(const QString& fileName) const;
     // The first remembered password of exactly this file name, or an empty text.
     QString passwordFor(const QString& fileName) const;
     // Forgets every remembered password.
@@ -40,4 +45,5 @@ private:
     // The password table: m_paths[i] (the name as counted) was opened with m_passwords[i].
     QStringList m_passwords;
     QStringList m_paths;
+    QSet<QString> m_correctedCounts;
 };

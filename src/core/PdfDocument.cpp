@@ -5,6 +5,7 @@
 #include <mutex>
 #include <poppler-document.h>
 #include <poppler-global.h>
+#include <poppler-page.h>
 #include <string>
 
 namespace
@@ -96,9 +97,30 @@ bool PdfDocument::needsUserPassword() const
     return m_doc && m_doc->is_locked();
 }
 
-int PdfDocument::pageCount() const
+int PdfDocument::statedPageCount() const
 {
     if (!m_doc || m_doc->is_locked())
         return -1;
     return m_doc->pages();
+}
+
+int PdfDocument::pageCount() const
+{
+    const int stated = statedPageCount();
+    const auto exists = [this](int index) { return std::unique_ptr<poppler::page>(m_doc->create_page(index)) != nullptr; };
+    if (stated <= 0 || exists(stated - 1))
+        return stated;
+    // The pages a tree holds come first: find the last one there is, without visiting every
+    // page a wrong /Count claims.
+    int low = 0; // pages known to exist
+    int high = stated - 1; // pages known not to exist beyond this count
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (exists(middle - 1))
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    // A tree that gives no page at all is left as it states: poppler may still draw its pages.
+    return low > 0 ? low : stated;
 }

@@ -42,8 +42,11 @@ public:
     bool isOpen() const;
     // True when the held document cannot be read without a user password.
     bool needsUserPassword() const;
-    // Pages of the held, readable document; -1 when there is none.
+    // Pages of the held, readable document that exist; -1 when there is none. A page tree may state
+    // more pages (its /Count) than it holds: those are not counted (unless it holds none at all).
     int pageCount() const;
+    // Pages the held document's page tree states it has; -1 when there is none.
+    int statedPageCount() const;
 
 private:
     // Loads the file and keeps whatever poppler gives back, locked or not.

@@ -5,6 +5,7 @@
 // only once it is whole, so a stop, crash or kill never leaves a partial image behind.
 
 #include "ImageCheck.h"
+#include "PageCount.h"
 #include "RenderProtocol.h"
 
 #include <cerrno>
@@ -318,7 +319,7 @@ Outcome renderRequest(Interpreter& interpreter, const std::vector<std::string>& 
 
 } // namespace
 
-int main()
+int main(int argc, char** argv)
 {
     // The helper must never outlive the program that asked for it, whatever ends that program.
     prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -326,6 +327,8 @@ int main()
         return 5;
     // Ctrl-C in a terminal reaches the whole process group; stopping is the program's decision.
     std::signal(SIGINT, SIG_IGN);
+    if (argc == 2 && std::string(argv[1]) == "--count")
+        return countPagesMode(STDIN_FILENO, STDOUT_FILENO);
 
     // Keep the protocol streams for ourselves: the interpreter prints to stdout and might read
     // stdin, so those become stderr and /dev/null.

@@ -1,5 +1,7 @@
 #include "FileUtils.h"
 #include "PageCounter.h"
+#include "PdfDocument.h"
+#include "RenderClient.h"
 #include "PasswordPrompt.h"
 
 #include <QDir>
@@ -53,7 +55,7 @@ public:
 struct ManifestRow
 {
     QString file;
-    int pdfinfoPages = -1;
+    int pdfinfoPages = -1; // poppler's count; where poppler cannot open a file, the interpreter's
     QString userPassword;
 };
 
@@ -81,6 +83,11 @@ QList<ManifestRow> readManifest()
         const QRegularExpressionMatch m = pdfinfo.match(cols.value(cNotes));
         if (m.hasMatch())
             row.pdfinfoPages = m.captured(1) == QLatin1String("fail") ? -1 : m.captured(1).toInt();
+        // A file poppler cannot open is counted by the interpreter, which may still draw it.
+        static const QRegularExpression gs(QStringLiteral("\\bgs (\\d+)\\b"));
+        const QRegularExpressionMatch g = gs.match(cols.value(cNotes));
+        if (row.pdfinfoPages < 0 && g.hasMatch() && g.captured(1).toInt() > 0)
+            row.pdfinfoPages = g.captured(1).toInt();
         rows.append(row);
     }
     return rows;
@@ -116,6 +123,9 @@ private slots:
     void badInput_data();
     void badInput();
     void unreadableFile();
+    void interpreterCountsWhatPopplerCannotOpen();
+    void pagesThatExistNotTheStatedCount_data();
+    void pagesThatExistNotTheStatedCount();
     void fileVanishesWhileAsking();
     void longNonAsciiPassword();
     void normalisedPassword_data();
@@ -141,6 +151,8 @@ private:
 
 void TestPageCounter::initTestCase()
 {
+    // Files poppler cannot open are counted by the render helper.
+    RenderClient::setDefaultHelperPath(QStringLiteral(ORVANE_BIN_DIR "/orvane-gs-render"));
     QVERIFY(m_tmp.isValid());
 }
 
@@ -271,6 +283,86 @@ void TestPageCounter::badInput()
     QCOMPARE(proc.countPages(path), -1);
     QVERIFY(m_prompt.prompts.isEmpty());
     QCOMPARE(proc.passwordFor(path), QString());
+}
+
+namespace
+{
+// A PDF of `pages` one-line pages whose page tree states `count`; with `trailer` false the file ends
+// after its objects with a broken cross-reference table and no trailer, which poppler cannot open.
+QByteArray writtenPdf(int pages, int count, bool trailer = true)
+{
+    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", QByteArray()};
+    QByteArray kids;
+    for (int i = 0; i < pages; ++i) {
+        const int number = static_cast<int>(objects.size()) + 1;
+        kids += QByteArray::number(number) + " 0 R ";
+        const QByteArray content = "BT /F1 24 Tf 72 700 Td (Page " + QByteArray::number(i + 1) + ") Tj ET";
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " +
+                       QByteArray::number(number + 1) + " 0 R >>"
+                << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
+                       "\nendstream";
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(count) + " >>";
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << static_cast<int>(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    if (!trailer)
+        return pdf + "xref\n0 3\n0000000000 65535 f \n0000099999 00000 n \nstartxref\n12345\n%%EOF\n";
+    const int xref = static_cast<int>(pdf.size());
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    return pdf + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+}
+} // namespace
+
+void TestPageCounter::interpreterCountsWhatPopplerCannotOpen()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("no-trailer.pdf"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(writtenPdf(2, 2, false));
+    f.close();
+    PdfDocument doc;
+    QCOMPARE(doc.openMinimal(path), -1); // poppler refuses it
+    PageCounter proc;
+    QCOMPARE(proc.countPages(path), 2);
+    QVERIFY(!proc.pageCountCorrected(path));
+    QVERIFY(m_prompt.prompts.isEmpty());
+}
+
+void TestPageCounter::pagesThatExistNotTheStatedCount_data()
+{
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("corrected");
+
+    QTest::newRow("as stated") << 3 << 3 << false;
+    QTest::newRow("one page, three stated") << 1 << 3 << true;
+    QTest::newRow("two pages, five stated") << 2 << 5 << true;
+    // Poppler takes no page from a count beyond the file's objects: the interpreter counts them.
+    QTest::newRow("five pages, a million stated") << 5 << 1000000 << true;
+}
+
+void TestPageCounter::pagesThatExistNotTheStatedCount()
+{
+    QFETCH(int, pages);
+    QFETCH(int, count);
+    QFETCH(bool, corrected);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("count.pdf"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(writtenPdf(pages, count));
+    f.close();
+    PageCounter proc;
+    QCOMPARE(proc.countPages(path), pages);
+    QCOMPARE(proc.pageCountCorrected(path), corrected);
 }
 
 void TestPageCounter::unreadableFile()
