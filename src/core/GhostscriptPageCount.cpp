@@ -1,5 +1,6 @@
 #include "GhostscriptPageCount.h"
 
+#include "PdfDocument.h"
 #include "RenderClient.h"
 #include "RenderProtocol.h"
 
@@ -35,7 +36,7 @@ int count(const QString& pdfPath, const QString& password, int timeoutMs)
         return 0;
     const QByteArray path = QFile::encodeName(info.absoluteFilePath());
     const std::array<std::string, 2> fields{std::string(path.constData(), static_cast<std::size_t>(path.size())),
-                                            password.toStdString()};
+                                            passwordBytes(password).toStdString()};
     const std::string request = RenderProtocol::encodeRequest(fields);
     helper.write(request.data(), static_cast<qint64>(request.size()));
     helper.closeWriteChannel();
