@@ -113,10 +113,10 @@ QString ConversionOptions::problemText(Problem problem) const
         return NamePattern::errorText(error, badToken);
     }
     case Problem::Jobs:
-        return QCoreApplication::translate("ConversionOptions", "Pages rendered at once must be from 1 to %1.")
+        return QCoreApplication::translate("ConversionOptions", "Pages rendered at once must be from 0 (one per processor core) to %1.")
             .arg(kMaxRenderJobs);
     case Problem::PageTimeout:
-        return QCoreApplication::translate("ConversionOptions", "The time limit of a page must be from 1 to %1 seconds.")
+        return QCoreApplication::translate("ConversionOptions", "The time limit of a page must be from 0 (no limit) to %1 seconds.")
             .arg(kMaxPageTimeoutSeconds);
     }
     return QString();
