@@ -43,6 +43,9 @@ struct ConversionJob
     int heightPx = 0;                   // > 0: fit each page into this height
     QString namePattern;                // image names (see NamePattern); empty: {name}_{page}
     bool checkFonts = false;            // note the fonts each file has substituted in its result
+    bool monochrome = false;            // 1-bit black-and-white images (not JPEG); wins over gray
+    QString tiffCompression;            // "none", "lzw", "deflate" or "packbits"; empty: the default
+    bool multipage = false;             // TIFF: one file per PDF holding its selected pages in order
     // Files the user asked to convert, including those left out of the job because they had gone:
     // the total of the completion report.
     int requestedFiles = 0;

@@ -36,6 +36,7 @@ FileFailure failureOf(const RenderResult& result)
         return FileFailure::NotOpened;
     case RenderProtocol::kOutputNotCreated:
     case RenderProtocol::kImageNotPlaced:
+    case RenderProtocol::kImageNotWritten:
         return writeFailure(result.systemError);
     case RenderProtocol::kImageIncomplete:
         return result.systemError == ENOSPC ? FileFailure::DiskFull : FileFailure::NoImage;
@@ -45,6 +46,7 @@ FileFailure failureOf(const RenderResult& result)
         return FileFailure::Stopped;
     case RenderClient::HelperCrashed:
     case RenderClient::HelperNotStarted:
+    case RenderClient::ReplyMismatch:
         return FileFailure::Crashed;
     default:
         return FileFailure::InterpreterError;
@@ -220,13 +222,15 @@ void ConversionWorker::planPages()
     m_pagesDone = 0;
     m_nextFileToReport = 0;
 
-    const QStringList deviceArgs = deviceArguments(m_job);
+    const ImageEncoding image = imageEncodingFor(m_job);
+    // A multi-page TIFF is one image per file: its pages go to one helper, in order.
+    const bool multipage = m_job.multipage && image.format == QLatin1String("tif");
     const double resolution = m_job.dpi.toDouble();
     // In a size in pixels each page gets the resolution that fits it into the box.
     const bool boxed = m_job.widthPx > 0 || m_job.heightPx > 0;
     for (int i = 0; i < m_job.pdfPaths.size(); ++i) {
         // A format without a device renders nothing.
-        const qint64 total = deviceArgs.isEmpty() ? 0 : m_job.pageCounts.value(i);
+        const qint64 total = image.isValid() ? m_job.pageCounts.value(i) : 0;
         if (i >= m_job.pageSelections.size())
             m_job.pageSelections.resize(i + 1);
         const QVector<QSizeF> sizes =
@@ -251,7 +255,11 @@ void ConversionWorker::planPages()
                         std::max(1.0, OutputSize::resolutionForBox(size.width(), size.height(), m_job.widthPx,
                                                                    m_job.heightPx));
                 }
-                task.request.deviceArgs = deviceArgs;
+                task.request.image = image;
+                if (multipage && m_files[i].pending > 0) {
+                    m_tasks.back().request.morePages.push_back(task.request.page);
+                    continue;
+                }
                 m_tasks.push_back(std::move(task));
                 ++m_files[i].pending;
             }
@@ -275,12 +283,14 @@ void ConversionWorker::failFile(const PageDone& done)
     FileResult& result = m_summary.files[done.task.file];
     // Pages of one file may fail side by side: the lowest page's failure is the reason, whichever
     // helper reported first.
-    if (result.status == FileResult::Failed && done.task.request.page >= result.page)
+    // The helper names the failed page of a multi-page image.
+    const int page = done.result.page > 0 ? done.result.page : done.task.request.page;
+    if (result.status == FileResult::Failed && page >= result.page)
         return;
     const FileFailure failure = failureOf(done.result);
     result.status = FileResult::Failed;
     result.failure = failure;
-    result.page = done.task.request.page;
+    result.page = page;
     result.systemError = 0;
     result.interpreterCode = 0;
     if (done.result.code == RenderProtocol::kDocumentNotOpened)
@@ -303,7 +313,7 @@ void ConversionWorker::finishPage(const PageDone& done)
         // An error skips the rest of its file.
         failFile(done);
     }
-    ++m_pagesDone;
+    m_pagesDone += 1 + static_cast<int>(done.task.request.morePages.size());
     emit progress(m_pagesDone);
 }
 
@@ -329,6 +339,7 @@ ConversionSummary ConversionWorker::run()
     }
     planPages();
     const QString ext = QLatin1Char('.') + m_job.format;
+    const bool multipage = m_job.multipage && imageEncodingFor(m_job).format == QLatin1String("tif");
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_done.clear();
@@ -387,8 +398,10 @@ ConversionSummary ConversionWorker::run()
                 passOver();
                 continue;
             }
-            QString outputPath = outputPathForPage(m_job.outputBases.value(task.file), task.request.page,
-                                                   m_job.format, m_job.namePattern);
+            // A multi-page TIFF is named for its PDF alone.
+            QString outputPath = multipage ? m_job.outputBases.value(task.file) + ext
+                                           : outputPathForPage(m_job.outputBases.value(task.file),
+                                                               task.request.page, m_job.format, m_job.namePattern);
             if (m_namesInFlight.contains(outputPath)) {
                 waitForName = true;
                 break;

@@ -3,6 +3,7 @@
 #include "ConversionJob.h"
 
 #include <QString>
+#include <algorithm>
 
 QStringList deviceArguments(const ConversionJob& job)
 {
@@ -31,4 +32,29 @@ QStringList deviceArguments(const ConversionJob& job)
         args << QStringLiteral("-dGraphicsAlphaBits=4"); // the exact vectors have always smoothed these
 
     return args;
+}
+
+ImageEncoding imageEncodingFor(const ConversionJob& job)
+{
+    ImageEncoding options;
+    static const QStringList formats = {QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("png"),
+                                        QStringLiteral("tif")};
+    if (!formats.contains(job.format))
+        return options;
+    options.format = job.format;
+    const bool jpeg = job.format == QLatin1String("jpg");
+    if (job.transparentBackground && job.format == QLatin1String("png"))
+        options.colour = RenderProtocol::Colour::RgbAlpha;
+    else if (job.monochrome && !jpeg)
+        options.colour = RenderProtocol::Colour::Mono;
+    else if (job.grayscale || job.monochrome)
+        options.colour = RenderProtocol::Colour::Gray;
+    bool ok = false;
+    const int quality = job.quality.trimmed().toInt(&ok);
+    options.quality = ok ? std::clamp(quality, kMinQuality, kMaxQuality) : 75;
+    options.antialias = job.antialias;
+    Encoders::TiffCompression compression = Encoders::kDefaultTiffCompression;
+    if (RenderProtocol::parseCompression(job.tiffCompression.toStdString(), compression))
+        options.tiffCompression = compression;
+    return options;
 }
