@@ -30,7 +30,14 @@ bool load(const char* path, Raster& raster)
         return false;
     char magic[3] = {};
     unsigned width = 0, height = 0, maxval = 0;
-    if (std::fscanf(f, "%2s %u %u %u", magic, &width, &height, &maxval) != 4 || maxval != 255) {
+    if (std::fscanf(f, "%2s ", magic) == 1 && std::fgetc(f) == '#') {
+        // Ghostscript names itself in a comment line.
+        while (std::fgetc(f) != '\n') {
+        }
+    } else {
+        std::fseek(f, 3, SEEK_SET);
+    }
+    if (std::fscanf(f, "%u %u %u", &width, &height, &maxval) != 3 || maxval != 255) {
         std::fclose(f);
         return false;
     }
