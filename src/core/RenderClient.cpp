@@ -1,5 +1,6 @@
 #include "RenderClient.h"
 
+#include "PdfDocument.h"
 #include "RenderProtocol.h"
 
 #include <QCoreApplication>
@@ -115,7 +116,7 @@ RenderResult RenderClient::render(const RenderRequest& request, const std::atomi
         m_lastId = 1;
     wire.id = m_lastId;
     wire.pdfPath = bytes(request.pdfPath);
-    wire.password = request.password.toStdString(); // UTF-8, as the document stores it
+    wire.password = passwordBytes(request.password).toStdString(); // the form that opened it
     wire.pages.push_back(request.page);
     for (const int page : request.morePages)
         wire.pages.push_back(page);
