@@ -34,27 +34,26 @@ QStringList deviceArguments(const ConversionOptions& options)
     return args;
 }
 
-ImageEncoding imageEncodingFor(const ConversionJob& job)
+ImageEncoding imageEncodingFor(const ConversionOptions& options)
 {
-    ImageEncoding options;
+    ImageEncoding encoding;
     static const QStringList formats = {QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("png"),
                                         QStringLiteral("tif")};
-    if (!formats.contains(job.format))
-        return options;
-    options.format = job.format;
-    const bool jpeg = job.format == QLatin1String("jpg");
-    if (job.transparentBackground && job.format == QLatin1String("png"))
-        options.colour = RenderProtocol::Colour::RgbAlpha;
-    else if (job.monochrome && !jpeg)
-        options.colour = RenderProtocol::Colour::Mono;
-    else if (job.grayscale || job.monochrome)
-        options.colour = RenderProtocol::Colour::Gray;
-    bool ok = false;
-    const int quality = job.quality.trimmed().toInt(&ok);
-    options.quality = ok ? std::clamp(quality, kMinQuality, kMaxQuality) : 75;
-    options.antialias = job.antialias;
+    if (!formats.contains(options.format))
+        return encoding;
+    encoding.format = options.format;
+    // 1-bit JPEG is refused before a run (ConversionOptions::firstProblem); gray is the nearest.
+    const bool jpeg = options.format == QLatin1String("jpg");
+    if (options.transparentBackground && options.format == QLatin1String("png"))
+        encoding.colour = RenderProtocol::Colour::RgbAlpha;
+    else if (options.monochrome && !jpeg)
+        encoding.colour = RenderProtocol::Colour::Mono;
+    else if (options.grayscale || options.monochrome)
+        encoding.colour = RenderProtocol::Colour::Gray;
+    encoding.quality = std::clamp(options.quality, kMinQuality, kMaxQuality);
+    encoding.antialias = options.antialias;
     Encoders::TiffCompression compression = Encoders::kDefaultTiffCompression;
-    if (RenderProtocol::parseCompression(job.tiffCompression.toStdString(), compression))
-        options.tiffCompression = compression;
-    return options;
+    if (RenderProtocol::parseCompression(options.tiffCompression.toStdString(), compression))
+        encoding.tiffCompression = compression;
+    return encoding;
 }

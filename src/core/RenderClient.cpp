@@ -120,7 +120,10 @@ RenderResult RenderClient::render(const RenderRequest& request, const std::atomi
     wire.pages.push_back(request.page);
     for (const int page : request.morePages)
         wire.pages.push_back(page);
-    wire.resolution = request.resolution;
+    wire.resolutions.push_back(request.resolution);
+    if (request.moreResolutions.size() == request.morePages.size())
+        for (const double resolution : request.moreResolutions)
+            wire.resolutions.push_back(resolution);
     wire.outputFolder = bytes(QFileInfo(request.outputPath).path());
     wire.outputPath = bytes(request.outputPath);
     wire.replace = request.replace;

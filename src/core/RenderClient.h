@@ -34,6 +34,7 @@ struct RenderRequest
     int page = 1;           // the page (the first, when there are several)
     QVector<int> morePages; // a multi-page TIFF's further pages, in order
     double resolution = 72; // dots per inch
+    QVector<double> moreResolutions; // of the further pages, when they differ (one per page)
     QString outputPath;     // the image's final name
     bool replace = false;   // replace an existing entry of that name; otherwise fail when taken
     ImageEncoding image;

@@ -34,7 +34,7 @@ enum Field : std::size_t {
     Password,        // its password, empty when none
     Pages,           // page numbers, 1-based, decimal, comma-separated, in the order they are written:
                      // one page, or the pages of one multi-page TIFF
-    Resolution,      // dots per inch, decimal, may have a fraction
+    Resolution,      // dots per inch, decimal, may have a fraction: one for every page, or one per page
     OutputFolder,    // where the image is written, first without a name (absolute)
     OutputPath,      // the image's final name, directly in OutputFolder
     Replace,         // "1": replace whatever entry has that name; "0": fail when the name is taken
@@ -71,7 +71,7 @@ struct PageRequest
     std::string pdfPath;
     std::string password;
     std::vector<int> pages;
-    double resolution = 72;
+    std::vector<double> resolutions; // one per page (a request with one value for several is expanded)
     std::string outputFolder;
     std::string outputPath;
     bool replace = false;
@@ -204,12 +204,16 @@ inline std::vector<std::string> requestFields(const PageRequest& request)
             fields[Pages] += ',';
         fields[Pages] += std::to_string(page);
     }
-    char resolution[40];
-    std::snprintf(resolution, sizeof resolution, "%.4f", request.resolution);
-    std::string text = resolution;
-    while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.'))
-        text.pop_back();
-    fields[Resolution] = text;
+    for (const double resolution : request.resolutions) {
+        char number[40];
+        std::snprintf(number, sizeof number, "%.4f", resolution);
+        std::string text = number;
+        while (text.find('.') != std::string::npos && (text.back() == '0' || text.back() == '.'))
+            text.pop_back();
+        if (!fields[Resolution].empty())
+            fields[Resolution] += ',';
+        fields[Resolution] += text;
+    }
     fields[OutputFolder] = request.outputFolder;
     fields[OutputPath] = request.outputPath;
     fields[Replace] = request.replace ? "1" : "0";
@@ -260,7 +264,24 @@ inline bool parseRequest(const std::vector<std::string>& fields, PageRequest& ou
             break;
         start = comma + 1;
     }
-    if (!parseDecimal(fields[Resolution], kMinResolution, kMaxResolution, out.resolution)) {
+    out.resolutions.clear();
+    start = 0;
+    const std::string& resolutions = fields[Resolution];
+    for (;;) {
+        const std::size_t comma = resolutions.find(',', start);
+        double resolution = 0;
+        if (!parseDecimal(resolutions.substr(start, comma - start), kMinResolution, kMaxResolution, resolution)) {
+            why = "resolution";
+            return false;
+        }
+        out.resolutions.push_back(resolution);
+        if (comma == std::string::npos)
+            break;
+        start = comma + 1;
+    }
+    if (out.resolutions.size() == 1)
+        out.resolutions.resize(out.pages.size(), out.resolutions.front());
+    if (out.resolutions.size() != out.pages.size()) {
         why = "resolution";
         return false;
     }

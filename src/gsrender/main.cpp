@@ -469,7 +469,7 @@ Outcome renderRequest(Interpreter& interpreter, const PageRequest& request)
 
     if (request.colour == Colour::RgbAlpha) {
         const int page = request.pages.front();
-        const int rendered = interpreter.renderPageToFile(page, request.resolution, image.pathForWriting());
+        const int rendered = interpreter.renderPageToFile(page, request.resolutions.front(), image.pathForWriting());
         if (rendered < 0) {
             interpreter.shutDown();
             return {rendered, 0, page};
@@ -478,12 +478,13 @@ Outcome renderRequest(Interpreter& interpreter, const PageRequest& request)
         const std::unique_ptr<Encoders::RasterSink> sink = Encoders::makeRasterSink(request.format, image.fd());
         Encoders::ImageSpec spec;
         spec.pixels = pixelsOf(request.colour);
-        spec.dpiX = spec.dpiY = request.resolution;
         spec.jpegQuality = request.quality;
         spec.tiffCompression = request.tiffCompression;
-        for (const int page : request.pages) {
+        for (std::size_t i = 0; i < request.pages.size(); ++i) {
+            const int page = request.pages[i];
+            spec.dpiX = spec.dpiY = request.resolutions[i];
             interpreter.display().beginRequest(sink.get(), spec);
-            const int rendered = interpreter.drawPage(page, request.resolution);
+            const int rendered = interpreter.drawPage(page, request.resolutions[i]);
             interpreter.display().endRequest();
             if (rendered < 0) {
                 interpreter.shutDown();

@@ -122,7 +122,7 @@ std::vector<std::string> TestRenderHelper::request(const QString& output, const 
     r.id = 7;
     r.pdfPath = QFile::encodeName(m_pdf).toStdString();
     r.pages = {1};
-    r.resolution = 30;
+    r.resolutions = {30};
     r.outputFolder = QFile::encodeName(m_dir.path()).toStdString();
     r.outputPath = QFile::encodeName(m_dir.filePath(output)).toStdString();
     std::vector<std::string> fields = RenderProtocol::requestFields(r);

@@ -89,6 +89,18 @@
         <source>The time limit of a page must be from 0 (no limit) to %1 seconds.</source>
         <translation>The time limit of a page must be from 0 (no limit) to %1 seconds.</translation>
     </message>
+    <message>
+        <source>JPG images cannot be 1-bit: choose PNG, TIF or BMP for black and white.</source>
+        <translation>JPG images cannot be 1-bit: choose PNG, TIF or BMP for black and white.</translation>
+    </message>
+    <message>
+        <source>1-bit images are black and white: they cannot be gray or transparent.</source>
+        <translation>1-bit images are black and white: they cannot be gray or transparent.</translation>
+    </message>
+    <message>
+        <source>The TIFF compression must be Deflate, LZW, PackBits or none.</source>
+        <translation>The TIFF compression must be Deflate, LZW, PackBits or none.</translation>
+    </message>
 </context>
 <context>
     <name>FileResult</name>

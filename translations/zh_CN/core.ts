@@ -89,6 +89,18 @@
         <source>The time limit of a page must be from 0 (no limit) to %1 seconds.</source>
         <translation>每页的时间限制必须在 0（无限制）到 %1 秒之间。</translation>
     </message>
+    <message>
+        <source>JPG images cannot be 1-bit: choose PNG, TIF or BMP for black and white.</source>
+        <translation>JPG 图像不能是 1 位：黑白图像请选择 PNG、TIF 或 BMP。</translation>
+    </message>
+    <message>
+        <source>1-bit images are black and white: they cannot be gray or transparent.</source>
+        <translation>1 位图像只有黑白两色：不能同时为灰度或透明。</translation>
+    </message>
+    <message>
+        <source>The TIFF compression must be Deflate, LZW, PackBits or none.</source>
+        <translation>TIFF 压缩方式必须是 Deflate、LZW、PackBits 或无。</translation>
+    </message>
 </context>
 <context>
     <name>FileResult</name>
