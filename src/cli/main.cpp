@@ -252,12 +252,49 @@ struct ImageOptions
                                     "Image names: {name} (the PDF's name), {page}, {page:N} (page number "
                                     "zero-padded to N digits) and any text (default {name}_{page})."),
         QStringLiteral("PATTERN"), NamePattern::kDefault};
+    QCommandLineOption renderer{
+        QStringLiteral("renderer"),
+        QCoreApplication::translate("CommandLine",
+                                    "Which renderer draws the pages: auto (default: Ghostscript, then its older "
+                                    "PDF reader, then poppler for a page the one before could not draw "
+                                    "cleanly), ghostscript or poppler."),
+        QStringLiteral("auto|ghostscript|poppler")};
+    QCommandLineOption pageBox{
+        QStringLiteral("page-box"),
+        QCoreApplication::translate("CommandLine",
+                                    "The page area each image shows: crop (default, as viewers show it), "
+                                    "media, trim, bleed or art."),
+        QStringLiteral("media|crop|trim|bleed|art")};
+    QCommandLineOption annotations{
+        QStringLiteral("annotations"),
+        QCoreApplication::translate("CommandLine",
+                                    "Annotations drawn: screen (default, as viewers show them), print (only "
+                                    "those marked for printing) or none."),
+        QStringLiteral("screen|print|none")};
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({gray, transparent, mono, tiffCompression, multipage, width, height, namePattern});
+        parser.addOptions({gray, transparent, mono, tiffCompression, multipage, width, height, namePattern, renderer,
+                           pageBox, annotations});
     }
 };
+
+// The value of a page rendering option by its name into `value`; the usage error otherwise.
+template <typename T>
+std::optional<QString> ReadChoice(const QCommandLineParser& parser, const QCommandLineOption& opt,
+                                  std::optional<T> (*named)(const QString&), T& value)
+{
+    if (!parser.isSet(opt))
+        return std::nullopt;
+    if (parser.values(opt).size() > 1)
+        return QCoreApplication::translate("CommandLine", "--%1 given more than once").arg(opt.names().constFirst());
+    if (const std::optional<T> chosen = named(parser.value(opt).toLower())) {
+        value = *chosen;
+        return std::nullopt;
+    }
+    return QCoreApplication::translate("CommandLine", "invalid --%1 \"%2\": use %3")
+        .arg(opt.names().constFirst(), parser.value(opt), opt.valueName().replace(QLatin1Char('|'), QLatin1String(", ")));
+}
 
 // The largest side asked in pixels: far beyond any screen or print, still a sane image.
 constexpr int kMaxSidePx = 100000;
@@ -286,6 +323,12 @@ std::optional<QString> ReadImageOptions(const QCommandLineParser& parser, const 
             return QCoreApplication::translate("CommandLine", "--%1 given more than once")
                 .arg(opt->names().constFirst());
     }
+    if (const auto error = ReadChoice(parser, opts.renderer, &PageRendering::rendererNamed, job.renderer))
+        return error;
+    if (const auto error = ReadChoice(parser, opts.pageBox, &PageRendering::pageBoxNamed, job.pageBox))
+        return error;
+    if (const auto error = ReadChoice(parser, opts.annotations, &PageRendering::annotationsNamed, job.annotations))
+        return error;
     job.grayscale = parser.isSet(opts.gray);
     job.transparentBackground = parser.isSet(opts.transparent);
     if (job.transparentBackground && job.format != QLatin1String("png"))
@@ -360,6 +403,8 @@ void printFileResults(const QStringList& shownNames, const ConversionSummary& su
         const FileResult& result = summary.files.at(i);
         const QByteArray shown = FileNames::encoded(shownNames.at(i));
         warnSubstitutedFonts(QString::fromLocal8Bit(shown), result.substitutedFonts);
+        for (const QString& note : result.renderNotes())
+            std::fprintf(stderr, "orvane-cli: %s: %s\n", shown.constData(), qPrintable(note));
         if (result.status == FileResult::Failed)
             std::fprintf(stderr, "orvane-cli: %s: %s\n", shown.constData(), qPrintable(result.failureText()));
     }
@@ -564,6 +609,11 @@ int main(int argc, char* argv[])
                          shown.constData());
             continue;
         }
+        if (counter.pageCountCorrected(path))
+            std::fprintf(stderr, "orvane-cli: %s: %s\n", shown.constData(),
+                         qPrintable(QCoreApplication::translate(
+                                        "CommandLine", "its page tree states a wrong page count; pages it holds: %1")
+                                        .arg(count)));
         job.addFile(path, counter.passwordFor(path), selection, count);
         namingPaths << standIns.namingPath(absolute);
         shownNames << pdf;

@@ -51,7 +51,8 @@ bool ConversionOptions::operator==(const ConversionOptions& o) const
            sizeInPixels == o.sizeInPixels && widthPx == o.widthPx && heightPx == o.heightPx &&
            namePattern == o.namePattern && jobs == o.jobs && pageTimeoutSeconds == o.pageTimeoutSeconds &&
            checkFonts == o.checkFonts && monochrome == o.monochrome && tiffCompression == o.tiffCompression &&
-           multipage == o.multipage;
+           multipage == o.multipage && renderer == o.renderer && pageBox == o.pageBox &&
+           annotations == o.annotations;
 }
 
 ConversionOptions::Problem ConversionOptions::firstProblem() const
@@ -230,6 +231,57 @@ QString freeFileName(const QString& fileName, const QString& ext, const QSet<QSt
     for (int counter = 1; reserved.contains(candidate) || entryExists(candidate); ++counter)
         candidate = base + QLatin1Char('_') + QString::number(counter) + ext;
     return candidate;
+}
+
+namespace
+{
+// "2-3, 5" for the pages 2, 3 and 5.
+QString pageRanges(QVector<int> pages)
+{
+    std::sort(pages.begin(), pages.end());
+    pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+    QStringList parts;
+    for (qsizetype i = 0; i < pages.size();) {
+        qsizetype end = i + 1;
+        while (end < pages.size() && pages.at(end) == pages.at(end - 1) + 1)
+            ++end;
+        parts << (end - i == 1 ? QString::number(pages.at(i))
+                               : QString::number(pages.at(i)) + QLatin1Char('-') + QString::number(pages.at(end - 1)));
+        i = end;
+    }
+    return parts.join(QLatin1String(", "));
+}
+} // namespace
+
+QStringList FileResult::renderNotes() const
+{
+    QStringList notes;
+    for (auto it = pagesByRenderer.constBegin(); it != pagesByRenderer.constEnd(); ++it) {
+        const QVector<int>& pages = it.value();
+        if (pages.isEmpty())
+            continue;
+        QString renderer;
+        switch (it.key()) {
+        case RenderProtocol::Renderer::GhostscriptLegacy:
+            renderer = QCoreApplication::translate("FileResult", "Ghostscript's older PDF reader");
+            break;
+        case RenderProtocol::Renderer::Poppler:
+            renderer = QCoreApplication::translate("FileResult", "poppler, the fallback renderer");
+            break;
+        default:
+            continue;
+        }
+        notes << (pages.size() == 1
+                      ? QCoreApplication::translate("FileResult", "drawn by %1: page %2").arg(renderer, pageRanges(pages))
+                      : QCoreApplication::translate("FileResult", "drawn by %1: pages %2").arg(renderer, pageRanges(pages)));
+    }
+    if (damagedPages.size() == 1)
+        notes << QCoreApplication::translate("FileResult", "the PDF is damaged; page %1 may be incomplete")
+                     .arg(damagedPages.constFirst());
+    else if (!damagedPages.isEmpty())
+        notes << QCoreApplication::translate("FileResult", "the PDF is damaged; pages %1 may be incomplete")
+                     .arg(pageRanges(damagedPages));
+    return notes;
 }
 
 QString FileResult::failureText() const

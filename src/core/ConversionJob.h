@@ -1,8 +1,10 @@
 #pragma once
 
 #include "NamePattern.h"
+#include "PageRendering.h"
 #include "PageSelection.h"
 
+#include <QMap>
 #include <QMetaType>
 #include <QSet>
 #include <QString>
@@ -45,6 +47,9 @@ struct ConversionOptions
     int jobs = 0;               // render helpers working at once; 0: one per processor core
     int pageTimeoutSeconds = 0; // a page running longer fails with "timed out"; 0: no limit
     bool checkFonts = false;    // note the fonts each file has substituted in its result
+    RendererChoice renderer = RendererChoice::Auto;    // which renderer draws the pages
+    PageBox pageBox = PageBox::Crop;                    // the area of each page the image shows
+    AnnotationMode annotations = AnnotationMode::Screen; // which annotations are drawn
 
     // Whether each PDF gives one multi-page TIFF.
     bool multipageTiff() const
@@ -171,9 +176,18 @@ struct FileResult
     int imagesWritten = 0;
     int imagesSkipped = 0; // existing images kept by a Skip answer
     QStringList substitutedFonts; // fonts drawn with a substitute (see FontCheck), when asked for
+    // Pages whose image another renderer than Ghostscript's current PDF reader drew, by renderer.
+    QMap<RenderProtocol::Renderer, QVector<int>> pagesByRenderer;
+    // Pages whose renderer reported an error inside their content while every other one failed or
+    // did too: their image is kept, but may be incomplete.
+    QVector<int> damagedPages;
 
     // The reason in plain words, translated ("interpreter error on page 3"); empty when none.
     QString failureText() const;
+    // What the user should know about the images, translated, one line each: which renderer drew
+    // which pages ("drawn by poppler, the fallback renderer: pages 2-3"), and damaged pages ("the
+    // PDF is damaged; page 3 may be incomplete").
+    QStringList renderNotes() const;
 };
 
 // How a run ended, for the completion report.

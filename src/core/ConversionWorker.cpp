@@ -6,6 +6,8 @@
 #include "OutputSize.h"
 #include "RenderProtocol.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
 #include <utility>
@@ -157,10 +159,56 @@ ExistingImageAnswer ConversionWorker::askExistingImage(const QString& path)
     return m_hasAnswer ? m_answer : ExistingImageAnswer::Cancel;
 }
 
+namespace
+{
+// Whether a page Ghostscript could not draw cleanly is worth poppler's try: not when the user
+// stopped it, it ran out of time (poppler would only take as long again), or the image could not be
+// written (a full disk, a folder gone, a name taken).
+bool worthAnotherRenderer(const RenderResult& result)
+{
+    if (result.ok())
+        return result.damaged;
+    switch (result.code) {
+    case RenderClient::HelperAborted:
+    case RenderClient::TimedOut:
+    case RenderProtocol::kOutputNotCreated:
+    case RenderProtocol::kImageNotPlaced:
+    case RenderProtocol::kImageNotWritten:
+        return false;
+    case RenderProtocol::kImageIncomplete:
+        return result.systemError == 0;
+    default:
+        return true;
+    }
+}
+} // namespace
+
+// The chain of renderers for one page: Ghostscript (which tries its older reader itself), then
+// poppler for a page it failed or drew with errors. A clean image wins; when none is clean, the
+// first image stands with its damage noted; when none was drawn, the first failure is the result.
+RenderResult ConversionWorker::renderPage(RenderClient& ghostscript, RenderClient& poppler, RenderRequest request,
+                                          const std::atomic<bool>* cancel, int timeoutMs) const
+{
+    const RendererChoice choice = m_job.options.renderer;
+    RenderResult first = (choice == RendererChoice::Poppler ? poppler : ghostscript).render(request, cancel, timeoutMs);
+    if (choice != RendererChoice::Auto || !worthAnotherRenderer(first) || (cancel && cancel->load()))
+        return first;
+    if (first.ok()) {
+        // Its image is in place: poppler replaces it only with a clean one.
+        request.replace = true;
+        request.cleanOnly = true;
+    }
+    const RenderResult second = poppler.render(request, cancel, timeoutMs);
+    if (second.ok())
+        return second;
+    return first.ok() || second.code != RenderProtocol::kNotClean ? first : second;
+}
+
 void ConversionWorker::helperLoop(Helper& helper)
 {
-    // The client lives on this thread: its helper process dies with the thread that started it.
+    // The clients live on this thread: their helper processes die with the thread that started them.
     RenderClient client(m_helperPath);
+    RenderClient poppler(QFileInfo(m_helperPath).dir().filePath(QStringLiteral("orvane-poppler-render")));
     const int timeoutMs = m_job.options.pageTimeoutSeconds > 0 ? m_job.options.pageTimeoutSeconds * 1000 : 0;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
@@ -181,7 +229,9 @@ void ConversionWorker::helperLoop(Helper& helper)
         request.outputPath = task.outputPath;
         request.replace = task.replace;
         request.image = m_image;
-        const RenderResult result = client.render(request, &helper.cancel, timeoutMs);
+        request.pageBox = m_job.options.pageBox;
+        request.annotations = m_job.options.annotations;
+        const RenderResult result = renderPage(client, poppler, request, &helper.cancel, timeoutMs);
         lock.lock();
         helper.task.reset();
         m_done.push_back({task, result});
@@ -190,6 +240,7 @@ void ConversionWorker::helperLoop(Helper& helper)
     lock.unlock();
     // An orderly end of the interpreter only costs time at the end of a run.
     client.kill();
+    poppler.kill();
 }
 
 ConversionWorker::Helper* ConversionWorker::idleHelper()
@@ -248,7 +299,8 @@ void ConversionWorker::planPages()
         // A format without a device renders nothing.
         const QVector<int> pages = m_image.isValid() ? file.pages : QVector<int>();
         const QVector<QSizeF> sizes =
-            boxed && !pages.isEmpty() ? OutputSize::pageSizesPoints(file.path, file.password) : QVector<QSizeF>();
+            boxed && !pages.isEmpty() ? OutputSize::pageSizesPoints(file.path, file.password, m_job.options.pageBox)
+                                      : QVector<QSizeF>();
         for (const int page : pages) {
             PageTask task;
             task.file = i;
@@ -314,6 +366,14 @@ void ConversionWorker::finishPage(const PageDone& done)
     m_namesInFlight.remove(done.task.outputPath);
     if (done.result.ok()) {
         m_writtenNames.insert(done.task.outputPath);
+        FileResult& result = m_summary.files[file];
+        QVector<int> pages{done.task.page};
+        pages += done.task.morePages;
+        if (done.result.renderer != RenderProtocol::Renderer::Ghostscript &&
+            done.result.renderer != RenderProtocol::Renderer::None)
+            result.pagesByRenderer[done.result.renderer] += pages;
+        if (done.result.damaged)
+            result.damagedPages += pages;
         ++m_summary.files[file].imagesWritten;
         ++m_summary.imagesWritten;
         settleFile(file);

@@ -101,6 +101,8 @@ private:
     };
 
     void helperLoop(Helper& helper);
+    RenderResult renderPage(RenderClient& ghostscript, RenderClient& poppler, RenderRequest request,
+                            const std::atomic<bool>* cancel, int timeoutMs) const;
     // Asks about `path` unless "Apply to all" answers it already; Cancel when stopped meanwhile.
     ExistingImageAnswer askExistingImage(const QString& path);
     // Ends a wait for an answer or for results, so the worker sees a stop or an abort.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "RenderProtocol.h"
+
 #include <QString>
 #include <optional>
 
@@ -14,21 +16,12 @@ enum class RendererChoice {
     Poppler,     // poppler only
 };
 
-// The area of the page the image shows.
-enum class PageBox {
-    Media, // the whole sheet
-    Crop,  // what viewers show (the default)
-    Trim,  // the finished page after trimming; the CropBox when the page names none
-    Bleed, // the trimmed page with its bleed; the CropBox when the page names none
-    Art,   // the meaningful content; the CropBox when the page names none
-};
-
-// Which annotations (comments, highlights, notes, form fields) are drawn.
-enum class AnnotationMode {
-    Screen, // those a viewer shows on screen (the default)
-    Print,  // only those marked for printing
-    None,   // none
-};
+// The area of the page the image shows: media (the whole sheet), crop (what viewers show, the
+// default), trim, bleed or art (each the CropBox when the page names none).
+using PageBox = RenderProtocol::PageBox;
+// Which annotations (comments, highlights, notes, form fields) are drawn: screen (those a viewer
+// shows, the default), print (only those marked for printing) or none.
+using AnnotationMode = RenderProtocol::AnnotationMode;
 
 namespace PageRendering
 {

@@ -136,6 +136,9 @@ RenderResult RenderClient::render(const RenderRequest& request, const std::atomi
     wire.quality = request.image.quality;
     wire.smoothing = request.image.antialias;
     wire.tiffCompression = request.image.tiffCompression;
+    wire.pageBox = request.pageBox;
+    wire.annotations = request.annotations;
+    wire.cleanOnly = request.cleanOnly;
     const std::vector<std::string> fields = RenderProtocol::requestFields(wire);
     const std::string message = RenderProtocol::encodeRequest(fields);
     m_process->write(message.data(), static_cast<qint64>(message.size()));
@@ -170,5 +173,7 @@ RenderResult RenderClient::render(const RenderRequest& request, const std::atomi
     result.code = answer.result;
     result.systemError = answer.systemError;
     result.page = answer.page;
+    result.renderer = RenderProtocol::rendererOf(answer.notes);
+    result.damaged = RenderProtocol::isDamaged(answer.notes);
     return result;
 }

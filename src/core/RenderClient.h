@@ -38,6 +38,9 @@ struct RenderRequest
     QString outputPath;     // the image's final name
     bool replace = false;   // replace an existing entry of that name; otherwise fail when taken
     ImageEncoding image;
+    RenderProtocol::PageBox pageBox = RenderProtocol::PageBox::Crop;
+    RenderProtocol::AnnotationMode annotations = RenderProtocol::AnnotationMode::Screen;
+    bool cleanOnly = false; // write the image only when the renderer reports no error inside the page
 };
 
 struct RenderResult
@@ -45,6 +48,8 @@ struct RenderResult
     int code = 0;        // 0, an interpreter error, a RenderProtocol result or one of RenderClient's
     int systemError = 0; // errno of a failed file operation, when there was one
     int page = 0;        // the page the result is about, when the helper named one
+    RenderProtocol::Renderer renderer = RenderProtocol::Renderer::None; // which one drew the image
+    bool damaged = false; // the renderer reported an error inside a page it drew: it may be incomplete
 
     bool ok() const
     {

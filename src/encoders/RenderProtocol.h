@@ -43,6 +43,9 @@ enum Field : std::size_t {
     Quality,         // JPEG quality, 1-100
     Smoothing,       // "1": smooth text and line art; "0": exact vectors
     Compression,     // "none", "lzw", "deflate" or "packbits" (a mono TIFF is always CCITT G4)
+    PageArea,        // the page box the image shows: "media", "crop", "trim", "bleed" or "art"
+    Annotations,     // annotations drawn: "screen" (as a viewer shows them), "print" or "none"
+    CleanOnly,       // "1": write the image only when the renderer reports no error inside the page
     FieldCount,
 };
 
@@ -63,6 +66,11 @@ constexpr double kMaxResolution = 10000;
 constexpr int kMaxPage = 10'000'000;
 
 enum class Colour { Rgb, Gray, Mono, RgbAlpha };
+enum class PageBox { Media, Crop, Trim, Bleed, Art };
+enum class AnnotationMode { Screen, Print, None };
+
+// Which renderer drew a page, in a reply's notes.
+enum class Renderer : std::int32_t { None = 0, Ghostscript = 1, GhostscriptLegacy = 2, Poppler = 3 };
 
 // A request as both ends see it.
 struct PageRequest
@@ -80,9 +88,12 @@ struct PageRequest
     int quality = 75;
     bool smoothing = true;
     Encoders::TiffCompression tiffCompression = Encoders::kDefaultTiffCompression;
+    PageBox pageBox = PageBox::Crop;
+    AnnotationMode annotations = AnnotationMode::Screen;
+    bool cleanOnly = false;
 };
 
-constexpr std::size_t kReplySize = 4 * sizeof(std::int32_t);
+constexpr std::size_t kReplySize = 5 * sizeof(std::int32_t);
 using Reply = std::array<char, kReplySize>;
 
 struct ReplyFields
@@ -91,7 +102,27 @@ struct ReplyFields
     std::int32_t result = 0;
     std::int32_t systemError = 0;
     std::int32_t page = 0;
+    // Which renderer drew the image (bits 0-3, a Renderer) and whether it reported an error inside a
+    // page it drew (kDamaged): the image is kept, but may be incomplete.
+    std::int32_t notes = 0;
 };
+
+constexpr std::int32_t kDamaged = 0x10;
+// A page drawn with errors where only a clean one was asked for (CleanOnly): nothing was written.
+constexpr std::int32_t kNotClean = -10016;
+
+inline std::int32_t notes(Renderer renderer, bool damaged)
+{
+    return static_cast<std::int32_t>(renderer) | (damaged ? kDamaged : 0);
+}
+inline Renderer rendererOf(std::int32_t notes)
+{
+    return static_cast<Renderer>(notes & 0x0f);
+}
+inline bool isDamaged(std::int32_t notes)
+{
+    return (notes & kDamaged) != 0;
+}
 
 namespace detail
 {
@@ -162,6 +193,11 @@ inline const Encoders::Format kFormats[] = {Encoders::Format::Png, Encoders::For
 inline const char* const kColourNames[] = {"rgb", "gray", "mono", "rgba"};
 inline const Colour kColours[] = {Colour::Rgb, Colour::Gray, Colour::Mono, Colour::RgbAlpha};
 inline const char* const kCompressionNames[] = {"none", "lzw", "deflate", "packbits"};
+inline const char* const kPageBoxNames[] = {"media", "crop", "trim", "bleed", "art"};
+inline const PageBox kPageBoxes[] = {PageBox::Media, PageBox::Crop, PageBox::Trim, PageBox::Bleed, PageBox::Art};
+inline const char* const kAnnotationNames[] = {"screen", "print", "none"};
+inline const AnnotationMode kAnnotationModes[] = {AnnotationMode::Screen, AnnotationMode::Print,
+                                                  AnnotationMode::None};
 inline const Encoders::TiffCompression kCompressions[] = {
     Encoders::TiffCompression::None, Encoders::TiffCompression::Lzw, Encoders::TiffCompression::Deflate,
     Encoders::TiffCompression::PackBits};
@@ -222,6 +258,9 @@ inline std::vector<std::string> requestFields(const PageRequest& request)
     fields[Quality] = std::to_string(request.quality);
     fields[Smoothing] = request.smoothing ? "1" : "0";
     fields[Compression] = compressionName(request.tiffCompression);
+    fields[PageArea] = detail::nameOf(request.pageBox, detail::kPageBoxNames, detail::kPageBoxes);
+    fields[Annotations] = detail::nameOf(request.annotations, detail::kAnnotationNames, detail::kAnnotationModes);
+    fields[CleanOnly] = request.cleanOnly ? "1" : "0";
     return fields;
 }
 
@@ -330,6 +369,19 @@ inline bool parseRequest(const std::vector<std::string>& fields, PageRequest& ou
         why = "tiff compression";
         return false;
     }
+    if (!parseName(fields[PageArea], kPageBoxNames, kPageBoxes, out.pageBox)) {
+        why = "page box";
+        return false;
+    }
+    if (!parseName(fields[Annotations], kAnnotationNames, kAnnotationModes, out.annotations)) {
+        why = "annotations";
+        return false;
+    }
+    if (fields[CleanOnly] != "0" && fields[CleanOnly] != "1") {
+        why = "clean only";
+        return false;
+    }
+    out.cleanOnly = fields[CleanOnly] == "1";
     if (out.pages.size() > 1 && out.format != Encoders::Format::Tiff) {
         why = "pages";
         return false;
@@ -375,6 +427,7 @@ inline Reply encodeReply(const ReplyFields& fields)
     std::memcpy(reply.data() + 4, &fields.result, 4);
     std::memcpy(reply.data() + 8, &fields.systemError, 4);
     std::memcpy(reply.data() + 12, &fields.page, 4);
+    std::memcpy(reply.data() + 16, &fields.notes, 4);
     return reply;
 }
 
@@ -385,6 +438,7 @@ inline ReplyFields decodeReply(const char* bytes)
     std::memcpy(&fields.result, bytes + 4, 4);
     std::memcpy(&fields.systemError, bytes + 8, 4);
     std::memcpy(&fields.page, bytes + 12, 4);
+    std::memcpy(&fields.notes, bytes + 16, 4);
     return fields;
 }
 } // namespace RenderProtocol

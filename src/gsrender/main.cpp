@@ -289,20 +289,75 @@ std::vector<std::string> deviceArguments(const PageRequest& request)
     return args;
 }
 
+// What of the page is drawn: the chosen box (a Trim, Bleed or ArtBox the page lacks falls back on
+// the CropBox, as viewers do, not on the MediaBox) and the annotations a viewer shows on screen
+// (Printed=false), only printable ones, or none. Optional content follows the file's default view.
+std::vector<std::string> pageLookArguments(const PageRequest& request)
+{
+    std::vector<std::string> args;
+    switch (request.pageBox) {
+    case RenderProtocol::PageBox::Crop:
+        args.push_back("-dUseCropBox");
+        break;
+    case RenderProtocol::PageBox::Trim:
+        args = {"-dUseTrimBox", "-dUseCropBox"};
+        break;
+    case RenderProtocol::PageBox::Bleed:
+        args = {"-dUseBleedBox", "-dUseCropBox"};
+        break;
+    case RenderProtocol::PageBox::Art:
+        args = {"-dUseArtBox", "-dUseCropBox"};
+        break;
+    case RenderProtocol::PageBox::Media:
+        break;
+    }
+    if (request.annotations == RenderProtocol::AnnotationMode::Screen)
+        args.push_back("-dPrinted=false");
+    else if (request.annotations == RenderProtocol::AnnotationMode::None)
+        args.push_back("-dShowAnnots=false");
+    return args;
+}
+
+// What the interpreter says when a page's content is broken: its current reader ("Page drawing
+// error occurred ... Output may be incorrect"), its older one ("Error reading a content stream. The
+// page may be incomplete"), and the stream decoder of both. A repaired cross-reference table is
+// reported at the document's opening, not while a page is drawn, and does not count.
+bool reportsBrokenContent(const std::string& output)
+{
+    for (const char* sign : {"Output may be incorrect", "may be incomplete", "ignoring zlib error"})
+        if (output.find(sign) != std::string::npos)
+            return true;
+    return false;
+}
+
 struct Outcome
 {
     std::int32_t result = 0;
     std::int32_t systemError = 0;
     std::int32_t page = 0;
+    bool damaged = false;
 };
 
 // One interpreter instance with its output device set up, and the document it has open.
 class Interpreter
 {
 public:
+    // `legacy`: Ghostscript's older PDF reader, which opens and draws some files the current one
+    // fails (broken catalogs, AES-256 revision 5).
+    explicit Interpreter(bool legacy = false) : m_legacy(legacy)
+    {
+    }
     ~Interpreter()
     {
         shutDown();
+    }
+
+    // What the interpreter has printed since the last call.
+    std::string takeOutput()
+    {
+        std::string output;
+        output.swap(m_output);
+        return output;
     }
 
     DisplayTarget& display()
@@ -384,7 +439,11 @@ private:
         m_instance = instance;
         gsapi_set_arg_encoding(m_instance, GS_ARG_ENCODING_UTF8);
         gsapi_register_callout(m_instance, callout, &m_display);
+        // Its reports are read for signs of a broken page, and still reach stderr for diagnosis.
+        gsapi_set_stdio_with_handle(m_instance, nullptr, keepOutput, keepOutput, &m_output);
         std::vector<std::string> args = {"orvane-gs-render", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH"};
+        if (m_legacy)
+            args.push_back("-dNEWPDF=false");
         args.insert(args.end(), deviceArgs.begin(), deviceArgs.end());
         args.push_back(std::string("-sOutputFile=") + kIdleOutput);
         std::vector<char*> argv;
@@ -419,6 +478,19 @@ private:
         return result;
     }
 
+    static int keepOutput(void* handle, const char* text, int length)
+    {
+        auto* output = static_cast<std::string*>(handle);
+        // Bounded: a page that repeats an error without end must not fill the memory.
+        if (output->size() < 64 * 1024)
+            output->append(text, static_cast<std::size_t>(length));
+        const ssize_t written = write(STDERR_FILENO, text, static_cast<std::size_t>(length));
+        (void)written;
+        return length;
+    }
+
+    bool m_legacy = false;
+    std::string m_output;
     void* m_instance = nullptr;
     std::vector<std::string> m_deviceArgs;
     std::string m_path;
@@ -453,24 +525,26 @@ Encoders::Pixels pixelsOf(Colour colour)
 // Folders whose stale part files this process has already looked for.
 std::set<std::string> gCleanedFolders;
 
-Outcome renderRequest(Interpreter& interpreter, const PageRequest& request)
+// Draws the request's pages with `interpreter` into `image` (not yet named).
+Outcome drawRequest(Interpreter& interpreter, const PageRequest& request, Encoders::ImageFile& image)
 {
-    const std::vector<std::string> deviceArgs = deviceArguments(request);
+    std::vector<std::string> deviceArgs = deviceArguments(request);
+    const std::vector<std::string> look = pageLookArguments(request);
+    deviceArgs.insert(deviceArgs.end(), look.begin(), look.end());
     const int prepared = interpreter.prepare(deviceArgs, request.pdfPath, request.password);
+    // What opening (or closing the last document) said is no sign of a broken page: a repaired
+    // cross-reference table is normal.
+    interpreter.takeOutput();
     if (prepared < 0) {
         interpreter.shutDown();
         return {RenderProtocol::kDocumentNotOpened, prepared, request.pages.front()};
     }
 
-    Encoders::ImageFile image;
-    if (const int error = image.create(request.outputFolder))
-        return {RenderProtocol::kOutputNotCreated, error, request.pages.front()};
-    if (image.hasPartName() && gCleanedFolders.insert(request.outputFolder).second)
-        Encoders::removeStaleParts(request.outputFolder);
-
+    bool damaged = false;
     if (request.colour == Colour::RgbAlpha) {
         const int page = request.pages.front();
         const int rendered = interpreter.renderPageToFile(page, request.resolutions.front(), image.pathForWriting());
+        damaged = reportsBrokenContent(interpreter.takeOutput());
         if (rendered < 0) {
             interpreter.shutDown();
             return {rendered, 0, page};
@@ -487,6 +561,7 @@ Outcome renderRequest(Interpreter& interpreter, const PageRequest& request)
             interpreter.display().beginRequest(sink.get(), spec);
             const int rendered = interpreter.drawPage(page, request.resolutions[i]);
             interpreter.display().endRequest();
+            damaged = reportsBrokenContent(interpreter.takeOutput()) || damaged;
             if (rendered < 0) {
                 interpreter.shutDown();
                 return {rendered, 0, page};
@@ -499,9 +574,48 @@ Outcome renderRequest(Interpreter& interpreter, const PageRequest& request)
     }
     if (!ImageCheck::isComplete(image.fd()))
         return {RenderProtocol::kImageIncomplete, spaceError(image.fd(), 0), request.pages.front()};
-    if (const int error = image.place(request.outputPath, request.replace))
-        return {RenderProtocol::kImageNotPlaced, error, request.pages.front()};
-    return {};
+    return {0, 0, 0, damaged};
+}
+
+// Ghostscript's current reader first; on a document it cannot open, a page it fails or a page it
+// reports broken, its older reader. A clean image wins; of two broken ones the first is kept, as
+// the request's result says (a failure, or the image with its damage noted).
+Outcome renderRequest(Interpreter& current, Interpreter& legacy, const PageRequest& request,
+                      RenderProtocol::Renderer& drawnBy)
+{
+    const int first = request.pages.front();
+    Encoders::ImageFile images[2];
+    Outcome outcomes[2];
+    Interpreter* readers[2] = {&current, &legacy};
+    int kept = -1;
+    for (int i = 0; i < 2; ++i) {
+        if (const int error = images[i].create(request.outputFolder))
+            return {RenderProtocol::kOutputNotCreated, error, first};
+        if (images[i].hasPartName() && gCleanedFolders.insert(request.outputFolder).second)
+            Encoders::removeStaleParts(request.outputFolder);
+        outcomes[i] = drawRequest(*readers[i], request, images[i]);
+        if (outcomes[i].result == 0 && kept < 0)
+            kept = i;
+        // A full disk or a folder gone is no reason to ask another reader.
+        const bool writeFailure = outcomes[i].result == RenderProtocol::kImageNotWritten ||
+                                  (outcomes[i].result == RenderProtocol::kImageIncomplete && outcomes[i].systemError != 0);
+        if ((outcomes[i].result == 0 && !outcomes[i].damaged) || writeFailure) {
+            kept = outcomes[i].result == 0 ? i : kept;
+            break;
+        }
+    }
+    if (kept < 0)
+        return outcomes[0];
+    // A clean second image replaces a broken first one.
+    if (kept == 0 && outcomes[0].damaged && outcomes[1].result == 0 && !outcomes[1].damaged)
+        kept = 1;
+    const Outcome& outcome = outcomes[kept];
+    if (outcome.damaged && request.cleanOnly)
+        return {RenderProtocol::kNotClean, 0, first, true};
+    if (const int error = images[kept].place(request.outputPath, request.replace))
+        return {RenderProtocol::kImageNotPlaced, error, first};
+    drawnBy = kept == 0 ? RenderProtocol::Renderer::Ghostscript : RenderProtocol::Renderer::GhostscriptLegacy;
+    return outcome;
 }
 
 } // namespace
@@ -530,21 +644,24 @@ int main(int argc, char** argv)
         dup2(devNull, STDIN_FILENO);
     dup2(STDERR_FILENO, STDOUT_FILENO);
 
-    Interpreter interpreter;
+    Interpreter current;
+    Interpreter legacy(true);
     const auto readExact = [in](void* buffer, std::size_t length) { return readAll(in, buffer, length); };
     std::vector<std::string> fields;
     while (RenderProtocol::decodeRequest(readExact, fields)) {
         PageRequest request;
         std::string why;
         Outcome outcome;
+        RenderProtocol::Renderer drawnBy = RenderProtocol::Renderer::None;
         if (!RenderProtocol::parseRequest(fields, request, why)) {
             std::fprintf(stderr, "orvane-gs-render: refused request: %s\n", why.c_str());
             outcome = {RenderProtocol::kBadRequest, 0, 0};
         } else {
-            outcome = renderRequest(interpreter, request);
+            outcome = renderRequest(current, legacy, request, drawnBy);
         }
-        const RenderProtocol::Reply reply =
-            RenderProtocol::encodeReply({request.id, outcome.result, outcome.systemError, outcome.page});
+        RenderProtocol::ReplyFields answer{request.id, outcome.result, outcome.systemError, outcome.page};
+        answer.notes = RenderProtocol::notes(drawnBy, outcome.damaged);
+        const RenderProtocol::Reply reply = RenderProtocol::encodeReply(answer);
         if (!writeAll(out, reply.data(), reply.size()))
             return 4;
     }

@@ -101,6 +101,23 @@ QSize imageSize(const QString& path)
     return QImage::fromData(data).size();
 }
 
+// A PDF whose page tree promises a page it does not hold: no renderer draws page 1.
+QByteArray pagelessPdf()
+{
+    const QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", "<< /Type /Pages /Kids [] /Count 1 >>"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 3\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    return pdf + "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+}
+
 // A PDF whose one page draws a form that draws the next form twice, `depth` levels deep: 2^depth
 // drawings, a page that never ends in practice.
 QByteArray endlessPdf(int depth = 30)
@@ -518,9 +535,10 @@ void TestConversionWorker::interpreterFailureCostsOnlyThatFile()
 {
     ConversionJob job = newJob();
     job.options.jobs = 1; // pages in turn: a failed first page keeps the file's later ones from starting
-    // The interpreter finds no page in cmyk-image.pdf (returns 0, writes nothing) and fails on a
-    // non-PDF; either stops its file at the first page.
-    addFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
+    // No renderer finds the page a page tree promises, nor reads a non-PDF; either stops its file at
+    // the first page.
+    WriteFile(out(QStringLiteral("pageless.pdf")), pagelessPdf());
+    addFile(job, out(QStringLiteral("pageless.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
     addFile(job, Corpus(QStringLiteral("smile-png-renamed.pdf")), out(QStringLiteral("smile")), {{1, 3}}, 3);
     addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
     WorkerRun run;
@@ -539,7 +557,8 @@ void TestConversionWorker::overwrittenImageUntouchedByFailureIsNoSuccess()
     const QString old = out(QStringLiteral("cmyk_1.png"));
     WriteFile(old, "an earlier image");
     ConversionJob job = newJob();
-    addFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
+    WriteFile(out(QStringLiteral("pageless.pdf")), pagelessPdf());
+    addFile(job, out(QStringLiteral("pageless.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
     WorkerRun run;
     run.defaultAnswer = ExistingImageAnswer::Overwrite;
     run.run(job);
@@ -551,7 +570,8 @@ void TestConversionWorker::fileCountsOnItsOwnResult()
 {
     // A failed file does not hold back the next one.
     ConversionJob job = newJob();
-    addFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
+    WriteFile(out(QStringLiteral("pageless.pdf")), pagelessPdf());
+    addFile(job, out(QStringLiteral("pageless.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
     addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
     WorkerRun run;
     run.run(job);
@@ -690,7 +710,8 @@ void TestConversionWorker::controllerReportsAndWaitsForTheAnswer()
     WriteFile(out(QStringLiteral("im_2.png")), "old");
     ConversionJob job = newJob(QStringLiteral("png"), 36);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{3, 1}}, 6);
-    addFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
+    WriteFile(out(QStringLiteral("pageless.pdf")), pagelessPdf());
+    addFile(job, out(QStringLiteral("pageless.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
     job.requestedFiles = 3;
 
     ConversionController controller;
@@ -928,6 +949,8 @@ void TestConversionWorker::killedHelperCostsOnlyItsFile()
     QVERIFY(QDir().mkpath(images));
     ConversionJob job = newJob();
     job.options.jobs = 1;
+    // Ghostscript alone: in the chain, poppler would take the page over and draw it as long.
+    job.options.renderer = RendererChoice::Ghostscript;
     addFile(job, endless, images + QStringLiteral("/endless"), {{1, 1}}, 1);
     addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), images + QStringLiteral("/minimal"),
             {{1, 1}}, 1);
@@ -1047,9 +1070,10 @@ void TestConversionWorker::fileResults_data()
                                 << FileFailure::NoPageInRange << 0;
     QTest::newRow("all skipped") << im << PageArray{{1, 1}} << 6 << true << int(FileResult::Converted)
                                  << FileFailure::None << 0;
-    QTest::newRow("interpreter writes nothing")
-        << QStringLiteral("cmyk-image.pdf") << PageArray{{1, 1}} << 1 << false << int(FileResult::Failed)
-        << FileFailure::InterpreterError << 0;
+    // The current reader finds no page in it; the older one draws it.
+    QTest::newRow("current reader writes nothing")
+        << QStringLiteral("cmyk-image.pdf") << PageArray{{1, 1}} << 1 << false << int(FileResult::Converted)
+        << FileFailure::None << 1;
     QTest::newRow("not a PDF") << QStringLiteral("smile-png-renamed.pdf") << PageArray{{1, 1}} << 1 << false
                                << int(FileResult::Failed) << FileFailure::InterpreterError << 0;
 }

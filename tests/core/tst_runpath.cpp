@@ -17,7 +17,8 @@ const QString kBuildBin = QStringLiteral(ORVANE_BIN_DIR);
 
 // The programs the build makes and installs; any other program found beside them is checked too.
 const QStringList kPrograms = {QStringLiteral("orvane"), QStringLiteral("orvane-cli"),
-                               QStringLiteral("orvane-gs-render"), QStringLiteral("orvane-thumbnailer")};
+                               QStringLiteral("orvane-gs-render"), QStringLiteral("orvane-poppler-render"),
+                               QStringLiteral("orvane-thumbnailer")};
 
 bool isElf(const QString& path)
 {

@@ -80,9 +80,9 @@ QString fakeHelper(const QString& folder, const QString& name, const QString& bo
 QString replyText(quint32 id)
 {
     QString text;
-    const quint32 words[4] = {id, 0, 0, 0};
+    const quint32 words[RenderProtocol::kReplySize / 4] = {id};
     const auto* bytes = reinterpret_cast<const unsigned char*>(words);
-    for (int i = 0; i < 16; ++i)
+    for (int i = 0; i < static_cast<int>(RenderProtocol::kReplySize); ++i)
         text += QStringLiteral("\\%1").arg(bytes[i], 3, 8, QLatin1Char('0'));
     return text;
 }

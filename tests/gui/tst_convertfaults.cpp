@@ -4,8 +4,10 @@
 
 #include "ConvertTestSupport.h"
 
+#include <QFile>
 #include <QImage>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <unistd.h>
 
 using namespace convtest;
@@ -15,7 +17,11 @@ namespace
 const QString kMinimal = QStringLiteral("minimal-document");             // 1 page
 const QString kLorem = QStringLiteral("Lorem Ipsum - Andrew Jackson");   // 2 pages
 const QString kGeoTopo = QStringLiteral("GeoTopo-komprimiert");          // 117 pages
-const QString kCmyk = QStringLiteral("cmyk-image");                      // the interpreter finds no page
+// A page tree that promises a page it does not hold: no renderer draws it.
+const QByteArray kPagelessPdf = "%PDF-1.4\n1 0 obj\n<< /Type /Catalog /Pages 2 0 R >>\nendobj\n"
+                                "2 0 obj\n<< /Type /Pages /Kids [] /Count 1 >>\nendobj\n"
+                                "xref\n0 3\n0000000000 65535 f \n0000000009 00000 n \n0000000058 00000 n \n"
+                                "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n110\n%%EOF\n";
 const QString kPassword = QStringLiteral("libreoffice-writer-password"); // user password openpassword
 
 // A tmpfs mounted by the test; unmounted when it goes.
@@ -293,10 +299,15 @@ private slots:
 
     void interpreterFailureGoesOn()
     {
-        // The interpreter finds no page in the middle file; the files after it are converted.
+        // No renderer finds the middle file's page; the files after it are converted.
+        QTemporaryDir dir;
+        const QString pageless = dir.filePath(QStringLiteral("pageless.pdf"));
+        QFile file(pageless);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(kPagelessPdf) == kPagelessPdf.size());
+        file.close();
         TWindow w;
         w.add(Corpus(kMinimal + ".pdf"));
-        QCOMPARE(w.add(Corpus(kCmyk + ".pdf")), 1);
+        QCOMPARE(w.add(pageless), 1);
         w.add(Corpus(kLorem + ".pdf"));
         w.SetOutput(0, 18, Tmp());
         DialogDriver driver;
@@ -306,7 +317,7 @@ private slots:
         QCOMPARE(Images(Tmp()), (QStringList{kLorem + "_1.jpg", kLorem + "_2.jpg", kMinimal + "_1.jpg"}));
         QCOMPARE(driver.CompletedTexts, QStringList{Completed(2, 3)});
         QCOMPARE(driver.CompletedFailures,
-                 QStringList{Corpus(kCmyk + ".pdf") + QStringLiteral(": interpreter error on page 1")});
+                 QStringList{pageless + QStringLiteral(": interpreter error on page 1")});
     }
 
     void substitutedFontsAreListed()

@@ -25,7 +25,7 @@ expect_file() {
         fail=1
     fi
 }
-for program in orvane orvane-cli orvane-gs-render; do
+for program in orvane orvane-cli orvane-gs-render orvane-poppler-render; do
     expect_file "lib/orvane/$program"
 done
 expect_file "bin/orvane -> ../lib/orvane/orvane"

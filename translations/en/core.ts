@@ -83,6 +83,26 @@
         <source>--name-pattern names single pages; --multipage names each file after its PDF</source>
         <translation>--name-pattern names single pages; --multipage names each file after its PDF</translation>
     </message>
+    <message>
+        <source>Which renderer draws the pages: auto (default: Ghostscript, then its older PDF reader, then poppler for a page the one before could not draw cleanly), ghostscript or poppler.</source>
+        <translation>Which renderer draws the pages: auto (default: Ghostscript, then its older PDF reader, then poppler for a page the one before could not draw cleanly), ghostscript or poppler.</translation>
+    </message>
+    <message>
+        <source>The page area each image shows: crop (default, as viewers show it), media, trim, bleed or art.</source>
+        <translation>The page area each image shows: crop (default, as viewers show it), media, trim, bleed or art.</translation>
+    </message>
+    <message>
+        <source>Annotations drawn: screen (default, as viewers show them), print (only those marked for printing) or none.</source>
+        <translation>Annotations drawn: screen (default, as viewers show them), print (only those marked for printing) or none.</translation>
+    </message>
+    <message>
+        <source>invalid --%1 &quot;%2&quot;: use %3</source>
+        <translation>invalid --%1 &quot;%2&quot;: use %3</translation>
+    </message>
+    <message>
+        <source>its page tree states a wrong page count; pages it holds: %1</source>
+        <translation>its page tree states a wrong page count; pages it holds: %1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -183,6 +203,30 @@
     <message>
         <source>stopped</source>
         <translation>stopped</translation>
+    </message>
+    <message>
+        <source>Ghostscript&apos;s older PDF reader</source>
+        <translation>Ghostscript&apos;s older PDF reader</translation>
+    </message>
+    <message>
+        <source>poppler, the fallback renderer</source>
+        <translation>poppler, the fallback renderer</translation>
+    </message>
+    <message>
+        <source>drawn by %1: page %2</source>
+        <translation>drawn by %1: page %2</translation>
+    </message>
+    <message>
+        <source>drawn by %1: pages %2</source>
+        <translation>drawn by %1: pages %2</translation>
+    </message>
+    <message>
+        <source>the PDF is damaged; page %1 may be incomplete</source>
+        <translation>the PDF is damaged; page %1 may be incomplete</translation>
+    </message>
+    <message>
+        <source>the PDF is damaged; pages %1 may be incomplete</source>
+        <translation>the PDF is damaged; pages %1 may be incomplete</translation>
     </message>
 </context>
 <context>

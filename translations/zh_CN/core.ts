@@ -83,6 +83,26 @@
         <source>--name-pattern names single pages; --multipage names each file after its PDF</source>
         <translation>--name-pattern 用于命名单个页面；--multipage 以 PDF 名称命名每个文件</translation>
     </message>
+    <message>
+        <source>Which renderer draws the pages: auto (default: Ghostscript, then its older PDF reader, then poppler for a page the one before could not draw cleanly), ghostscript or poppler.</source>
+        <translation>绘制页面的渲染器：auto（默认：先用 Ghostscript，再用其旧版 PDF 解析器，某页仍无法完好绘制时再用 poppler）、ghostscript 或 poppler。</translation>
+    </message>
+    <message>
+        <source>The page area each image shows: crop (default, as viewers show it), media, trim, bleed or art.</source>
+        <translation>每张图像显示的页面区域：crop（默认，与阅读器显示的一致）、media、trim、bleed 或 art。</translation>
+    </message>
+    <message>
+        <source>Annotations drawn: screen (default, as viewers show them), print (only those marked for printing) or none.</source>
+        <translation>绘制的注释：screen（默认，与阅读器显示的一致）、print（仅标记为可打印的注释）或 none。</translation>
+    </message>
+    <message>
+        <source>invalid --%1 &quot;%2&quot;: use %3</source>
+        <translation>无效的 --%1 “%2”：请使用 %3</translation>
+    </message>
+    <message>
+        <source>its page tree states a wrong page count; pages it holds: %1</source>
+        <translation>其页面树声明的页数有误；实际包含的页数：%1</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>
@@ -183,6 +203,30 @@
     <message>
         <source>stopped</source>
         <translation>已停止</translation>
+    </message>
+    <message>
+        <source>Ghostscript&apos;s older PDF reader</source>
+        <translation>Ghostscript 的旧版 PDF 解析器</translation>
+    </message>
+    <message>
+        <source>poppler, the fallback renderer</source>
+        <translation>poppler（备用渲染器）</translation>
+    </message>
+    <message>
+        <source>drawn by %1: page %2</source>
+        <translation>由%1绘制：第 %2 页</translation>
+    </message>
+    <message>
+        <source>drawn by %1: pages %2</source>
+        <translation>由%1绘制：第 %2 页</translation>
+    </message>
+    <message>
+        <source>the PDF is damaged; page %1 may be incomplete</source>
+        <translation>PDF 已损坏；第 %1 页可能不完整</translation>
+    </message>
+    <message>
+        <source>the PDF is damaged; pages %1 may be incomplete</source>
+        <translation>PDF 已损坏；第 %1 页可能不完整</translation>
     </message>
 </context>
 <context>
