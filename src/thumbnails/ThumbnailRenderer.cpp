@@ -18,7 +18,7 @@ namespace
 {
 // Any PDF encryption reads at most this many bytes of a password; poppler 22.12 overruns a buffer beyond.
 constexpr int kMaxPasswordBytes = 127;
-constexpr qsizetype kOpenReplyBytes = 8;
+constexpr qsizetype kOpenReplyBytes = ThumbnailerProtocol::kOpenReplyBytes;
 constexpr qsizetype kPageHeaderBytes = 12;
 
 // Callers check the buffer's size first. GCC 12 under the sanitizers still sees a path through an empty
