@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <algorithm>
+#include <utility>
 
 PageCounter::PageCounter(PasswordPrompt* prompt) : m_prompt(prompt)
 {
@@ -17,6 +18,11 @@ PageCounter::~PageCounter() = default;
 void PageCounter::setPasswordPrompt(PasswordPrompt* prompt)
 {
     m_prompt = prompt;
+}
+
+void PageCounter::setKeepGoing(std::function<bool()> keepGoing)
+{
+    m_keepGoing = std::move(keepGoing);
 }
 
 namespace
@@ -49,7 +55,10 @@ int PageCounter::countPages(const QString& fileName, bool& skipAll)
 {
     // The document lives for this call only.
     PdfDocument doc;
+    doc.setKeepGoing(m_keepGoing);
     if (doc.openMinimal(fileName) == -1) {
+        if (doc.wasStopped())
+            return kStopped;
         // Poppler cannot read it, but the interpreter may still draw it (a damaged cross-reference
         // table, no trailer): its count decides.
         const int pages = GhostscriptPageCount::count(fileName);
@@ -57,6 +66,7 @@ int PageCounter::countPages(const QString& fileName, bool& skipAll)
             return kUnreadable;
         m_paths.append(fileName);
         m_passwords.append(QString());
+        m_correctedCounts.remove(fileName);
         return pages;
     }
 
@@ -84,7 +94,7 @@ int PageCounter::countPages(const QString& fileName, bool& skipAll)
             // A refused password leaves the locked document; nothing at all means the file itself
             // went away or changed meanwhile, and asking again could never succeed.
             if (!doc.isOpen())
-                return kUnreadable;
+                return doc.wasStopped() ? kStopped : kUnreadable;
             question.afterWrongPassword = true;
         }
     }
