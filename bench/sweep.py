@@ -28,13 +28,13 @@ import time
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
-def run(cmd, timeout):
+def run(cmd, timeout, with_stdout=False):
     start = time.monotonic()
     try:
         p = subprocess.run(cmd, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                            timeout=timeout)
         # gs prints its PDF errors on standard output
-        rc, err = p.returncode, (p.stdout + p.stderr).decode("utf-8", "replace")
+        rc, err = p.returncode, ((p.stdout if with_stdout else b"") + p.stderr).decode("utf-8", "replace")
     except subprocess.TimeoutExpired:
         rc, err = "timeout", ""
     return rc, err, time.monotonic() - start
@@ -99,7 +99,7 @@ def sweep_file(pdf, work, args, cli):
 
     rc, err, t = run(["gs", "-q", "-dSAFER", "-dBATCH", "-dNOPAUSE", "-sDEVICE=png16m", *args.gs_flags.split(),
                       f"-r{dpi}", "-dFirstPage=1", f"-dLastPage={last}",
-                      "-sOutputFile=" + os.path.join(out["gs"], "gs_%d.png"), pdf], to)
+                      "-sOutputFile=" + os.path.join(out["gs"], "gs_%d.png"), pdf], to, with_stdout=True)
     row["gs"], row["time"]["gs"] = images(out["gs"], r"gs_(\d+)\.png"), t
     row["gs_incorrect"] = "Output may be incorrect" in err
 
