@@ -779,7 +779,8 @@ bool MainWindow::fitsFile(const PageSelection& pages, int pageCount)
         return true; // nothing known to compare with
     // A page of the file is named when some item starts at or below its last page; an item partly
     // beyond the end still converts the pages the file has.
-    return std::any_of(pages.ranges().cbegin(), pages.ranges().cend(),
+    const PageArray ranges = pages.rangesFor(pageCount); // "last" and open ends become pages
+    return std::any_of(ranges.cbegin(), ranges.cend(),
                        [pageCount](const PageRange& range) { return qMin(range[0], range[1]) <= pageCount; });
 }
 
@@ -810,7 +811,8 @@ void MainWindow::checkPageSelectionOnLeave()
         return;
     QString text = ui->pageSelectionEdit->text();
     const QString trimmed = text.trimmed();
-    if (trimmed.endsWith(u'-') || trimmed.endsWith(u',')) {
+    // A trailing hyphen stays: "4-" runs to the last page.
+    if (trimmed.endsWith(u',')) {
         text = trimmed.chopped(1);
         ui->pageSelectionEdit->setText(text);
     }
@@ -819,7 +821,7 @@ void MainWindow::checkPageSelectionOnLeave()
     QString warning;
     if (text.trimmed().isEmpty() || !PageSelection::parse(text).isValid()) {
         refused = rows;
-        warning = tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.");
+        warning = tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.");
     } else {
         for (const int row : rows) {
             if (!fitsFile(m_listModel->entry(row).pages, m_listModel->entry(row).pageCount))
