@@ -41,6 +41,13 @@ bool ConversionController::start(const ConversionJob& job)
         },
         Qt::QueuedConnection);
     connect(
+        worker, &ConversionWorker::imageWritten, this,
+        [this, run](const QString& path) {
+            if (run == m_run)
+                emit imageWritten(path);
+        },
+        Qt::QueuedConnection);
+    connect(
         worker, &ConversionWorker::existingImage, this,
         [this, run](const QString& path) {
             // A question withdrawn by a stop meanwhile is not asked any more.

@@ -47,6 +47,8 @@ public slots:
 signals:
     void progress(int pagesDone);
     void fileFinished(int fileIndex, bool converted);
+    // An image got its name (whole and checked).
+    void imageWritten(const QString& path);
     // `path` exists: the worker waits until answerExistingImage() is called.
     void existingImage(const QString& path);
     void finished(const ConversionSummary& summary);

@@ -299,6 +299,7 @@ void ConversionWorker::finishPage(const PageDone& done)
     if (done.result.ok()) {
         ++m_summary.files[file].imagesWritten;
         ++m_summary.imagesWritten;
+        emit imageWritten(done.task.request.outputPath);
     } else {
         // An error skips the rest of its file.
         failFile(done);

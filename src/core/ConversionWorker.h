@@ -62,6 +62,8 @@ signals:
     // The job's PDF `fileIndex` is done, reported in the job's order; `converted` when every
     // selected page within range has its image.
     void fileFinished(int fileIndex, bool converted);
+    // The image of a page got its name `path`.
+    void imageWritten(const QString& path);
     // `path` exists; the worker waits for answerExistingImage().
     void existingImage(const QString& path);
     void finished(const ConversionSummary& summary);
