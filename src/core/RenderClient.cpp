@@ -1,6 +1,7 @@
 #include "RenderClient.h"
 
 #include "OutputSize.h"
+#include "PdfDocument.h"
 #include "RenderProtocol.h"
 
 #include <QCoreApplication>
@@ -112,7 +113,7 @@ RenderResult RenderClient::render(const RenderRequest& request, const std::atomi
 
     std::vector<std::string> fields(RenderProtocol::DeviceArgs);
     fields[RenderProtocol::PdfPath] = bytes(request.pdfPath);
-    fields[RenderProtocol::Password] = request.password.toStdString(); // UTF-8, as the document stores it
+    fields[RenderProtocol::Password] = passwordBytes(request.password).toStdString(); // the form that opened it
     fields[RenderProtocol::Page] = std::to_string(request.page);
     fields[RenderProtocol::Resolution] = OutputSize::resolutionText(request.resolution).toStdString();
     fields[RenderProtocol::OutputFolder] = bytes(QFileInfo(request.outputPath).path());
