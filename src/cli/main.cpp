@@ -2,6 +2,7 @@
 
 #include "ConversionController.h"
 #include "ConversionJob.h"
+#include "ConversionWorker.h"
 #include "FileNames.h"
 #include "FileUtils.h"
 #include "FontCheck.h"
@@ -330,7 +331,7 @@ struct EngineOptions
         return {jobs, pageTimeout, noAntialias};
     }
 
-    std::optional<QString> apply(const QCommandLineParser& parser, ConversionJob& job) const
+    std::optional<QString> apply(const QCommandLineParser& parser, ConversionOptions& job) const
     {
         if (parser.isSet(jobs)) {
             if (const std::optional<QString> error = readWholeNumber(parser, jobs, 1, 64, job.jobs))
@@ -410,7 +411,7 @@ std::optional<QString> ReadSide(const QCommandLineParser& parser, const QCommand
 
 // Reads the image options into `job` (whose format is set); the usage error otherwise.
 std::optional<QString> ReadImageOptions(const QCommandLineParser& parser, const ImageOptions& opts,
-                                        const QCommandLineOption& dpiOpt, ConversionJob& job)
+                                        const QCommandLineOption& dpiOpt, ConversionOptions& job)
 {
     for (const QCommandLineOption* opt : {&opts.width, &opts.height, &opts.namePattern}) {
         if (parser.values(*opt).size() > 1)
@@ -427,7 +428,8 @@ std::optional<QString> ReadImageOptions(const QCommandLineParser& parser, const 
         return error;
     if (const std::optional<QString> error = ReadSide(parser, opts.height, job.heightPx))
         return error;
-    if ((job.widthPx > 0 || job.heightPx > 0) && parser.isSet(dpiOpt))
+    job.sizeInPixels = job.widthPx > 0 || job.heightPx > 0;
+    if (job.sizeInPixels && parser.isSet(dpiOpt))
         return CommandLine::tr("--dpi cannot be combined with --width or --height");
     const QString pattern = parser.value(opts.namePattern);
     QString badToken;
@@ -703,8 +705,8 @@ int main(int argc, char* argv[])
         return UsageError(*error);
 
     ConversionJob job;
-    job.format = format;
-    if (const std::optional<QString> error = ReadImageOptions(parser, imageOpts, dpiOpt, job))
+    job.options.format = format;
+    if (const std::optional<QString> error = ReadImageOptions(parser, imageOpts, dpiOpt, job.options))
         return UsageError(*error);
 
     // Without a given answer the question is asked on a terminal; a script's run leaves existing images.
@@ -807,10 +809,10 @@ int main(int argc, char* argv[])
     }
     PageCounter counter(&prompt);
 
-    job.quality = QString::number(quality);
-    job.dpi = QString::number(dpi);
+    job.options.quality = quality;
+    job.options.dpi = dpi;
     job.requestedFiles = static_cast<int>(absolutes.size()) + unusable;
-    if (const std::optional<QString> error = engineOptions.apply(parser, job))
+    if (const std::optional<QString> error = engineOptions.apply(parser, job.options))
         return UsageError(*error);
     // The files enter as the window's Add takes them: a path given twice is taken once.
     QStringList listed;
@@ -843,20 +845,28 @@ int main(int argc, char* argv[])
             console.fileMessage(shown, CommandLine::tr("needs a password that was not given or is wrong"));
             continue;
         }
-        job.pdfPaths << path;
+        job.addFile(path, counter.passwordFor(path), selection, count);
         namingPaths << (fromStdin ? standIns.namingPath(FileNames::absolutePath(QStringLiteral("stdin.pdf")))
                                   : standIns.namingPath(absolute));
-        job.passwords << counter.passwordFor(path);
-        job.pageSelections << selection.rangesFor(count);
-        job.pageCounts << count;
         jobNames << shown;
     }
     // The worker looks for substituted fonts while the first pages render.
-    job.checkFonts = true;
+    job.options.checkFonts = true;
     // Same-named files into one folder get distinct names, so none writes over another's images.
-    job.outputBases = outputBasesFor(namingPaths, outputDir);
+    job.assignOutputBases(outputDir, namingPaths);
 
-    const int totalPages = pagesToRender(job);
+    // Every image of the run has a name of its own, known before the first page is rendered.
+    if (const std::optional<ConversionJob::NameClash> clash = job.firstNameClash()) {
+        console.message(CommandLine::tr("page %1 of %2 and page %3 of %4 would both be saved as %5; give a "
+                                        "--name-pattern that names them apart")
+                            .arg(clash->firstPage)
+                            .arg(QString::fromUtf8(FileNames::escapedLine(FileNames::encoded(jobNames.at(clash->firstFile)))))
+                            .arg(clash->secondPage)
+                            .arg(QString::fromUtf8(FileNames::escapedLine(FileNames::encoded(jobNames.at(clash->secondFile)))),
+                                 QString::fromUtf8(FileNames::escapedLine(standIns.originalBytes(clash->path)))));
+        return ExitUsage;
+    }
+    const int totalPages = job.pageTotal();
     ProgressReport::Mode progressMode = ProgressReport::Mode::Silent;
     if (parser.isSet(progressOpt))
         progressMode = isatty(STDERR_FILENO) ? ProgressReport::Mode::InPlace : ProgressReport::Mode::Lines;
@@ -865,24 +875,28 @@ int main(int argc, char* argv[])
     ProgressReport progress(progressMode, jobNames, totalPages);
 
     ConversionController conversion;
+    ConversionWorker* run = conversion.prepare(std::move(job));
     InterruptNotifier interrupts;
     ConversionSummary summary;
     const char listEnd = parser.isSet(nulOpt) ? '\0' : '\n';
     QObject::connect(&interrupts, &InterruptNotifier::interrupted, &conversion, &ConversionController::stop);
-    QObject::connect(&conversion, &ConversionController::progress, [&progress](int pagesDone) {
+    QObject::connect(run, &ConversionWorker::progress, &conversion, [&progress](int pagesDone) {
         progress.pagesDone(pagesDone);
     });
-    QObject::connect(&conversion, &ConversionController::fileFinished,
+    QObject::connect(run, &ConversionWorker::fileFinished, &conversion,
                      [&progress](int fileIndex, bool) { progress.fileFinished(fileIndex); });
     if (listWritten) {
-        QObject::connect(&conversion, &ConversionController::imageWritten, [&](const QString& path) {
+        QObject::connect(run, &ConversionWorker::imageWritten, &conversion, [&](const QString& path) {
             const QByteArray bytes = standIns.originalBytes(path);
             std::fwrite(bytes.constData(), 1, static_cast<size_t>(bytes.size()), stdout);
             std::fputc(listEnd, stdout);
             std::fflush(stdout);
         });
     }
-    QObject::connect(&conversion, &ConversionController::existingImage, [&](const QString& path) {
+    QObject::connect(run, &ConversionWorker::existingImage, &conversion, [&](const QString& path) {
+        // A question withdrawn by a stop meanwhile is not asked any more.
+        if (!conversion.isAsking())
+            return;
         if (fixedAnswer) {
             conversion.answerExistingImage(*fixedAnswer, true);
             return;
@@ -893,7 +907,7 @@ int main(int argc, char* argv[])
             askExistingImageOnTerminal(QString::fromUtf8(standIns.originalBytes(path)), applyToAll);
         conversion.answerExistingImage(answer, applyToAll);
     });
-    QObject::connect(&conversion, &ConversionController::finished, [&](const ConversionSummary& result) {
+    QObject::connect(run, &ConversionWorker::finished, &conversion, [&](const ConversionSummary& result) {
         summary = result;
         progress.end();
         printFileResults(jobNames, result);
@@ -905,10 +919,9 @@ int main(int argc, char* argv[])
             console.note(CommandLine::tr("conversion stopped"));
         QCoreApplication::quit();
     });
-    conversion.start(job);
+    conversion.start();
     QCoreApplication::exec();
 
-    summary.requestedFiles = job.requestedFiles;
     if (keptUnasked && summary.imagesSkipped > 0)
         console.note(CommandLine::tr("%1/%2 files converted; existing images kept, not written again: %3 "
                                      "(--existing overwrite replaces them)")

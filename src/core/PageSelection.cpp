@@ -140,6 +140,15 @@ QVector<int> PageSelection::pagesFor(int pageCount) const
     return pages;
 }
 
+bool PageSelection::namesPageOf(int pageCount) const
+{
+    if (m_allPages)
+        return true;
+    if (!m_valid || m_ranges.isEmpty())
+        return false;
+    return pageCount <= 0 || !pagesFor(pageCount).isEmpty();
+}
+
 QString PageSelection::textFor(QVector<int> pages)
 {
     std::sort(pages.begin(), pages.end());

@@ -55,7 +55,12 @@ public:
     // reaches a conversion; should it, the whole file is taken.
     PageArray rangesFor(int pageCount) const;
     // The pages 1..pageCount this selection takes, ascending, each once; none for an invalid text.
+    // This is what a run converts of a file: a page named twice gets one image, ranges run either way.
     QVector<int> pagesFor(int pageCount) const;
+    // Whether the selection can go to a run for a file of `pageCount` pages: every page, or a valid
+    // text that takes at least one of its pages. A count not known yet (0 or less) is not held
+    // against a valid, non-empty text.
+    bool namesPageOf(int pageCount) const;
 
     // The page-field text for a set of pages: ascending, runs collapsed ("2-7, 9, 12-14"). Pages
     // outside 1 to 9999 cannot be written and are left out; repeats count once.

@@ -39,12 +39,12 @@ RenderClient::~RenderClient()
 
 QString RenderClient::defaultHelperPath()
 {
-    {
-        QMutexLocker lock(&gHelperPathMutex);
-        if (!gHelperPath.isEmpty())
-            return gHelperPath;
-    }
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orvane-gs-render"));
+    // Resolved once: QCoreApplication::applicationDirPath() keeps an unlocked cache, so it must not
+    // be asked from two threads at once. The first call comes from the thread that builds a run.
+    QMutexLocker lock(&gHelperPathMutex);
+    if (gHelperPath.isEmpty())
+        gHelperPath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orvane-gs-render"));
+    return gHelperPath;
 }
 
 void RenderClient::setDefaultHelperPath(const QString& path)

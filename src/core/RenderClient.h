@@ -43,7 +43,8 @@ public:
     static constexpr int HelperAborted = -10004;    // `abort` was raised: the helper was killed
     static constexpr int TimedOut = -10005;         // the page ran past its time limit: the helper was killed
 
-    explicit RenderClient(const QString& helperPath = defaultHelperPath());
+    // `helperPath`: usually defaultHelperPath(), taken before any thread that renders starts.
+    explicit RenderClient(const QString& helperPath);
     ~RenderClient();
     RenderClient(const RenderClient&) = delete;
     RenderClient& operator=(const RenderClient&) = delete;

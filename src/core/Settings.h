@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConversionJob.h"
 #include "NamePattern.h"
 
 #include <QByteArray>
@@ -35,12 +36,6 @@ struct AppSettings
     int renderJobs = 0;
     int pageTimeoutSeconds = 0;
 };
-
-// Largest width or height in pixels the Size option takes: an A4 page's width at kMaxDpi.
-constexpr int kMaxOutputPixels = 20000;
-// Bounds of the file-only keys; larger values are taken as these.
-constexpr int kMaxRenderJobs = 64;
-constexpr int kMaxPageTimeoutSeconds = 86400;
 
 // The recent-destinations list: no two entries alike without regard to case, most recent first.
 namespace RecentFolders

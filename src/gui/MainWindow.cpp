@@ -769,21 +769,6 @@ void MainWindow::filterPageSelectionKey(QChar& key)
     }
 }
 
-bool MainWindow::fitsFile(const PageSelection& pages, int pageCount)
-{
-    if (pages.isAllPages())
-        return true;
-    if (!pages.isValid() || pages.ranges().isEmpty())
-        return false;
-    if (pageCount <= 0)
-        return true; // nothing known to compare with
-    // A page of the file is named when some item starts at or below its last page; an item partly
-    // beyond the end still converts the pages the file has.
-    const PageArray ranges = pages.rangesFor(pageCount); // "last" and open ends become pages
-    return std::any_of(ranges.cbegin(), ranges.cend(),
-                       [pageCount](const PageRange& range) { return qMin(range[0], range[1]) <= pageCount; });
-}
-
 QString MainWindow::noPageText(const QList<int>& rows) const
 {
     QStringList lines;
@@ -800,7 +785,7 @@ void MainWindow::keepValidPages()
     for (const int row : selectedRows()) {
         // Only lists: "All Pages" keeps the list the row had, for when the user comes back to it.
         const PdfListEntry& entry = m_listModel->entry(row);
-        if (!entry.pages.isAllPages() && fitsFile(entry.pages, entry.pageCount))
+        if (!entry.pages.isAllPages() && entry.pages.namesPageOf(entry.pageCount))
             m_listModel->setLastValidPages(row, entry.pages);
     }
 }
@@ -824,7 +809,7 @@ void MainWindow::checkPageSelectionOnLeave()
         warning = tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.");
     } else {
         for (const int row : rows) {
-            if (!fitsFile(m_listModel->entry(row).pages, m_listModel->entry(row).pageCount))
+            if (!m_listModel->entry(row).pages.namesPageOf(m_listModel->entry(row).pageCount))
                 refused << row;
         }
         warning = noPageText(refused);
@@ -908,9 +893,9 @@ QString MainWindow::namePatternExample() const
     if (!m_listModel->isEmpty()) {
         const PdfListEntry& first = m_listModel->entry(0);
         name = baseNameOf(first.path);
-        const PageArray ranges = first.pages.rangesFor(first.pageCount);
-        if (!ranges.isEmpty())
-            page = qMin(ranges.first()[0], ranges.first()[1]);
+        const QVector<int> pages = first.pages.pagesFor(first.pageCount);
+        if (!pages.isEmpty())
+            page = pages.first();
     }
     return NamePattern::apply(pattern, name, page) + QLatin1Char('.') + formatExtension();
 }

@@ -115,7 +115,8 @@ public:
     QString destinationFolder() const;
     // How the last run ended, and the job it ran.
     const ConversionSummary& lastRun() const { return m_lastRun; }
-    const ConversionJob& job() const { return m_job; }
+    // The job of the current or last run.
+    const ConversionJob& job() const;
     // The destination of the last run started.
     QString lastDestination() const { return m_lastDestination; }
 
@@ -158,7 +159,7 @@ private:
 
     // Conversion (MainWindowConvert.cpp).
     void convert();
-    void buildJob();
+    ConversionJob buildJob();
 
     bool checkDestination();
     void reportCompletion(const ConversionSummary& summary);
@@ -228,9 +229,7 @@ private:
     void checkPageSelectionOnLeave();
     // The selected rows take the page controls' choice.
     void writePageSelection();
-    // The selection as valid for the file: good syntax and naming a page within 1..pageCount.
-    static bool fitsFile(const PageSelection& pages, int pageCount);
-    // The selected rows' lists that pass fitsFile become their last valid ones.
+    // The selected rows' lists that name a page of their file become their last valid ones.
     void keepValidPages();
     // One line per row whose list names no page of its file.
     QString noPageText(const QList<int>& rows) const;
@@ -278,7 +277,6 @@ private:
     bool m_closingDuringRun = false;
     // The run's end is being reported (the completion dialog may be open).
     bool m_endingRun = false;
-    ConversionJob m_job;
     QPointer<QFileDialog> m_openDialog;
     std::unique_ptr<PasswordPrompt> m_passwordPrompt;
     std::unique_ptr<PageCounter> m_pageCounter;

@@ -4,11 +4,11 @@
 #include "CompletionDialog.h"
 #include "ConversionController.h"
 #include "ConversionJob.h"
+#include "ConversionWorker.h"
 #include "ExistingImageDialog.h"
 #include "FileUtils.h"
 #include "FontCheck.h"
 #include "MainWindow.h"
-#include "OutputBases.h"
 #include "ProgressDialog.h"
 #include "ui_MainWindow.h"
 
@@ -54,7 +54,7 @@ void MainWindow::convert()
     }
     QList<int> noPage;
     for (int i = 0; i < m_listModel->count(); ++i) {
-        if (!fitsFile(m_listModel->entry(i).pages, m_listModel->entry(i).pageCount))
+        if (!m_listModel->entry(i).pages.namesPageOf(m_listModel->entry(i).pageCount))
             noPage << i;
     }
     if (!noPage.isEmpty()) {
@@ -69,13 +69,18 @@ void MainWindow::convert()
         m_progressDialog = new ProgressDialog(this);
     m_progressDialog->progressBar()->setValue(0);
     m_progressDialog->show();
-    buildJob();
+    ConversionJob job = buildJob();
+    // Every image of the run has a name of its own, known before the first page is rendered.
+    if (const std::optional<ConversionJob::NameClash> clash = job.firstNameClash()) {
+        m_progressDialog->hide();
+        setControlsEnabled(true);
+        showMessage(job.nameClashText(*clash), MessageType::Warning, QMessageBox::Ok);
+        ui->namePatternEdit->setFocus();
+        return;
+    }
+    const int pageTotal = job.pageTotal();
     if (!m_conversion) {
         m_conversion = new ConversionController(this);
-        connect(m_conversion, &ConversionController::progress, m_progressDialog,
-                &ProgressDialog::setProgress);
-        connect(m_conversion, &ConversionController::existingImage, this, &MainWindow::askExistingImage);
-        connect(m_conversion, &ConversionController::finished, this, &MainWindow::conversionFinished);
         // The stop question holds the run; a confirmed stop ends it before its next page.
         connect(m_progressDialog, &ProgressDialog::pauseRequested, m_conversion,
                 &ConversionController::pause);
@@ -84,10 +89,14 @@ void MainWindow::convert()
         connect(m_progressDialog, &ProgressDialog::cancelRequested, m_conversion,
                 &ConversionController::stop);
     }
+    ConversionWorker* run = m_conversion->prepare(std::move(job));
+    connect(run, &ConversionWorker::progress, m_progressDialog, &ProgressDialog::setProgress);
+    connect(run, &ConversionWorker::existingImage, this, &MainWindow::askExistingImage);
+    connect(run, &ConversionWorker::finished, this, &MainWindow::conversionFinished);
     m_closingDuringRun = false;
-    m_progressDialog->prepare(::pagesToRender(m_job), tr("Converting..."), true);
+    m_progressDialog->prepare(pageTotal, tr("Converting..."), true);
     m_progressDialog->show();
-    m_conversion->start(m_job);
+    m_conversion->start();
     addRecentDestination();
     m_lastDestination = ui->destinationCombo->currentText();
 }
@@ -174,25 +183,28 @@ bool MainWindow::checkDestination()
     return true;
 }
 
-void MainWindow::buildJob()
+ConversionJob MainWindow::buildJob()
 {
     ConversionJob job;
     job.requestedFiles = m_listModel->count();
-    job.format = formatExtension();
-    job.quality = QString::number(ui->qualitySpinBox->value());
+    ConversionOptions& options = job.options;
+    options.format = formatExtension();
+    options.quality = ui->qualitySpinBox->value();
     // With Size chosen the resolution is unused; a half-typed one must not reach the job all the same.
-    job.dpi = ui->resolutionEdit->hasAcceptableInput() ? ui->resolutionEdit->text() : QStringLiteral("300");
-    job.antialias = ui->smoothCheckBox->isChecked();
-    job.grayscale = ui->grayCheckBox->isChecked();
-    job.transparentBackground = ui->transparentCheckBox->isChecked() && job.format == QLatin1String("png");
+    options.dpi = ui->resolutionEdit->hasAcceptableInput() ? ui->resolutionEdit->text().toInt() : 300;
+    options.antialias = ui->smoothCheckBox->isChecked();
+    options.grayscale = ui->grayCheckBox->isChecked();
+    options.transparentBackground =
+        ui->transparentCheckBox->isChecked() && options.format == QLatin1String("png");
     if (ui->sizeRadio->isChecked()) {
-        job.widthPx = ui->widthSpinBox->value();
-        job.heightPx = ui->heightSpinBox->value();
+        options.sizeInPixels = true;
+        options.widthPx = ui->widthSpinBox->value();
+        options.heightPx = ui->heightSpinBox->value();
     }
-    job.namePattern = ui->namePatternEdit->text();
-    job.checkFonts = true;
-    job.jobs = m_renderJobs;
-    job.pageTimeoutSeconds = m_pageTimeoutSeconds;
+    options.namePattern = ui->namePatternEdit->text();
+    options.checkFonts = true;
+    options.jobs = m_renderJobs;
+    options.pageTimeoutSeconds = m_pageTimeoutSeconds;
 
     bool warnMissing = true;
     for (int i = 0; i < m_listModel->count(); ++i) {
@@ -202,10 +214,7 @@ void MainWindow::buildJob()
         const PdfListEntry& node = m_listModel->entry(i);
         const QString path = node.path;
         if (QFileInfo(path).isFile()) {
-            job.pdfPaths << path;
-            job.passwords << m_pageCounter->passwordFor(path);
-            job.pageSelections << node.pages.rangesFor(node.pageCount);
-            job.pageCounts << node.pageCount;
+            job.addFile(path, m_pageCounter->passwordFor(path), node.pages, node.pageCount);
         } else if (warnMissing) {
             if (showMessage(tr("A PDF file in the list no longer exists and will be skipped. Skip any other "
                                "missing files without asking?"),
@@ -214,9 +223,14 @@ void MainWindow::buildJob()
         }
     }
     // Same-named files of one run get distinct bases, so none writes over another's images.
-    job.outputBases =
-        outputBasesFor(job.pdfPaths, ui->sameFolderCheckBox->isChecked() ? QString() : destinationFolder());
-    m_job = job;
+    job.assignOutputBases(ui->sameFolderCheckBox->isChecked() ? QString() : destinationFolder());
+    return job;
+}
+
+const ConversionJob& MainWindow::job() const
+{
+    static const ConversionJob none;
+    return m_conversion ? m_conversion->job() : none;
 }
 
 QString MainWindow::outputBaseFor(const QString& pdfPath) const
@@ -231,6 +245,9 @@ void MainWindow::askExistingImage(const QString& outputPath)
     // The dialog translates its tip itself, also when the language changes while it is prepared.
     m_existingImageDialog->prepare(QString::fromUtf8(kFileExistsTip), true);
     m_existingImageDialog->setFileName(outputPath);
+    // A question withdrawn by a stop meanwhile is not asked any more.
+    if (!m_conversion || !m_conversion->isAsking())
+        return;
     const QPointer<ExistingImageDialog> dialog = m_existingImageDialog;
     dialog->exec();
     // The window may have gone meanwhile; a run stopped meanwhile ignores the answer.
@@ -255,9 +272,10 @@ void MainWindow::reportCompletion(const ConversionSummary& summary)
 {
     QStringList failures;
     QStringList fontWarnings;
-    for (int i = 0; i < summary.files.size() && i < m_job.pdfPaths.size(); ++i) {
+    const ConversionJob& run = job();
+    for (int i = 0; i < summary.files.size() && i < run.files.size(); ++i) {
         const FileResult& result = summary.files.at(i);
-        const QString& path = m_job.pdfPaths.at(i);
+        const QString& path = run.files.at(i).path;
         if (result.status == FileResult::Failed)
             failures << path + QStringLiteral(": ") + result.failureText();
         if (!result.substitutedFonts.isEmpty())

@@ -270,7 +270,8 @@ private slots:
             QCOMPARE(box.type, MessageType::Warning);
             QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         }
-        QCOMPARE(w.Form->job().pdfPaths, QStringList{a});
+        QCOMPARE(w.Form->job().files.size(), 1);
+        QCOMPARE(w.Form->job().files.at(0).path, a);
         QCOMPARE(Images(Tmp("out")), QStringList{kMinimal + "_1.png"});
         QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 3)});
     }

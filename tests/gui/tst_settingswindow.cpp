@@ -398,14 +398,14 @@ private slots:
         w.Convert();
         QVERIFY(w.WaitForEnd());
         const ConversionJob& job = w.Form->job();
-        QVERIFY(!job.antialias);
-        QVERIFY(job.grayscale);
-        QVERIFY(job.transparentBackground);
-        QCOMPARE(job.widthPx, 0);
-        QCOMPARE(job.heightPx, 100);
-        QCOMPARE(job.namePattern, QStringLiteral("p{page:2}"));
-        QCOMPARE(job.jobs, 0);
-        QCOMPARE(job.pageTimeoutSeconds, 0);
+        QVERIFY(!job.options.antialias);
+        QVERIFY(job.options.grayscale);
+        QVERIFY(job.options.transparentBackground);
+        QCOMPARE(job.options.widthPx, 0);
+        QCOMPARE(job.options.heightPx, 100);
+        QCOMPARE(job.options.namePattern, QStringLiteral("p{page:2}"));
+        QCOMPARE(job.options.jobs, 0);
+        QCOMPARE(job.options.pageTimeoutSeconds, 0);
     }
 
     void helperCountAndTimeLimitFromTheFile()
@@ -422,10 +422,10 @@ private slots:
             driver.ExpectCompleted();
             w.Convert();
             QVERIFY(w.WaitForEnd());
-            QCOMPARE(w.Form->job().jobs, 2);
-            QCOMPARE(w.Form->job().pageTimeoutSeconds, 45);
-            QVERIFY(w.Form->job().antialias);
-            QVERIFY(!w.Form->job().transparentBackground); // PNG only
+            QCOMPARE(w.Form->job().options.jobs, 2);
+            QCOMPARE(w.Form->job().options.pageTimeoutSeconds, 45);
+            QVERIFY(w.Form->job().options.antialias);
+            QVERIFY(!w.Form->job().options.transparentBackground); // PNG only
         }
         QCOMPARE(savedValue("RenderJobs/RenderJobs"), QStringLiteral("2")); // kept for the next start
     }

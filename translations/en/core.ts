@@ -307,6 +307,52 @@ The last line on standard output is converted/total files; exit status 0: all co
         <source>%1/%2 files converted; existing images kept, not written again: %3 (--existing overwrite replaces them)</source>
         <translation>%1/%2 files converted; existing images kept, not written again: %3 (--existing overwrite replaces them)</translation>
     </message>
+    <message>
+        <source>page %1 of %2 and page %3 of %4 would both be saved as %5; give a --name-pattern that names them apart</source>
+        <translation>page %1 of %2 and page %3 of %4 would both be saved as %5; give a --name-pattern that names them apart</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionJob</name>
+    <message>
+        <source>Page %1 of %2 and page %3 of %4 would both be saved as %5. Change the name pattern so that every image gets a name of its own.</source>
+        <translation>Page %1 of %2 and page %3 of %4 would both be saved as %5. Change the name pattern so that every image gets a name of its own.</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionOptions</name>
+    <message>
+        <source>The format must be JPG, BMP, PNG or TIF.</source>
+        <translation>The format must be JPG, BMP, PNG or TIF.</translation>
+    </message>
+    <message>
+        <source>The resolution must be a number from %1 to %2 dpi.</source>
+        <translation>The resolution must be a number from %1 to %2 dpi.</translation>
+    </message>
+    <message>
+        <source>The quality must be a number from %1 to %2.</source>
+        <translation>The quality must be a number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
+        <translation>Give a width or a height from 1 to %1 pixels, or choose Resolution.</translation>
+    </message>
+    <message>
+        <source>Only PNG images can have a transparent background.</source>
+        <translation>Only PNG images can have a transparent background.</translation>
+    </message>
+    <message>
+        <source>Transparent images are in colour: gray and transparent cannot be combined.</source>
+        <translation>Transparent images are in colour: gray and transparent cannot be combined.</translation>
+    </message>
+    <message>
+        <source>Pages rendered at once must be from 0 (one per processor core) to %1.</source>
+        <translation>Pages rendered at once must be from 0 (one per processor core) to %1.</translation>
+    </message>
+    <message>
+        <source>The time limit of a page must be from 0 (no limit) to %1 seconds.</source>
+        <translation>The time limit of a page must be from 0 (no limit) to %1 seconds.</translation>
+    </message>
 </context>
 <context>
     <name>FileResult</name>

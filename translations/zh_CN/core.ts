@@ -307,6 +307,52 @@ The last line on standard output is converted/total files; exit status 0: all co
         <source>%1/%2 files converted; existing images kept, not written again: %3 (--existing overwrite replaces them)</source>
         <translation>已转换 %1/%2 个文件；保留了已有图像，未重新写入：%3 张（--existing overwrite 可覆盖它们）</translation>
     </message>
+    <message>
+        <source>page %1 of %2 and page %3 of %4 would both be saved as %5; give a --name-pattern that names them apart</source>
+        <translation>%2 的第 %1 页和 %4 的第 %3 页都会保存为 %5；请用 --name-pattern 指定能区分它们的名称</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionJob</name>
+    <message>
+        <source>Page %1 of %2 and page %3 of %4 would both be saved as %5. Change the name pattern so that every image gets a name of its own.</source>
+        <translation>%2 的第 %1 页和 %4 的第 %3 页都会保存为 %5。请修改命名模式，使每张图像都有自己的名称。</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionOptions</name>
+    <message>
+        <source>The format must be JPG, BMP, PNG or TIF.</source>
+        <translation>格式必须是 JPG、BMP、PNG 或 TIF。</translation>
+    </message>
+    <message>
+        <source>The resolution must be a number from %1 to %2 dpi.</source>
+        <translation>分辨率必须是 %1 到 %2 之间的数字 (dpi)。</translation>
+    </message>
+    <message>
+        <source>The quality must be a number from %1 to %2.</source>
+        <translation>质量必须是 %1 到 %2 之间的数字。</translation>
+    </message>
+    <message>
+        <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
+        <translation>请输入 1 到 %1 像素之间的宽度或高度，或选择“分辨率”。</translation>
+    </message>
+    <message>
+        <source>Only PNG images can have a transparent background.</source>
+        <translation>只有 PNG 图像可以使用透明背景。</translation>
+    </message>
+    <message>
+        <source>Transparent images are in colour: gray and transparent cannot be combined.</source>
+        <translation>透明图像为彩色：灰度和透明不能同时使用。</translation>
+    </message>
+    <message>
+        <source>Pages rendered at once must be from 0 (one per processor core) to %1.</source>
+        <translation>同时渲染的页数必须在 0（每个处理器核心一个）到 %1 之间。</translation>
+    </message>
+    <message>
+        <source>The time limit of a page must be from 0 (no limit) to %1 seconds.</source>
+        <translation>每页的时间限制必须在 0（无限制）到 %1 秒之间。</translation>
+    </message>
 </context>
 <context>
     <name>FileResult</name>
