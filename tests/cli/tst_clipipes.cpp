@@ -12,6 +12,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <algorithm>
 #include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -144,17 +145,21 @@ private slots:
     {
         QFETCH(QString, separator);
         QFETCH(char, end);
-        const QString outDir = FDir->filePath(QStringLiteral("a\nb"));
+        // A newline in a name is what NUL ends are for.
+        const QString outDir = FDir->filePath(end == '\0' ? QStringLiteral("a\nb") : QStringLiteral("out"));
         QStringList args{"--list-written", "-r", "36", "--pages", "2-3", "-o", outDir,
                          Corpus(QStringLiteral("imagemagick-images.pdf"))};
         if (!separator.isEmpty())
             args.prepend(separator);
         const TRun run = RunCli(args);
         QCOMPARE(run.ExitCode, 0);
-        QByteArray expected;
-        for (const char* name : {"/imagemagick-images_2.jpg", "/imagemagick-images_3.jpg"})
-            expected += QFile::encodeName(outDir) + name + end;
-        QCOMPARE(run.Out.toUtf8(), expected);
+        // Each path as soon as its image is whole: in the order the pages finish.
+        const QByteArray out = run.Out.toUtf8();
+        QVERIFY2(out.endsWith(end), out.constData());
+        QList<QByteArray> paths = out.chopped(1).split(end);
+        std::sort(paths.begin(), paths.end());
+        const QByteArray folder = QFile::encodeName(outDir);
+        QCOMPARE(paths, (QList<QByteArray>{folder + "/imagemagick-images_2.jpg", folder + "/imagemagick-images_3.jpg"}));
         QVERIFY2(run.Err.endsWith(QLatin1String("1/1\n")), qPrintable(run.Err)); // the count moves aside
     }
 
