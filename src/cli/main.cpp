@@ -857,8 +857,8 @@ int main(int argc, char* argv[])
 
     // Every image of the run has a name of its own, known before the first page is rendered.
     if (const std::optional<ConversionJob::NameClash> clash = job.firstNameClash()) {
-        console.message(CommandLine::tr("page %1 of %2 and page %3 of %4 would both be saved as %5; give a "
-                                        "--name-pattern that names them apart")
+        console.message(CommandLine::tr("page %1 of \"%2\" and page %3 of \"%4\" would both be saved as \"%5\"; "
+                                        "give a --name-pattern that names them apart")
                             .arg(clash->firstPage)
                             .arg(QString::fromUtf8(FileNames::escapedLine(FileNames::encoded(jobNames.at(clash->firstFile)))))
                             .arg(clash->secondPage)

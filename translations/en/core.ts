@@ -308,8 +308,8 @@ The last line on standard output is converted/total files; exit status 0: all co
         <translation>%1/%2 files converted; existing images kept, not written again: %3 (--existing overwrite replaces them)</translation>
     </message>
     <message>
-        <source>page %1 of %2 and page %3 of %4 would both be saved as %5; give a --name-pattern that names them apart</source>
-        <translation>page %1 of %2 and page %3 of %4 would both be saved as %5; give a --name-pattern that names them apart</translation>
+        <source>page %1 of &quot;%2&quot; and page %3 of &quot;%4&quot; would both be saved as &quot;%5&quot;; give a --name-pattern that names them apart</source>
+        <translation>page %1 of &quot;%2&quot; and page %3 of &quot;%4&quot; would both be saved as &quot;%5&quot;; give a --name-pattern that names them apart</translation>
     </message>
 </context>
 <context>

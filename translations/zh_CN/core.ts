@@ -308,8 +308,8 @@ The last line on standard output is converted/total files; exit status 0: all co
         <translation>已转换 %1/%2 个文件；保留了已有图像，未重新写入：%3 张（--existing overwrite 可覆盖它们）</translation>
     </message>
     <message>
-        <source>page %1 of %2 and page %3 of %4 would both be saved as %5; give a --name-pattern that names them apart</source>
-        <translation>%2 的第 %1 页和 %4 的第 %3 页都会保存为 %5；请用 --name-pattern 指定能区分它们的名称</translation>
+        <source>page %1 of &quot;%2&quot; and page %3 of &quot;%4&quot; would both be saved as &quot;%5&quot;; give a --name-pattern that names them apart</source>
+        <translation>“%2”的第 %1 页和“%4”的第 %3 页都会保存为“%5”；请用 --name-pattern 指定能区分它们的名称</translation>
     </message>
 </context>
 <context>
