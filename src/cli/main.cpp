@@ -371,11 +371,28 @@ struct ImageOptions
     QCommandLineOption gray{QStringLiteral("gray"), CommandLine::tr("Gray images instead of colour.")};
     QCommandLineOption transparent{
         QStringLiteral("transparent"),
-        CommandLine::tr("PNG only: a transparent background instead of white (colour images).")};
-    QCommandLineOption width{QStringLiteral("width"),
-                             CommandLine::tr("Fit each page into this width in pixels, keeping "
-                                             "its proportions (with --height: into that box); replaces --dpi."),
-                             QStringLiteral("PX")};
+        QCoreApplication::translate("CommandLine",
+                                    "PNG only: a transparent background instead of white (colour images).")};
+    QCommandLineOption mono{
+        QStringLiteral("mono"),
+        QCoreApplication::translate("CommandLine",
+                                    "1-bit black-and-white images (png, tif: CCITT G4, bmp; not jpg).")};
+    QCommandLineOption tiffCompression{
+        QStringLiteral("tiff-compression"),
+        QCoreApplication::translate("CommandLine",
+                                    "TIFF compression: deflate (default), lzw, packbits or none (tif only)."),
+        QStringLiteral("NAME")};
+    QCommandLineOption multipage{
+        QStringLiteral("multipage"),
+        QCoreApplication::translate("CommandLine",
+                                    "One TIFF per PDF, named after it, holding its selected pages in order "
+                                    "(tif only).")};
+    QCommandLineOption width{
+        QStringLiteral("width"),
+        QCoreApplication::translate("CommandLine",
+                                    "Fit each page into this width in pixels, keeping "
+                                    "its proportions (with --height: into that box); replaces --dpi."),
+        QStringLiteral("PX")};
     QCommandLineOption height{QStringLiteral("height"),
                               CommandLine::tr("Fit each page into this height in pixels, keeping "
                                               "its proportions; replaces --dpi."),
@@ -388,7 +405,7 @@ struct ImageOptions
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({gray, transparent, width, height, namePattern});
+        parser.addOptions({gray, transparent, mono, tiffCompression, multipage, width, height, namePattern});
     }
 };
 
@@ -413,7 +430,7 @@ std::optional<QString> ReadSide(const QCommandLineParser& parser, const QCommand
 std::optional<QString> ReadImageOptions(const QCommandLineParser& parser, const ImageOptions& opts,
                                         const QCommandLineOption& dpiOpt, ConversionOptions& job)
 {
-    for (const QCommandLineOption* opt : {&opts.width, &opts.height, &opts.namePattern}) {
+    for (const QCommandLineOption* opt : {&opts.width, &opts.height, &opts.namePattern, &opts.tiffCompression}) {
         if (parser.values(*opt).size() > 1)
             return CommandLine::tr("--%1 given more than once").arg(longName(*opt));
     }
@@ -423,7 +440,37 @@ std::optional<QString> ReadImageOptions(const QCommandLineParser& parser, const 
         return CommandLine::tr("--transparent needs --format png");
     // The interpreter's transparent device draws in colour only.
     if (job.transparentBackground && job.grayscale)
-        return CommandLine::tr("--gray and --transparent cannot be combined: transparent images are in colour");
+        return QCoreApplication::translate("CommandLine",
+                                           "--gray and --transparent cannot be combined: transparent "
+                                           "images are in colour");
+    const bool tif = job.format == QLatin1String("tif");
+    job.monochrome = parser.isSet(opts.mono);
+    if (job.monochrome && job.format == QLatin1String("jpg"))
+        return QCoreApplication::translate("CommandLine",
+                                           "--mono: JPEG has no 1-bit form; use --format png, tif or bmp");
+    if (job.monochrome && (job.grayscale || job.transparentBackground))
+        return QCoreApplication::translate("CommandLine",
+                                           "--mono cannot be combined with --gray or --transparent");
+    if (parser.isSet(opts.tiffCompression)) {
+        const QString compression = parser.value(opts.tiffCompression).toLower();
+        static const QStringList names = {QStringLiteral("deflate"), QStringLiteral("lzw"),
+                                          QStringLiteral("packbits"), QStringLiteral("none")};
+        if (!names.contains(compression))
+            return QCoreApplication::translate("CommandLine",
+                                               "invalid --tiff-compression \"%1\": use deflate, lzw, packbits or none")
+                .arg(parser.value(opts.tiffCompression));
+        if (!tif)
+            return QCoreApplication::translate("CommandLine", "--tiff-compression needs --format tif");
+        job.tiffCompression = compression;
+    }
+    job.multipage = parser.isSet(opts.multipage);
+    if (job.multipage && !tif)
+        return QCoreApplication::translate("CommandLine", "--multipage needs --format tif");
+    // A multi-page file is named after its PDF alone.
+    if (job.multipage && parser.isSet(opts.namePattern))
+        return QCoreApplication::translate("CommandLine",
+                                           "--name-pattern names single pages; --multipage names each file "
+                                           "after its PDF");
     if (const std::optional<QString> error = ReadSide(parser, opts.width, job.widthPx))
         return error;
     if (const std::optional<QString> error = ReadSide(parser, opts.height, job.heightPx))

@@ -50,7 +50,8 @@ bool ConversionOptions::operator==(const ConversionOptions& o) const
            grayscale == o.grayscale && transparentBackground == o.transparentBackground &&
            sizeInPixels == o.sizeInPixels && widthPx == o.widthPx && heightPx == o.heightPx &&
            namePattern == o.namePattern && jobs == o.jobs && pageTimeoutSeconds == o.pageTimeoutSeconds &&
-           checkFonts == o.checkFonts;
+           checkFonts == o.checkFonts && monochrome == o.monochrome && tiffCompression == o.tiffCompression &&
+           multipage == o.multipage;
 }
 
 ConversionOptions::Problem ConversionOptions::firstProblem() const
@@ -73,6 +74,14 @@ ConversionOptions::Problem ConversionOptions::firstProblem() const
         return Problem::TransparentNotPng;
     if (transparentBackground && grayscale)
         return Problem::TransparentGray;
+    if (monochrome && format == QLatin1String("jpg"))
+        return Problem::MonoJpeg;
+    if (monochrome && (grayscale || transparentBackground))
+        return Problem::MonoMixed;
+    static const QStringList compressions{QStringLiteral("deflate"), QStringLiteral("lzw"),
+                                          QStringLiteral("packbits"), QStringLiteral("none")};
+    if (!compressions.contains(tiffCompression))
+        return Problem::TiffCompression;
     if (NamePattern::check(namePattern) != NamePattern::Error::None)
         return Problem::NamePattern;
     if (jobs < 0 || jobs > kMaxRenderJobs)
@@ -107,6 +116,15 @@ QString ConversionOptions::problemText(Problem problem) const
     case Problem::TransparentGray:
         return QCoreApplication::translate("ConversionOptions",
                                            "Transparent images are in colour: gray and transparent cannot be combined.");
+    case Problem::MonoJpeg:
+        return QCoreApplication::translate("ConversionOptions",
+                                           "JPG images cannot be 1-bit: choose PNG, TIF or BMP for black and white.");
+    case Problem::MonoMixed:
+        return QCoreApplication::translate("ConversionOptions",
+                                           "1-bit images are black and white: they cannot be gray or transparent.");
+    case Problem::TiffCompression:
+        return QCoreApplication::translate("ConversionOptions",
+                                           "The TIFF compression must be Deflate, LZW, PackBits or none.");
     case Problem::NamePattern: {
         QString badToken;
         const NamePattern::Error error = NamePattern::check(namePattern, &badToken);
@@ -155,6 +173,8 @@ int ConversionJob::pageTotal() const
 
 QString ConversionJob::outputPath(int file, int page) const
 {
+    if (options.multipageTiff())
+        return files.at(file).outputBase + QStringLiteral(".tif");
     return outputPathForPage(files.at(file).outputBase, page, options.format, options.namePattern);
 }
 
@@ -163,7 +183,9 @@ std::optional<ConversionJob::NameClash> ConversionJob::firstNameClash() const
     // Where each name was first given: file and page.
     QHash<QString, std::pair<int, int>> owners;
     for (int f = 0; f < files.size(); ++f) {
-        for (const int page : files.at(f).pages) {
+        // A multi-page TIFF is one image of its file.
+        const QVector<int>& pages = files.at(f).pages;
+        for (const int page : options.multipageTiff() ? pages.mid(0, 1) : pages) {
             const QString path = outputPath(f, page);
             const auto it = owners.constFind(path);
             if (it != owners.constEnd())

@@ -39,9 +39,18 @@ struct ConversionOptions
     int widthPx = 0;                        // 0: that side is not bounded
     int heightPx = 0;
     QString namePattern = NamePattern::kDefault; // image names (see NamePattern)
+    bool monochrome = false;                    // 1-bit black-and-white images (PNG, TIFF, BMP; not JPEG)
+    QString tiffCompression = QStringLiteral("deflate"); // "deflate", "lzw", "packbits" or "none"
+    bool multipage = false; // TIFF: one file per PDF, named after it, holding its selected pages in order
     int jobs = 0;               // render helpers working at once; 0: one per processor core
     int pageTimeoutSeconds = 0; // a page running longer fails with "timed out"; 0: no limit
     bool checkFonts = false;    // note the fonts each file has substituted in its result
+
+    // Whether each PDF gives one multi-page TIFF.
+    bool multipageTiff() const
+    {
+        return multipage && format == QLatin1String("tif");
+    }
 
     // Whether pages are fitted into a box in pixels (then each page gets its own resolution).
     bool boxed() const
@@ -59,6 +68,9 @@ struct ConversionOptions
         Side,             // a side outside 0..kMaxOutputPixels
         TransparentNotPng, // transparency with a format other than PNG
         TransparentGray,  // transparency and gray together (transparent images are in colour)
+        MonoJpeg,         // 1-bit with JPEG, which has no such form
+        MonoMixed,        // 1-bit together with gray or transparency
+        TiffCompression,  // not one of the four TIFF compressions
         NamePattern,      // the name pattern fails NamePattern::check
         Jobs,             // jobs outside 0..kMaxRenderJobs
         PageTimeout,      // a negative time limit
@@ -107,7 +119,8 @@ struct ConversionJob
     void assignOutputBases(const QString& destinationFolder, const QStringList& namingPaths = QStringList());
     // Pages the run is going to render: every selected page of every file, each once.
     int pageTotal() const;
-    // Image of page `page` of file `file` under the run's name pattern and format.
+    // Image of page `page` of file `file` under the run's name pattern and format; a multi-page TIFF
+    // is named after its PDF alone.
     QString outputPath(int file, int page) const;
 
     // Two pages of a run that would give their images the same name.

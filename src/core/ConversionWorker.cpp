@@ -36,6 +36,7 @@ FileFailure failureOf(const RenderResult& result)
         return FileFailure::NotOpened;
     case RenderProtocol::kOutputNotCreated:
     case RenderProtocol::kImageNotPlaced:
+    case RenderProtocol::kImageNotWritten:
         return writeFailure(result.systemError);
     case RenderProtocol::kImageIncomplete:
         return result.systemError == ENOSPC ? FileFailure::DiskFull : FileFailure::NoImage;
@@ -45,6 +46,7 @@ FileFailure failureOf(const RenderResult& result)
         return FileFailure::Stopped;
     case RenderClient::HelperCrashed:
     case RenderClient::HelperNotStarted:
+    case RenderClient::ReplyMismatch:
         return FileFailure::Crashed;
     default:
         return FileFailure::InterpreterError;
@@ -173,10 +175,12 @@ void ConversionWorker::helperLoop(Helper& helper)
         request.pdfPath = file.path;
         request.password = file.password;
         request.page = task.page;
+        request.morePages = task.morePages;
         request.resolution = task.resolution;
+        request.moreResolutions = task.moreResolutions;
         request.outputPath = task.outputPath;
         request.replace = task.replace;
-        request.deviceArgs = m_deviceArgs;
+        request.image = m_image;
         const RenderResult result = client.render(request, &helper.cancel, timeoutMs);
         lock.lock();
         helper.task.reset();
@@ -234,13 +238,15 @@ void ConversionWorker::planPages()
     m_nextFileToReport = 0;
 
     const ConversionOptions& options = m_job.options;
-    m_deviceArgs = deviceArguments(options);
+    m_image = imageEncodingFor(options);
+    // A multi-page TIFF is one image per file: its pages go to one helper, in order.
+    const bool multipage = options.multipageTiff();
     // In a size in pixels each page gets the resolution that fits it into the box.
     const bool boxed = options.boxed();
     for (int i = 0; i < m_job.files.size(); ++i) {
         const ConversionFile& file = m_job.files.at(i);
         // A format without a device renders nothing.
-        const QVector<int> pages = m_deviceArgs.isEmpty() ? QVector<int>() : file.pages;
+        const QVector<int> pages = m_image.isValid() ? file.pages : QVector<int>();
         const QVector<QSizeF> sizes =
             boxed && !pages.isEmpty() ? OutputSize::pageSizesPoints(file.path, file.password) : QVector<QSizeF>();
         for (const int page : pages) {
@@ -254,11 +260,17 @@ void ConversionWorker::planPages()
                 task.resolution = std::max(
                     1.0, OutputSize::resolutionForBox(size.width(), size.height(), options.widthPx, options.heightPx));
             }
+            if (multipage && page != pages.first()) {
+                m_tasks.back().morePages.push_back(page);
+                m_tasks.back().moreResolutions.push_back(task.resolution);
+                continue;
+            }
             task.outputPath = m_job.outputPath(i, page);
             m_plannedNames.insert(task.outputPath);
             m_tasks.push_back(std::move(task));
         }
-        m_files[i].planned = m_files[i].pending = static_cast<int>(pages.size());
+        m_files[i].planned = m_files[i].pending = multipage ? std::min(1, static_cast<int>(pages.size()))
+                                                            : static_cast<int>(pages.size());
         if (pages.isEmpty()) {
             m_summary.files[i].status = FileResult::Failed;
             m_summary.files[i].failure = FileFailure::NoPageInRange;
@@ -277,12 +289,14 @@ void ConversionWorker::failFile(const PageDone& done)
     FileResult& result = m_summary.files[done.task.file];
     // Pages of one file may fail side by side: the lowest page's failure is the reason, whichever
     // helper reported first.
-    if (result.status == FileResult::Failed && done.task.page >= result.page)
+    // The helper names the failed page of a multi-page image.
+    const int page = done.result.page > 0 ? done.result.page : done.task.page;
+    if (result.status == FileResult::Failed && page >= result.page)
         return;
     const FileFailure failure = failureOf(done.result);
     result.status = FileResult::Failed;
     result.failure = failure;
-    result.page = done.task.page;
+    result.page = page;
     result.systemError = 0;
     result.interpreterCode = 0;
     if (done.result.code == RenderProtocol::kDocumentNotOpened)
@@ -308,7 +322,7 @@ void ConversionWorker::finishPage(const PageDone& done)
         // An error skips the rest of its file.
         failFile(done);
     }
-    ++m_pagesDone;
+    m_pagesDone += 1 + static_cast<int>(done.task.morePages.size());
     emit progress(m_pagesDone);
 }
 

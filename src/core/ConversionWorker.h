@@ -76,6 +76,8 @@ private:
         int file = 0;
         int page = 0;
         double resolution = 72;
+        QVector<int> morePages; // a multi-page TIFF's further pages, in order
+        QVector<double> moreResolutions;
         QString outputPath;
         bool replace = false;
     };
@@ -126,7 +128,7 @@ private:
 
     const ConversionJob m_job;
     const QString m_helperPath;
-    QStringList m_deviceArgs;
+    ImageEncoding m_image;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_abort{false};
 

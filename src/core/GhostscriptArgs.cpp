@@ -3,6 +3,7 @@
 #include "ConversionJob.h"
 
 #include <QString>
+#include <algorithm>
 
 QStringList deviceArguments(const ConversionOptions& options)
 {
@@ -31,4 +32,28 @@ QStringList deviceArguments(const ConversionOptions& options)
         args << QStringLiteral("-dGraphicsAlphaBits=4"); // the exact vectors have always smoothed these
 
     return args;
+}
+
+ImageEncoding imageEncodingFor(const ConversionOptions& options)
+{
+    ImageEncoding encoding;
+    static const QStringList formats = {QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("png"),
+                                        QStringLiteral("tif")};
+    if (!formats.contains(options.format))
+        return encoding;
+    encoding.format = options.format;
+    // 1-bit JPEG is refused before a run (ConversionOptions::firstProblem); gray is the nearest.
+    const bool jpeg = options.format == QLatin1String("jpg");
+    if (options.transparentBackground && options.format == QLatin1String("png"))
+        encoding.colour = RenderProtocol::Colour::RgbAlpha;
+    else if (options.monochrome && !jpeg)
+        encoding.colour = RenderProtocol::Colour::Mono;
+    else if (options.grayscale || options.monochrome)
+        encoding.colour = RenderProtocol::Colour::Gray;
+    encoding.quality = std::clamp(options.quality, kMinQuality, kMaxQuality);
+    encoding.antialias = options.antialias;
+    Encoders::TiffCompression compression = Encoders::kDefaultTiffCompression;
+    if (RenderProtocol::parseCompression(options.tiffCompression.toStdString(), compression))
+        encoding.tiffCompression = compression;
+    return encoding;
 }

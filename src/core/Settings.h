@@ -22,6 +22,9 @@ struct AppSettings
     bool antialias = true;                  // "Smooth text and lines"
     bool grayscale = false;
     bool transparentBackground = false; // PNG only
+    bool monochrome = false;            // 1-bit images (not JPG)
+    QString tiffCompression = QStringLiteral("deflate"); // "deflate", "lzw", "packbits" or "none"
+    bool multipage = false;             // TIFF: one file per PDF
     bool sizeInPixels = false;          // output size by "Size" rather than "Resolution"
     int widthPx = 0;                    // 0: not bounded
     int heightPx = 0;

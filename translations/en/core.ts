@@ -48,6 +48,42 @@
         <translation>invalid --name-pattern &quot;%1&quot;: %2</translation>
     </message>
     <message>
+        <source>1-bit black-and-white images (png, tif: CCITT G4, bmp; not jpg).</source>
+        <translation>1-bit black-and-white images (png, tif: CCITT G4, bmp; not jpg).</translation>
+    </message>
+    <message>
+        <source>TIFF compression: deflate (default), lzw, packbits or none (tif only).</source>
+        <translation>TIFF compression: deflate (default), lzw, packbits or none (tif only).</translation>
+    </message>
+    <message>
+        <source>One TIFF per PDF, named after it, holding its selected pages in order (tif only).</source>
+        <translation>One TIFF per PDF, named after it, holding its selected pages in order (tif only).</translation>
+    </message>
+    <message>
+        <source>--mono: JPEG has no 1-bit form; use --format png, tif or bmp</source>
+        <translation>--mono: JPEG has no 1-bit form; use --format png, tif or bmp</translation>
+    </message>
+    <message>
+        <source>--mono cannot be combined with --gray or --transparent</source>
+        <translation>--mono cannot be combined with --gray or --transparent</translation>
+    </message>
+    <message>
+        <source>invalid --tiff-compression &quot;%1&quot;: use deflate, lzw, packbits or none</source>
+        <translation>invalid --tiff-compression &quot;%1&quot;: use deflate, lzw, packbits or none</translation>
+    </message>
+    <message>
+        <source>--tiff-compression needs --format tif</source>
+        <translation>--tiff-compression needs --format tif</translation>
+    </message>
+    <message>
+        <source>--multipage needs --format tif</source>
+        <translation>--multipage needs --format tif</translation>
+    </message>
+    <message>
+        <source>--name-pattern names single pages; --multipage names each file after its PDF</source>
+        <translation>--name-pattern names single pages; --multipage names each file after its PDF</translation>
+    </message>
+    <message>
         <source>Try &apos;orvane-cli --help&apos;.</source>
         <translation>Try &apos;orvane-cli --help&apos;.</translation>
     </message>
@@ -296,6 +332,10 @@ The last line on standard output is converted/total files; exit status 0: all co
         <translation>needs a password that was not given or is wrong</translation>
     </message>
     <message>
+        <source>page %1 of &quot;%2&quot; and page %3 of &quot;%4&quot; would both be saved as &quot;%5&quot;; give a --name-pattern that names them apart</source>
+        <translation>page %1 of &quot;%2&quot; and page %3 of &quot;%4&quot; would both be saved as &quot;%5&quot;; give a --name-pattern that names them apart</translation>
+    </message>
+    <message>
         <source>conversion stopped</source>
         <translation>conversion stopped</translation>
     </message>
@@ -306,10 +346,6 @@ The last line on standard output is converted/total files; exit status 0: all co
     <message>
         <source>%1/%2 files converted; existing images kept, not written again: %3 (--existing overwrite replaces them)</source>
         <translation>%1/%2 files converted; existing images kept, not written again: %3 (--existing overwrite replaces them)</translation>
-    </message>
-    <message>
-        <source>page %1 of &quot;%2&quot; and page %3 of &quot;%4&quot; would both be saved as &quot;%5&quot;; give a --name-pattern that names them apart</source>
-        <translation>page %1 of &quot;%2&quot; and page %3 of &quot;%4&quot; would both be saved as &quot;%5&quot;; give a --name-pattern that names them apart</translation>
     </message>
 </context>
 <context>
@@ -352,6 +388,18 @@ The last line on standard output is converted/total files; exit status 0: all co
     <message>
         <source>The time limit of a page must be from 0 (no limit) to %1 seconds.</source>
         <translation>The time limit of a page must be from 0 (no limit) to %1 seconds.</translation>
+    </message>
+    <message>
+        <source>JPG images cannot be 1-bit: choose PNG, TIF or BMP for black and white.</source>
+        <translation>JPG images cannot be 1-bit: choose PNG, TIF or BMP for black and white.</translation>
+    </message>
+    <message>
+        <source>1-bit images are black and white: they cannot be gray or transparent.</source>
+        <translation>1-bit images are black and white: they cannot be gray or transparent.</translation>
+    </message>
+    <message>
+        <source>The TIFF compression must be Deflate, LZW, PackBits or none.</source>
+        <translation>The TIFF compression must be Deflate, LZW, PackBits or none.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,42 @@
         <translation>无效的 --name-pattern“%1”：%2</translation>
     </message>
     <message>
+        <source>1-bit black-and-white images (png, tif: CCITT G4, bmp; not jpg).</source>
+        <translation>1 位黑白图像（png、tif：CCITT G4、bmp；不支持 jpg）。</translation>
+    </message>
+    <message>
+        <source>TIFF compression: deflate (default), lzw, packbits or none (tif only).</source>
+        <translation>TIFF 压缩方式：deflate（默认）、lzw、packbits 或 none（仅限 tif）。</translation>
+    </message>
+    <message>
+        <source>One TIFF per PDF, named after it, holding its selected pages in order (tif only).</source>
+        <translation>每个 PDF 生成一个以其命名的 TIFF 文件，按顺序包含所选页面（仅限 tif）。</translation>
+    </message>
+    <message>
+        <source>--mono: JPEG has no 1-bit form; use --format png, tif or bmp</source>
+        <translation>--mono：JPEG 没有 1 位格式；请使用 --format png、tif 或 bmp</translation>
+    </message>
+    <message>
+        <source>--mono cannot be combined with --gray or --transparent</source>
+        <translation>--mono 不能与 --gray 或 --transparent 同时使用</translation>
+    </message>
+    <message>
+        <source>invalid --tiff-compression &quot;%1&quot;: use deflate, lzw, packbits or none</source>
+        <translation>无效的 --tiff-compression &quot;%1&quot;：请使用 deflate、lzw、packbits 或 none</translation>
+    </message>
+    <message>
+        <source>--tiff-compression needs --format tif</source>
+        <translation>--tiff-compression 需要 --format tif</translation>
+    </message>
+    <message>
+        <source>--multipage needs --format tif</source>
+        <translation>--multipage 需要 --format tif</translation>
+    </message>
+    <message>
+        <source>--name-pattern names single pages; --multipage names each file after its PDF</source>
+        <translation>--name-pattern 用于命名单个页面；--multipage 以 PDF 名称命名每个文件</translation>
+    </message>
+    <message>
         <source>Try &apos;orvane-cli --help&apos;.</source>
         <translation>请尝试 &apos;orvane-cli --help&apos;。</translation>
     </message>
@@ -296,6 +332,10 @@ The last line on standard output is converted/total files; exit status 0: all co
         <translation>需要密码，但未提供密码或密码错误</translation>
     </message>
     <message>
+        <source>page %1 of &quot;%2&quot; and page %3 of &quot;%4&quot; would both be saved as &quot;%5&quot;; give a --name-pattern that names them apart</source>
+        <translation>“%2”的第 %1 页和“%4”的第 %3 页都会保存为“%5”；请用 --name-pattern 指定能区分它们的名称</translation>
+    </message>
+    <message>
         <source>conversion stopped</source>
         <translation>转换已停止</translation>
     </message>
@@ -306,10 +346,6 @@ The last line on standard output is converted/total files; exit status 0: all co
     <message>
         <source>%1/%2 files converted; existing images kept, not written again: %3 (--existing overwrite replaces them)</source>
         <translation>已转换 %1/%2 个文件；保留了已有图像，未重新写入：%3 张（--existing overwrite 可覆盖它们）</translation>
-    </message>
-    <message>
-        <source>page %1 of &quot;%2&quot; and page %3 of &quot;%4&quot; would both be saved as &quot;%5&quot;; give a --name-pattern that names them apart</source>
-        <translation>“%2”的第 %1 页和“%4”的第 %3 页都会保存为“%5”；请用 --name-pattern 指定能区分它们的名称</translation>
     </message>
 </context>
 <context>
@@ -352,6 +388,18 @@ The last line on standard output is converted/total files; exit status 0: all co
     <message>
         <source>The time limit of a page must be from 0 (no limit) to %1 seconds.</source>
         <translation>每页的时间限制必须在 0（无限制）到 %1 秒之间。</translation>
+    </message>
+    <message>
+        <source>JPG images cannot be 1-bit: choose PNG, TIF or BMP for black and white.</source>
+        <translation>JPG 图像不能是 1 位：黑白图像请选择 PNG、TIF 或 BMP。</translation>
+    </message>
+    <message>
+        <source>1-bit images are black and white: they cannot be gray or transparent.</source>
+        <translation>1 位图像只有黑白两色：不能同时为灰度或透明。</translation>
+    </message>
+    <message>
+        <source>The TIFF compression must be Deflate, LZW, PackBits or none.</source>
+        <translation>TIFF 压缩方式必须是 Deflate、LZW、PackBits 或无。</translation>
     </message>
 </context>
 <context>
