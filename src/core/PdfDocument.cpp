@@ -234,7 +234,7 @@ void PdfDocument::load(const QString& fileName, const QByteArray& password)
         std::string(used.constData(), static_cast<std::size_t>(used.size())));
     m_helper->write(request.data(), static_cast<qint64>(request.size()));
 
-    constexpr qint64 kReplyBytes = 8;
+    constexpr qint64 kReplyBytes = ThumbnailerProtocol::kOpenReplyBytes;
     const QDeadlineTimer deadline(PopplerHelper::openTimeLimitMs());
     const QDeadlineTimer quiet(kQuietMs);
     while (m_helper->bytesAvailable() < kReplyBytes) {
@@ -258,13 +258,16 @@ void PdfDocument::load(const QString& fileName, const QByteArray& password)
     m_helper->read(reply, kReplyBytes);
     std::uint32_t status = 0;
     std::int32_t pages = 0;
+    std::int32_t stated = 0;
     std::memcpy(&status, reply, sizeof status);
     std::memcpy(&pages, reply + sizeof status, sizeof pages);
+    std::memcpy(&stated, reply + sizeof status + sizeof pages, sizeof stated);
     if (status == ThumbnailerProtocol::Locked) {
         m_state = State::Locked;
     } else if (status == ThumbnailerProtocol::Opened) {
         m_state = State::Readable;
         m_pages = pages;
+        m_statedPages = stated;
     }
 }
 
@@ -284,6 +287,7 @@ void PdfDocument::close()
 {
     m_state = State::None;
     m_pages = -1;
+    m_statedPages = -1;
     m_stopped = false;
 }
 
@@ -300,4 +304,9 @@ bool PdfDocument::needsUserPassword() const
 int PdfDocument::pageCount() const
 {
     return m_state == State::Readable ? m_pages : -1;
+}
+
+int PdfDocument::statedPageCount() const
+{
+    return m_state == State::Readable ? m_statedPages : -1;
 }

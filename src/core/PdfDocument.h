@@ -56,8 +56,11 @@ public:
     bool isOpen() const;
     // True when the held document cannot be read without a user password.
     bool needsUserPassword() const;
-    // Pages of the held, readable document; -1 when there is none.
+    // Pages of the held, readable document that exist; -1 when there is none. A page tree may state
+    // more pages (its /Count) than it holds: those are not counted (unless it holds none at all).
     int pageCount() const;
+    // Pages the held document's page tree states it has; -1 when there is none.
+    int statedPageCount() const;
 
     // Asked every few milliseconds once the helper has worked on a file for a noticeable time (the
     // window paints and reads its Cancel there); false kills the helper and the opening fails with
@@ -80,5 +83,6 @@ private:
     std::function<bool()> m_keepGoing;
     State m_state = State::None;
     int m_pages = -1;
+    int m_statedPages = -1;
     bool m_stopped = false;
 };

@@ -18,7 +18,7 @@ namespace
 {
 // Any PDF encryption reads at most this many bytes of a password; poppler 22.12 overruns a buffer beyond.
 constexpr int kMaxPasswordBytes = 127;
-constexpr qsizetype kOpenReplyBytes = 8;
+constexpr qsizetype kOpenReplyBytes = ThumbnailerProtocol::kOpenReplyBytes;
 constexpr qsizetype kPageHeaderBytes = 12;
 
 std::uint32_t u32At(const QByteArray& bytes, qsizetype offset)
