@@ -376,6 +376,7 @@ void ConversionWorker::finishPage(const PageDone& done)
             result.damagedPages += pages;
         ++m_summary.files[file].imagesWritten;
         ++m_summary.imagesWritten;
+        emit imageWritten(done.task.outputPath);
         settleFile(file);
     } else {
         // An error skips the rest of its file.
