@@ -104,6 +104,18 @@ PageArray PageSelection::rangesFor(int pageCount) const
     return m_ranges;
 }
 
+bool PageSelection::fitsPageCount(int pageCount) const
+{
+    if (m_allPages)
+        return true;
+    if (!m_valid || m_ranges.isEmpty())
+        return false;
+    if (pageCount <= 0)
+        return true;
+    return std::any_of(m_ranges.cbegin(), m_ranges.cend(),
+                       [pageCount](const PageRange& range) { return std::min(range[0], range[1]) <= pageCount; });
+}
+
 QVector<int> PageSelection::pagesFor(int pageCount) const
 {
     QVector<int> pages;

@@ -47,6 +47,10 @@ public:
     // The ranges a file of `pageCount` pages is converted with: every page is 1..pageCount. An
     // invalid text never reaches a conversion; should it, the whole file is taken.
     PageArray rangesFor(int pageCount) const;
+    // Whether the selection can convert a file of `pageCount` pages: every page, or a valid, non-empty
+    // list with an item that starts within 1..pageCount (an item running past the end still converts
+    // the pages the file has). An unknown count (0 or less) takes any valid list.
+    bool fitsPageCount(int pageCount) const;
     // The pages 1..pageCount this selection takes, ascending, each once; none for an invalid text.
     QVector<int> pagesFor(int pageCount) const;
 
