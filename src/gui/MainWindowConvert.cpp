@@ -9,6 +9,8 @@
 #include "FontCheck.h"
 #include "MainWindow.h"
 #include "OutputBases.h"
+#include "PageCounter.h"
+#include "PdfListModel.h"
 #include "ProgressDialog.h"
 #include "ui_MainWindow.h"
 
@@ -37,59 +39,73 @@ constexpr int kCloseGraceMs = 30000;
 
 void MainWindow::convert()
 {
-    if (isConverting())
+    if (isBusy())
         return;
-    if (m_listModel->isEmpty()) {
+    const PdfListModel* model = ui->fileListPanel->model();
+    if (model->isEmpty()) {
         showMessage(tr("The file list is empty. Please add PDF files first."), MessageType::Information,
                     QMessageBox::Ok);
         return;
     }
-    if (!checkDestination())
+    if (!checkDestination() || !checkPages())
         return;
-    checkPageSelection();
-    if (!pageSelectionsAreValid()) {
-        showMessage(tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7."),
-                    MessageType::Warning, QMessageBox::Ok);
-        return;
-    }
-    QList<int> noPage;
-    for (int i = 0; i < m_listModel->count(); ++i) {
-        if (!fitsFile(m_listModel->entry(i).pages, m_listModel->entry(i).pageCount))
-            noPage << i;
-    }
-    if (!noPage.isEmpty()) {
-        showMessage(noPageText(noPage), MessageType::Warning, QMessageBox::Ok);
+    const OutputOptionsPanel::Problem problem = ui->outputOptionsPanel->firstProblem();
+    if (!problem.text.isEmpty()) {
+        showMessage(problem.text, MessageType::Warning, QMessageBox::Ok);
+        if (problem.field)
+            problem.field->setFocus();
         return;
     }
-    if (!checkOutputOptions())
-        return;
 
     setControlsEnabled(false);
-    if (!m_progressDialog)
-        m_progressDialog = new ProgressDialog(this);
-    m_progressDialog->progressBar()->setValue(0);
-    m_progressDialog->show();
-    buildJob();
+    m_job = buildJob();
     if (!m_conversion) {
         m_conversion = new ConversionController(this);
-        connect(m_conversion, &ConversionController::progress, m_progressDialog,
-                &ProgressDialog::setProgress);
+        m_conversion->setObjectName(QStringLiteral("conversion"));
+        connect(m_conversion, &ConversionController::progress, m_progressDialog, &ProgressDialog::setProgress);
         connect(m_conversion, &ConversionController::existingImage, this, &MainWindow::askExistingImage);
         connect(m_conversion, &ConversionController::finished, this, &MainWindow::conversionFinished);
         // The stop question holds the run; a confirmed stop ends it before its next page.
-        connect(m_progressDialog, &ProgressDialog::pauseRequested, m_conversion,
-                &ConversionController::pause);
-        connect(m_progressDialog, &ProgressDialog::resumeRequested, m_conversion,
-                &ConversionController::resume);
-        connect(m_progressDialog, &ProgressDialog::cancelRequested, m_conversion,
-                &ConversionController::stop);
+        connect(m_progressDialog, &ProgressDialog::pauseRequested, m_conversion, &ConversionController::pause);
+        connect(m_progressDialog, &ProgressDialog::resumeRequested, m_conversion, &ConversionController::resume);
+        connect(m_progressDialog, &ProgressDialog::cancelRequested, m_conversion, &ConversionController::stop);
     }
     m_closingDuringRun = false;
     m_progressDialog->prepare(::pagesToRender(m_job), tr("Converting..."), true);
     m_progressDialog->show();
     m_conversion->start(m_job);
-    addRecentDestination();
-    m_lastDestination = ui->destinationCombo->currentText();
+    ui->actionStop->setEnabled(true);
+    ui->destinationPanel->addRecentFolder();
+    m_lastDestination = ui->destinationPanel->text();
+}
+
+bool MainWindow::checkPages()
+{
+    // An empty page field and every row typed empty take the default list.
+    PdfListModel* model = ui->fileListPanel->model();
+    if (!ui->pageSelectionPanel->isAllPages() && ui->pageSelectionPanel->text().isEmpty())
+        ui->pageSelectionPanel->setText(kDefaultPagesText);
+    for (int i = 0; i < model->count(); ++i) {
+        const PageSelection& pages = model->entry(i).pages;
+        if (!pages.isAllPages() && pages.text().isEmpty())
+            model->setPages(i, PageSelection::parse(kDefaultPagesText));
+    }
+    const QList<PdfListEntry>& all = model->entries();
+    if (!std::all_of(all.cbegin(), all.cend(), [](const PdfListEntry& e) { return e.pages.isValid(); })) {
+        showMessage(tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7."),
+                    MessageType::Warning, QMessageBox::Ok);
+        return false;
+    }
+    QList<int> noPage;
+    for (int i = 0; i < model->count(); ++i) {
+        if (!all.at(i).pages.fitsPageCount(all.at(i).pageCount))
+            noPage << i;
+    }
+    if (!noPage.isEmpty()) {
+        showMessage(noPageText(noPage), MessageType::Warning, QMessageBox::Ok);
+        return false;
+    }
+    return true;
 }
 
 bool MainWindow::isConverting() const
@@ -123,24 +139,11 @@ void MainWindow::stopConversionForClose()
         m_conversion->abortAndWait(); // a page that never ends must not keep the window
 }
 
-QString MainWindow::destinationFolder() const
-{
-    // The folder check ignores blanks around the name, so the images must go to the same folder.
-    QString folder = ui->destinationCombo->currentText();
-    qsizetype first = 0;
-    qsizetype last = folder.size();
-    while (first < last && folder.at(first).unicode() <= 0x20)
-        ++first;
-    while (last > first && folder.at(last - 1).unicode() <= 0x20)
-        --last;
-    return folder.mid(first, last - first);
-}
-
 bool MainWindow::checkDestination()
 {
-    if (ui->sameFolderCheckBox->isChecked())
+    if (ui->destinationPanel->sameFolder())
         return true;
-    const QString folder = destinationFolder();
+    const QString folder = ui->destinationPanel->folder();
     switch (checkFolderWritable(folder)) {
     case FolderWritable:
         return true;
@@ -174,36 +177,32 @@ bool MainWindow::checkDestination()
     return true;
 }
 
-void MainWindow::buildJob()
+ConversionJob MainWindow::buildJob()
 {
+    const OutputOptions options = ui->outputOptionsPanel->options();
+    const PdfListModel* model = ui->fileListPanel->model();
     ConversionJob job;
-    job.requestedFiles = m_listModel->count();
-    job.format = formatExtension();
-    job.quality = QString::number(ui->qualitySpinBox->value());
-    // With Size chosen the resolution is unused; a half-typed one must not reach the job all the same.
-    job.dpi = ui->resolutionEdit->hasAcceptableInput() ? ui->resolutionEdit->text() : QStringLiteral("300");
-    job.antialias = ui->smoothCheckBox->isChecked();
-    job.grayscale = ui->grayCheckBox->isChecked();
-    job.transparentBackground = ui->transparentCheckBox->isChecked() && job.format == QLatin1String("png");
-    if (ui->sizeRadio->isChecked()) {
-        job.widthPx = ui->widthSpinBox->value();
-        job.heightPx = ui->heightSpinBox->value();
+    job.requestedFiles = model->count();
+    job.format = options.format;
+    job.quality = QString::number(options.quality);
+    job.dpi = QString::number(options.dpi);
+    job.antialias = options.antialias;
+    job.grayscale = options.grayscale;
+    job.transparentBackground = options.transparentBackground && options.transparencyApplies();
+    if (options.sizeInPixels) {
+        job.widthPx = options.widthPx;
+        job.heightPx = options.heightPx;
     }
-    job.namePattern = ui->namePatternEdit->text();
+    job.namePattern = options.namePattern;
+    job.pageTimeoutSeconds = options.pageTimeoutSeconds;
     job.checkFonts = true;
     job.jobs = m_renderJobs;
-    job.pageTimeoutSeconds = m_pageTimeoutSeconds;
 
     bool warnMissing = true;
-    for (int i = 0; i < m_listModel->count(); ++i) {
-        QCoreApplication::processEvents();
-        if (i >= m_listModel->count())
-            break;
-        const PdfListEntry& node = m_listModel->entry(i);
-        const QString path = node.path;
-        if (QFileInfo(path).isFile()) {
-            job.pdfPaths << path;
-            job.passwords << m_pageCounter->passwordFor(path);
+    for (const PdfListEntry& node : model->entries()) {
+        if (QFileInfo(node.path).isFile()) {
+            job.pdfPaths << node.path;
+            job.passwords << m_pageCounter->passwordFor(node.path);
             job.pageSelections << node.pages.rangesFor(node.pageCount);
             job.pageCounts << node.pageCount;
         } else if (warnMissing) {
@@ -214,14 +213,9 @@ void MainWindow::buildJob()
         }
     }
     // Same-named files of one run get distinct bases, so none writes over another's images.
-    job.outputBases =
-        outputBasesFor(job.pdfPaths, ui->sameFolderCheckBox->isChecked() ? QString() : destinationFolder());
-    m_job = job;
-}
-
-QString MainWindow::outputBaseFor(const QString& pdfPath) const
-{
-    return ::outputBaseFor(pdfPath, ui->sameFolderCheckBox->isChecked() ? QString() : destinationFolder());
+    job.outputBases = outputBasesFor(job.pdfPaths,
+                                     ui->destinationPanel->sameFolder() ? QString() : ui->destinationPanel->folder());
+    return job;
 }
 
 void MainWindow::askExistingImage(const QString& outputPath)
@@ -240,15 +234,16 @@ void MainWindow::askExistingImage(const QString& outputPath)
 
 void MainWindow::conversionFinished(const ConversionSummary& summary)
 {
-    m_lastRun = summary;
     m_endingRun = true;
+    ui->actionStop->setEnabled(false);
     if (m_progressDialog)
         m_progressDialog->hide();
+    announceEnd(summary);
     // Every run that ends here reports what it did; closing the window ends without a report.
     if (!m_closingDuringRun)
         reportCompletion(summary);
-    setControlsEnabled(true);
     m_endingRun = false;
+    setControlsEnabled(true);
 }
 
 void MainWindow::reportCompletion(const ConversionSummary& summary)
@@ -277,14 +272,22 @@ void MainWindow::reportCompletion(const ConversionSummary& summary)
     dlg->prepare(text);
     dlg->setFailures(failures);
     dlg->setFontWarnings(fontWarnings);
-    if (ui->sameFolderCheckBox->isChecked())
+    if (ui->destinationPanel->sameFolder())
         dlg->useSingleButton();
     const int result = dlg->exec();
     if (!dlg)
         return;
     if (result == QDialog::Accepted)
-        openDestination();
+        ui->destinationPanel->openFolder();
     m_showCompletion = dlg->showNextTime();
     ui->actionShowCompletion->setChecked(m_showCompletion);
     delete dlg;
+}
+
+void MainWindow::announceEnd(const ConversionSummary& summary)
+{
+    Q_UNUSED(summary)
+    // A run that ends while the user works elsewhere asks for attention.
+    if (!isActiveWindow())
+        QApplication::alert(this);
 }

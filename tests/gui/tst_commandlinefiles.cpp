@@ -3,6 +3,7 @@
 
 #include "AppInfo.h"
 #include "AddFilesTestSupport.h"
+#include "WindowParts.h"
 #include "DesktopIntegration.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
@@ -28,6 +29,27 @@
 
 using namespace addtest;
 
+// Holds the add on its password question until `release` is set, then cancels.
+class HeldPrompt : public PasswordPrompt
+{
+public:
+    explicit HeldPrompt(bool& release) : m_release(release)
+    {
+    }
+    bool ask(const QString&, const QString&, QString&) override
+    {
+        asking = true;
+        for (int waited = 0; !m_release && waited < 30000; waited += 20)
+            QTest::qWait(20);
+        asking = false;
+        return false;
+    }
+    bool asking = false;
+
+private:
+    bool& m_release;
+};
+
 class tst_commandlinefiles : public QObject
 {
     Q_OBJECT
@@ -47,7 +69,7 @@ private slots:
         m_form = new MainWindow(nullptr, QStringLiteral(ORVANE_BIN_DIR));
         m_form->show();
         m_prompt.asked = 0;
-        m_form->pageCounter()->setPasswordPrompt(&m_prompt);
+        wparts::pageCounter(m_form)->setPasswordPrompt(&m_prompt);
     }
 
     void cleanup()
@@ -79,10 +101,12 @@ private slots:
         QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), tree + QStringLiteral("/kaputt.pdf")));
 
         auto rows = catchReport(this);
+        QSignalSpy ended(m_form, &MainWindow::filesAdded);
         m_form->addCommandLinePaths({plain, tree, missing, plain, locked});
+        QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, 20000);
 
         QCOMPARE(listedPaths(), (QStringList{plain, nested}));
-        QCOMPARE(m_form->entries().at(1).pageCount, 2);
+        QCOMPARE(wparts::entries(m_form).at(1).pageCount, 2);
         QCOMPARE(m_prompt.asked, 1);
         // Files first (in the given order), then what the folder search found.
         const ReportRows expected = {{plain, "Existing PDF"},
@@ -90,8 +114,8 @@ private slots:
                                      {tree + QStringLiteral("/kaputt.pdf"), "Invalid PDF"},
                                      {locked, "Invalid password"}};
         QCOMPARE(*rows, expected);
-        QVERIFY(!m_form->progressDialog()->isVisible());
-        QVERIFY(!m_form->isAdding());
+        QVERIFY(!wparts::progressDialog(m_form)->isVisible());
+        QVERIFY(!wparts::isAdding(m_form));
     }
 
     void laterStartWaitsWhileWindowIsBusy_data()
@@ -114,12 +138,17 @@ private slots:
         QTRY_COMPARE(listedPaths(), QStringList{first});
 
         QDialog dialog(m_form);
+        // An add that waits on a password question until released.
+        bool release = false;
+        HeldPrompt held(release);
         if (busy == QLatin1String("dialog")) {
             dialog.setWindowModality(Qt::ApplicationModal);
             dialog.show();
             QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
         } else {
-            m_form->setAdding(true);
+            wparts::pageCounter(m_form)->setPasswordPrompt(&held);
+            m_form->addCommandLinePaths({corpus("libreoffice-writer-password.pdf")});
+            QTRY_VERIFY(held.asking);
         }
 
         // The second start, as its own client: it returns once the window has the paths.
@@ -136,7 +165,7 @@ private slots:
         QCOMPARE(listedPaths(), QStringList{first});
 
         dialog.close();
-        m_form->setAdding(false);
+        release = true;
         QTRY_COMPARE(listedPaths(), (QStringList{first, later}));
     }
 

@@ -3,6 +3,7 @@
 // the completion count tells.
 
 #include "ConvertTestSupport.h"
+#include "Settings.h"
 
 #include <QImage>
 #include <QProcess>
@@ -88,7 +89,7 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("The file list is empty. Please add PDF files first."));
         QCOMPARE(boxes[0].type, MessageType::Information);
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(!w.Form->isConverting());
+        QVERIFY(!wparts::isConverting(w.Form.get()));
         QVERIFY(w.Child<QWidget>("destinationGroup")->isEnabled());
     }
 
@@ -167,7 +168,7 @@ private slots:
             QCOMPARE(boxes[i].type, types[i]);
             QCOMPARE(int(boxes[i].buttons), buttons[i]);
         }
-        QVERIFY(!w.Form->isConverting());
+        QVERIFY(!wparts::isConverting(w.Form.get()));
         QVERIFY(!w.Progress() || !w.Progress()->isVisible());
         QVERIFY(w.Child<QWidget>("destinationGroup")->isEnabled());
         if (kind == "missing")
@@ -211,7 +212,9 @@ private slots:
         QCOMPARE(driver.CompletedNoCaptions, QStringList{QStringLiteral("OK")});
         // The list of recent folders is left alone; the destination text is still recorded.
         QCOMPARE(w.Child<QComboBox>("destinationCombo")->count(), 0);
-        QCOMPARE(w.Form->lastDestination(), QString());
+        w.Form->close();
+        QCOMPARE(SettingsStore(SettingsStore::settingsFile(SettingsStore::defaultFolder())).load().lastDestination,
+                 QString());
     }
 
     void invalidSelectionBlocksTheRun()
@@ -229,7 +232,7 @@ private slots:
                  QStringLiteral(
                      "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7."));
         QCOMPARE(boxes[0].type, MessageType::Warning);
-        QVERIFY(!w.Form->isConverting());
+        QVERIFY(!wparts::isConverting(w.Form.get()));
         QVERIFY(Images(Tmp()).isEmpty());
     }
 
@@ -251,7 +254,7 @@ private slots:
         w.add(a);
         w.add(b);
         w.add(c);
-        QCOMPARE(w.Form->entries().size(), 3);
+        QCOMPARE(wparts::entries(w.Form.get()).size(), 3);
         QVERIFY(QFile::remove(b));
         QVERIFY(QFile::remove(c));
         w.SetOutput(2, 18, Tmp("out"));
@@ -270,7 +273,7 @@ private slots:
             QCOMPARE(box.type, MessageType::Warning);
             QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         }
-        QCOMPARE(w.Form->job().pdfPaths, QStringList{a});
+        QCOMPARE(wparts::lastJob(w.Form.get())->pdfPaths, QStringList{a});
         QCOMPARE(Images(Tmp("out")), QStringList{kMinimal + "_1.png"});
         QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 3)});
     }

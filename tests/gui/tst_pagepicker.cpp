@@ -3,6 +3,7 @@
 
 #include "LanguageManager.h"
 #include "MainWindow.h"
+#include "WindowParts.h"
 #include "MessageBox.h"
 #include "OpenFileDialog.h"
 #include "PageGridView.h"
@@ -59,7 +60,7 @@ private:
     {
         OpenFileDialog::setNextFileNames({path});
         child<QAction>(w.get(), "actionAddFiles")->trigger();
-        fileList()->selectRow(w->listModel()->count() - 1);
+        fileList()->selectRow(wparts::listModel(w.get())->count() - 1);
     }
     // The open picker, once it is on screen.
     PagePickerDialog* picker() const
@@ -114,7 +115,7 @@ private slots:
         m_prompt.answers.clear();
         m_prompt.asked = 0;
         w = std::make_unique<MainWindow>(nullptr, kBin);
-        w->pageCounter()->setPasswordPrompt(&m_prompt);
+        wparts::pageCounter(w.get())->setPasswordPrompt(&m_prompt);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(child<QRadioButton>(w.get(), "somePagesRadio")->isChecked());
         QVERIFY(pageField()->isEnabled());
         QCOMPARE(pageField()->text(), QStringLiteral("2-5, 7"));
-        QCOMPARE(w->entries().at(0).pages.text(), QStringLiteral("2-5, 7"));
+        QCOMPARE(wparts::entries(w.get()).at(0).pages.text(), QStringLiteral("2-5, 7"));
         QCOMPARE(fileList()->model()->index(0, 3).data().toString(), QStringLiteral("2-5, 7"));
     }
 
@@ -198,7 +199,7 @@ private slots:
         clickPage(1);
         close("cancelButton");
         QCOMPARE(pageField()->text(), QStringLiteral("9, 3, 5-6"));
-        QCOMPARE(w->entries().at(0).pages.text(), QStringLiteral("9, 3, 5-6"));
+        QCOMPARE(wparts::entries(w.get()).at(0).pages.text(), QStringLiteral("9, 3, 5-6"));
 
         // The row's menu opens it too; every page chosen is "All Pages".
         auto* menuItem = child<QAction>(w.get(), "listMenuPickPages");
@@ -211,12 +212,12 @@ private slots:
         close("okButton");
         QVERIFY(child<QRadioButton>(w.get(), "allPagesRadio")->isChecked());
         QVERIFY(!pageField()->isEnabled());
-        QVERIFY(w->entries().at(0).pages.isAllPages());
+        QVERIFY(wparts::entries(w.get()).at(0).pages.isAllPages());
 
         openByButton();
         QCOMPARE(picker()->selectedPages().size(), 117);
         close("cancelButton");
-        QVERIFY(w->entries().at(0).pages.isAllPages());
+        QVERIFY(wparts::entries(w.get()).at(0).pages.isAllPages());
     }
 
     void choosesPagesByKeys()
@@ -285,10 +286,10 @@ private slots:
         auto* button = child<QPushButton>(w.get(), "pickPagesButton");
         QVERIFY(!button->isEnabled());
         const QString gone = m_dir.filePath(QStringLiteral("gone.pdf"));
-        w->listModel()->append(gone, 3);
+        wparts::listModel(w.get())->append(gone, 3);
         const QString notPdf = m_dir.filePath(QStringLiteral("fake.pdf"));
         testsupport::WriteFile(notPdf, "not a PDF");
-        w->listModel()->append(notPdf, 3);
+        wparts::listModel(w.get())->append(notPdf, 3);
         QVERIFY(!button->isEnabled());
 
         MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok});
@@ -302,7 +303,7 @@ private slots:
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes.at(0).text, QStringLiteral("The PDF file no longer exists."));
         QCOMPARE(boxes.at(1).text, QStringLiteral("The pages of this PDF file could not be read."));
-        QCOMPARE(w->entries().at(1).pages, PageSelection());
+        QCOMPARE(wparts::entries(w.get()).at(1).pages, PageSelection());
 
         fileList()->clearSelection();
         QVERIFY(!button->isEnabled());

@@ -3,6 +3,8 @@
 
 #include "AppInfo.h"
 #include "ConvertTestSupport.h"
+#include "DestinationPanel.h"
+#include "OutputOptionsPanel.h"
 #include "FileUtils.h"
 #include "FolderPickerDialog.h"
 #include "NamePattern.h"
@@ -303,13 +305,14 @@ private slots:
             w.Child<QLineEdit>("resolutionEdit")->setText(QStringLiteral("150"));
             w.Child<QSpinBox>("qualitySpinBox")->setValue(42);
             w.Child<QCheckBox>("smoothCheckBox")->click();
-            w.Child<QCheckBox>("grayCheckBox")->click();
+            // Transparency chosen, then gray: it no longer applies, but the choice is kept.
             w.Child<QCheckBox>("transparentCheckBox")->click();
+            w.Child<QCheckBox>("grayCheckBox")->click();
+            w.Child<QSpinBox>("pageTimeLimitSpinBox")->setValue(90);
             w.Child<QRadioButton>("sizeRadio")->click();
             w.Child<QSpinBox>("widthSpinBox")->setValue(640);
             w.Child<QLineEdit>("namePatternEdit")->setText(QStringLiteral("{name}-{page:3}"));
             w.Child<QCheckBox>("sameFolderCheckBox")->click();
-            w.Form->setAddFolderSubfolders(true);
             w.Form->findChild<QAction*>(QStringLiteral("Language_zh_CN"))->trigger();
             w.Form->close(); // as the user closes it, at its own size
         }
@@ -317,18 +320,19 @@ private slots:
         const auto restoreEnglish =
             qScopeGuard([] { LanguageManager::instance().setLanguage(QStringLiteral("en")); });
         QCOMPARE(again.size(), QSize(900, 720));
-        QCOMPARE(again.formatExtension(), QStringLiteral("png"));
+        QCOMPARE(again.findChild<OutputOptionsPanel*>()->formatExtension(), QStringLiteral("png"));
         QCOMPARE(again.findChild<QLineEdit*>("resolutionEdit")->text(), QStringLiteral("150"));
         QCOMPARE(again.findChild<QSlider*>("qualitySlider")->value(), 42);
         QVERIFY(!again.findChild<QCheckBox*>("smoothCheckBox")->isChecked());
         QVERIFY(again.findChild<QCheckBox*>("grayCheckBox")->isChecked());
         QVERIFY(again.findChild<QCheckBox*>("transparentCheckBox")->isChecked());
+        QVERIFY(!again.findChild<QCheckBox*>("transparentCheckBox")->isEnabled());
+        QCOMPARE(again.findChild<QSpinBox*>("pageTimeLimitSpinBox")->value(), 90);
         QVERIFY(again.findChild<QRadioButton*>("sizeRadio")->isChecked());
         QCOMPARE(again.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
         QCOMPARE(again.findChild<QLineEdit*>("namePatternEdit")->text(), QStringLiteral("{name}-{page:3}"));
         QVERIFY(again.findChild<QCheckBox*>("sameFolderCheckBox")->isChecked());
         QVERIFY(!again.findChild<QComboBox*>("destinationCombo")->isEnabled());
-        QVERIFY(again.addFolderSubfolders());
         QCOMPARE(LanguageManager::instance().languageCode(), QStringLiteral("zh_CN"));
     }
 
@@ -356,7 +360,7 @@ private slots:
         dir->lineEdit()->clear();
         QTest::keyClicks(dir->lineEdit(), QStringLiteral("/out/Q1"));
         QCOMPARE(dir->currentText(), QStringLiteral("/out/Q1"));
-        QCOMPARE(w.Form->destinationFolder(), QStringLiteral("/out/Q1"));
+        QCOMPARE(w.Child<DestinationPanel>("destinationPanel")->folder(), QStringLiteral("/out/Q1"));
         QCOMPARE(dir->completer()->currentCompletion(), QStringLiteral("/out/Q100"));
         dir->completer()->popup()->hide();
     }
@@ -371,8 +375,9 @@ private slots:
         w.add(Corpus(QStringLiteral("minimal-document.pdf")));
         w.SetOutput(2, 18, Tmp());
         w.Child<QCheckBox>("smoothCheckBox")->click();
-        w.Child<QCheckBox>("grayCheckBox")->click();
         w.Child<QCheckBox>("transparentCheckBox")->click();
+        w.Child<QCheckBox>("grayCheckBox")->click();
+        w.Child<QSpinBox>("pageTimeLimitSpinBox")->setValue(30);
         w.Child<QLineEdit>("namePatternEdit")->setText(QStringLiteral("{name}"));
         const auto refused = [&w](const QString& expected) {
             MessageBox::queueAnswers({QMessageBox::Ok});
@@ -380,7 +385,7 @@ private slots:
             const auto boxes = MessageBox::takeRecords();
             QCOMPARE(boxes.size(), 1);
             QVERIFY2(boxes.first().text.contains(expected), qPrintable(boxes.first().text));
-            QVERIFY(!w.Form->isConverting());
+            QVERIFY(!wparts::isConverting(w.Form.get()));
         };
         refused(NamePattern::errorText(NamePattern::Error::NoPageToken));
         w.Child<QLineEdit>("namePatternEdit")->setText(QStringLiteral("p{page:2}"));
@@ -397,15 +402,15 @@ private slots:
         driver.ExpectCompleted();
         w.Convert();
         QVERIFY(w.WaitForEnd());
-        const ConversionJob& job = w.Form->job();
+        const ConversionJob& job = *wparts::lastJob(w.Form.get());
         QVERIFY(!job.antialias);
         QVERIFY(job.grayscale);
-        QVERIFY(job.transparentBackground);
+        QVERIFY(!job.transparentBackground); // gray images carry no transparency
         QCOMPARE(job.widthPx, 0);
         QCOMPARE(job.heightPx, 100);
         QCOMPARE(job.namePattern, QStringLiteral("p{page:2}"));
         QCOMPARE(job.jobs, 0);
-        QCOMPARE(job.pageTimeoutSeconds, 0);
+        QCOMPARE(job.pageTimeoutSeconds, 30);
     }
 
     void helperCountAndTimeLimitFromTheFile()
@@ -422,10 +427,13 @@ private slots:
             driver.ExpectCompleted();
             w.Convert();
             QVERIFY(w.WaitForEnd());
-            QCOMPARE(w.Form->job().jobs, 2);
-            QCOMPARE(w.Form->job().pageTimeoutSeconds, 45);
-            QVERIFY(w.Form->job().antialias);
-            QVERIFY(!w.Form->job().transparentBackground); // PNG only
+            const ConversionJob& job = *wparts::lastJob(w.Form.get());
+            QCOMPARE(job.jobs, 2);
+            QCOMPARE(job.pageTimeoutSeconds, 45);
+            // The limit from the file shows in the window.
+            QCOMPARE(w.Child<QSpinBox>("pageTimeLimitSpinBox")->value(), 45);
+            QVERIFY(job.antialias);
+            QVERIFY(!job.transparentBackground); // PNG only
         }
         QCOMPARE(savedValue("RenderJobs/RenderJobs"), QStringLiteral("2")); // kept for the next start
     }
