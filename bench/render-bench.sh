@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
-# Renders the 117-page corpus file at 300 dpi in PNG and JPG with the engine (orvane-cli, default
-# helpers and --jobs 1), one gs call over the same pages, pdftoppm and mutool draw; prints wall
-# times, the ratios engine/peer, a one-page file against one gs call, and the peak memory of each
-# render helper.
+# Renders the 117-page corpus file at 300 dpi in PNG, JPG, TIFF, BMP and 1-bit PNG and TIFF with the
+# engine (orvane-cli, default helpers and --jobs 1), one gs call over the same pages, pdftoppm and
+# mutool draw where they have the format; prints wall times, the size of the images, the ratios
+# engine/peer, a one-page file against one gs call, the peak memory of each render helper, and
+# the peak memory of a helper on a 2400 dpi A0 page.
 #
-#   bench/render-bench.sh            (env: BUILD_DIR, PAGES=all, REPEATS=3, DPI=300, ORVANE_CORPUS_DIR)
+#   bench/render-bench.sh            (env: BUILD_DIR, PAGES=all, REPEATS=3, DPI=300, ORVANE_CORPUS_DIR,
+#                                     FORMATS="png jpg tif bmp png-mono tif-mono", BIG=1 for the A0 page)
 set -euo pipefail
 
 REPO="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -55,33 +57,72 @@ engine() {
     local fmt="$1" pdf="$2" last="$3"; shift 3
     "$CLI" --format "$fmt" --dpi "$DPI" --quality 80 --pages "1-$last" --existing overwrite --output "$WORK/out" "$@" "$pdf"
 }
-# One gs call with the same device and smoothing.
+# One gs call with the same device and smoothing. TIFF: tiff24nc, the engine's device before it
+# encoded itself (uncompressed), and tiffg4 for 1-bit.
 gs_once() {
     local fmt="$1" pdf="$2" last="$3"
-    if [ "$fmt" = png ]; then set -- -sDEVICE=png16m; else set -- -sDEVICE=jpeg -dJPEGQ=80; fi
+    case "$fmt" in
+    png) set -- -sDEVICE=png16m ;;
+    jpg) set -- -sDEVICE=jpeg -dJPEGQ=80 ;;
+    tif) set -- -sDEVICE=tiff24nc -dMaxStripSize=0 ;;
+    bmp) set -- -sDEVICE=bmp16m ;;
+    png-mono) set -- -sDEVICE=pngmono ;;
+    tif-mono) set -- -sDEVICE=tiffg4 ;;
+    esac
     gs -q -dSAFER -dBATCH -dNOPAUSE "$@" -dTextAlphaBits=4 -dGraphicsAlphaBits=4 -r"$DPI" -dFirstPage=1 \
         -dLastPage="$last" -sOutputFile="$WORK/out/gs_%d.img" "$pdf"
 }
 poppler() {
-    if [ "$1" = png ]; then set -- -png; else set -- -jpeg -jpegopt quality=80; fi
+    case "$1" in
+    png) set -- -png ;;
+    jpg) set -- -jpeg -jpegopt quality=80 ;;
+    tif) set -- -tiff -tiffcompression deflate ;;
+    png-mono) set -- -mono ;; # PBM: pdftoppm writes no 1-bit PNG
+    tif-mono) set -- -tiff -mono -tiffcompression g4 ;;
+    *) return 1 ;;
+    esac
     pdftoppm "$@" -r "$DPI" -f 1 -l "$PAGES" "$PDF" "$WORK/out/pp"
 }
-mupdf() { mutool draw -q -r "$DPI" -o "$WORK/out/mu_%d.png" "$PDF" "1-$PAGES"; }
-ratio() { [ "$2" = n/a ] && echo n/a || echo "$1 $2" | awk '{ printf "%.2f", $1 / $2 }'; }
+mupdf() {
+    case "$1" in
+    png) mutool draw -q -r "$DPI" -o "$WORK/out/mu_%d.png" "$PDF" "1-$PAGES" ;;
+    png-mono) mutool draw -q -r "$DPI" -o "$WORK/out/mu_%d.pbm" "$PDF" "1-$PAGES" ;; # PBM only
+    *) return 1 ;;
+    esac
+}
+ratio() { [ "$1" = n/a ] || [ "$2" = n/a ] && echo n/a || echo "$1 $2" | awk '{ printf "%.2f", $1 / $2 }'; }
+# Bytes of the images the last run left, in MB.
+out_mb() { du -sb "$WORK/out" | awk '{ printf "%.1f", $1 / 1e6 }'; }
+# "time size" of a tool that may not have the format.
+timed() {
+    local t
+    t=$(median_time "$@")
+    if [ -z "$(ls -A "$WORK/out")" ]; then echo "n/a n/a"; else echo "$t $(out_mb)"; fi
+}
+engine_mode() {
+    local mode="$1"; shift
+    case "$mode" in
+    png-mono) engine png "$PDF" "$PAGES" --mono "$@" ;;
+    tif-mono) engine tif "$PDF" "$PAGES" --mono "$@" ;;
+    *) engine "$mode" "$PDF" "$PAGES" "$@" ;;
+    esac
+}
 
-echo "GeoTopo-komprimiert.pdf, pages 1-$PAGES, $DPI dpi, median of $REPEATS runs, $(nproc) cores; seconds"
-printf '%-5s %-8s %-8s %-8s %-8s %-8s  %-9s %-12s %-11s %-10s\n' format engine jobs1 gs pdftoppm mutool \
-    engine/gs jobs1/gs engine/pdftoppm engine/mutool
-for fmt in png jpg; do
-    e=$(median_time engine "$fmt" "$PDF" "$PAGES")
-    e1=$(median_time engine "$fmt" "$PDF" "$PAGES" --jobs 1)
-    g=$(median_time gs_once "$fmt" "$PDF" "$PAGES")
-    p=$(median_time poppler "$fmt")
-    if [ "$fmt" = png ]; then m=$(median_time mupdf); else m="n/a"; fi
-    printf '%-5s %-8s %-8s %-8s %-8s %-8s  %-9s %-12s %-11s %-10s\n' "$fmt" "$e" "$e1" "$g" "$p" "$m" \
-        "$(ratio "$e" "$g")" "$(ratio "$e1" "$g")" "$(ratio "$e" "$p")" "$(ratio "$e" "$m")"
+echo "GeoTopo-komprimiert.pdf, pages 1-$PAGES, $DPI dpi, median of $REPEATS runs, $(nproc) cores;"
+echo "seconds and MB of images (tif: the engine's default compression; gs tiff24nc is uncompressed)"
+printf '%-9s %-14s %-14s %-14s %-14s %-14s  %-9s %-9s %-10s %-10s\n' format engine jobs1 gs pdftoppm mutool \
+    engine/gs jobs1/gs engine/pp engine/mu
+for fmt in ${FORMATS:-png jpg tif bmp png-mono tif-mono}; do
+    read -r e es <<<"$(timed engine_mode "$fmt")"
+    read -r e1 e1s <<<"$(timed engine_mode "$fmt" --jobs 1)"
+    read -r g gs_ <<<"$(timed gs_once "$fmt" "$PDF" "$PAGES")"
+    read -r p ps <<<"$(timed poppler "$fmt")"
+    read -r m ms <<<"$(timed mupdf "$fmt")"
+    printf '%-9s %-14s %-14s %-14s %-14s %-14s  %-9s %-9s %-10s %-10s\n' "$fmt" "$e/${es}MB" "$e1" \
+        "$g/${gs_}MB" "$p/${ps}MB" "$m/${ms}MB" "$(ratio "$e" "$g")" "$(ratio "$e1" "$g")" \
+        "$(ratio "$e" "$p")" "$(ratio "$e" "$m")"
 done
-echo "(mutool 1.21 writes no JPEG)"
+echo "(mutool 1.21 writes no JPEG, TIFF or BMP, and 1-bit only as PBM; pdftoppm no BMP, 1-bit only as PBM or TIFF)"
 
 echo
 e=$(median_time engine png "$ONE" 1)
@@ -108,8 +149,8 @@ while alive(parent):
         except OSError:
             continue
         fields = dict(line.split(':', 1) for line in status.splitlines() if ':' in line)
-        # The run's helpers: no other render helpers run while the benchmark does.
-        if fields.get('Name', '').strip().startswith('orvane-gs-rende'):
+        # The run's helpers only: other programs on the machine may run helpers of their own.
+        if fields.get('Name', '').strip().startswith('orvane-gs-rende') and fields.get('PPid', '').strip() == parent:
             hwm = int(fields.get('VmHWM', '0 kB').split()[0])
             peaks[pid] = max(peaks.get(pid, 0), hwm)
     time.sleep(0.1)
@@ -118,3 +159,54 @@ for pid, kb in sorted(peaks.items()):
 PY
 wait "$CLI_PID" || true
 echo "  (one A4 page at $DPI dpi in 24-bit colour is $(echo "$DPI" | awk '{ printf "%.0f", (8.27 * $1) * (11.69 * $1) * 3 / 1048576 }') MiB)"
+
+# A 2400 dpi A0 page (79,000 x 112,000 pixels) is rendered in bands: each helper's memory stays
+# bounded. 1-bit PNG keeps the file and the run short; the bands are the same for every format.
+if [ "${BIG:-1}" = 1 ]; then
+    python3 - "$WORK/a0.pdf" <<'PY'
+import sys
+content = b"0.5 w 100 100 m 2284 3270 l S 100 3270 m 2284 100 l S BT /F1 200 Tf 300 1700 Td (A0 page) Tj ET"
+objs = [b"<< /Type /Catalog /Pages 2 0 R >>",
+        b"<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        b"<< /Type /Page /Parent 2 0 R /MediaBox [0 0 2384 3370] /Contents 4 0 R /Resources << /Font << /F1 5 0 R >> >> >>",
+        b"<< /Length %d >>\nstream\n" % len(content) + content + b"\nendstream",
+        b"<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>"]
+out = b"%PDF-1.4\n"
+offsets = []
+for i, o in enumerate(objs):
+    offsets.append(len(out))
+    out += b"%d 0 obj\n" % (i + 1) + o + b"\nendobj\n"
+xref = len(out)
+out += b"xref\n0 %d\n0000000000 65535 f \n" % (len(objs) + 1)
+for off in offsets:
+    out += b"%010d 00000 n \n" % off
+out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objs) + 1, xref)
+open(sys.argv[1], "wb").write(out)
+PY
+    echo
+    echo "A0 page at 2400 dpi, 1-bit PNG: peak memory of the helper (VmHWM) and time:"
+    rm -rf "$WORK/out" && mkdir -p "$WORK/out"
+    start=$(now)
+    "$CLI" --format png --mono --dpi 2400 --output "$WORK/out" "$WORK/a0.pdf" >/dev/null 2>&1 &
+    CLI_PID=$!
+    python3 - "$CLI_PID" <<'PY'
+import os, sys, time
+parent = sys.argv[1]
+peak = 0
+while os.path.exists('/proc/%s' % parent):
+    for pid in os.listdir('/proc'):
+        if not pid.isdigit():
+            continue
+        try:
+            status = open('/proc/%s/status' % pid).read()
+        except OSError:
+            continue
+        fields = dict(line.split(':', 1) for line in status.splitlines() if ':' in line)
+        if fields.get('Name', '').strip().startswith('orvane-gs-rende') and fields.get('PPid', '').strip() == parent:
+            peak = max(peak, int(fields.get('VmHWM', '0 kB').split()[0]))
+    time.sleep(0.2)
+print('  helper peak: %.0f MiB' % (peak / 1024))
+PY
+    wait "$CLI_PID" && status=ok || status=failed
+    echo "  $status in $(echo "$start $(now)" | awk '{ printf "%.1f", $2 - $1 }') s; $(ls -l "$WORK"/out/*.png 2>/dev/null | awk '{ printf "%.1f MB", $5 / 1e6 }')"
+fi

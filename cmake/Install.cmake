@@ -1,7 +1,8 @@
 # Install layout (cmake --install <build> --prefix P):
 #
 #   P/lib/orvane/            the programs with everything they read beside themselves, as in build/bin/:
-#                            orvane, orvane-cli, orvane-gs-render, Langs/*.qm, data/, skin/
+#                            orvane, orvane-cli, orvane-gs-render, orvane-thumbnailer, Langs/*.qm,
+#                            data/, skin/
 #   P/bin/orvane, P/bin/orvane-cli
 #                            relative symbolic links into P/lib/orvane/ (the programs resolve their own
 #                            folder through /proc/self/exe, so they still find Langs/, data/ and skin/)
@@ -18,7 +19,7 @@ set(ORVANE_INSTALL_APPDIR "lib/orvane" CACHE STRING
 set(_dist "${CMAKE_SOURCE_DIR}/dist/linux")
 
 # Every program the build puts in bin/; the ones on the command line also get a link in bin/.
-set(_programs orvane orvane-cli orvane-gs-render)
+set(_programs orvane orvane-cli orvane-gs-render orvane-thumbnailer)
 set(_commands orvane orvane-cli)
 
 foreach(_program IN LISTS _programs)

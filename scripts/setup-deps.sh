@@ -8,6 +8,7 @@ PACKAGES=(
     qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
     qt6-translations-l10n libqt6svg6 qt6-image-formats-plugins
     libgs-dev libgs10 ghostscript
+    libdeflate-dev libjpeg62-turbo-dev libtiff-dev zlib1g-dev
     libpoppler-cpp-dev libpoppler-qt6-dev poppler-utils
     qpdf mupdf-tools xvfb xauth imagemagick fonts-wqy-microhei fonts-dejavu-core
     desktop-file-utils appstream parallel dpkg-dev file libfontconfig-dev

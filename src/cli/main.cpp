@@ -2,6 +2,7 @@
 
 #include "ConversionController.h"
 #include "ConversionJob.h"
+#include "ConversionWorker.h"
 #include "FileNames.h"
 #include "FileUtils.h"
 #include "FontCheck.h"
@@ -168,7 +169,7 @@ struct EngineOptions
         return {jobs, pageTimeout, noAntialias};
     }
 
-    bool apply(const QCommandLineParser& parser, ConversionJob& job, QString& error) const
+    bool apply(const QCommandLineParser& parser, ConversionOptions& job, QString& error) const
     {
         bool ok = true;
         if (parser.isSet(jobs)) {
@@ -220,6 +221,20 @@ struct ImageOptions
         QStringLiteral("transparent"),
         QCoreApplication::translate("CommandLine",
                                     "PNG only: a transparent background instead of white (colour images).")};
+    QCommandLineOption mono{
+        QStringLiteral("mono"),
+        QCoreApplication::translate("CommandLine",
+                                    "1-bit black-and-white images (png, tif: CCITT G4, bmp; not jpg).")};
+    QCommandLineOption tiffCompression{
+        QStringLiteral("tiff-compression"),
+        QCoreApplication::translate("CommandLine",
+                                    "TIFF compression: deflate (default), lzw, packbits or none (tif only)."),
+        QStringLiteral("NAME")};
+    QCommandLineOption multipage{
+        QStringLiteral("multipage"),
+        QCoreApplication::translate("CommandLine",
+                                    "One TIFF per PDF, named after it, holding its selected pages in order "
+                                    "(tif only).")};
     QCommandLineOption width{
         QStringLiteral("width"),
         QCoreApplication::translate("CommandLine",
@@ -240,7 +255,7 @@ struct ImageOptions
 
     void addTo(QCommandLineParser& parser) const
     {
-        parser.addOptions({gray, transparent, width, height, namePattern});
+        parser.addOptions({gray, transparent, mono, tiffCompression, multipage, width, height, namePattern});
     }
 };
 
@@ -264,9 +279,9 @@ std::optional<QString> ReadSide(const QCommandLineParser& parser, const QCommand
 
 // Reads the image options into `job` (whose format is set); the usage error otherwise.
 std::optional<QString> ReadImageOptions(const QCommandLineParser& parser, const ImageOptions& opts,
-                                        const QCommandLineOption& dpiOpt, ConversionJob& job)
+                                        const QCommandLineOption& dpiOpt, ConversionOptions& job)
 {
-    for (const QCommandLineOption* opt : {&opts.width, &opts.height, &opts.namePattern}) {
+    for (const QCommandLineOption* opt : {&opts.width, &opts.height, &opts.namePattern, &opts.tiffCompression}) {
         if (parser.values(*opt).size() > 1)
             return QCoreApplication::translate("CommandLine", "--%1 given more than once")
                 .arg(opt->names().constFirst());
@@ -280,11 +295,40 @@ std::optional<QString> ReadImageOptions(const QCommandLineParser& parser, const 
         return QCoreApplication::translate("CommandLine",
                                            "--gray and --transparent cannot be combined: transparent "
                                            "images are in colour");
+    const bool tif = job.format == QLatin1String("tif");
+    job.monochrome = parser.isSet(opts.mono);
+    if (job.monochrome && job.format == QLatin1String("jpg"))
+        return QCoreApplication::translate("CommandLine",
+                                           "--mono: JPEG has no 1-bit form; use --format png, tif or bmp");
+    if (job.monochrome && (job.grayscale || job.transparentBackground))
+        return QCoreApplication::translate("CommandLine",
+                                           "--mono cannot be combined with --gray or --transparent");
+    if (parser.isSet(opts.tiffCompression)) {
+        const QString compression = parser.value(opts.tiffCompression).toLower();
+        static const QStringList names = {QStringLiteral("deflate"), QStringLiteral("lzw"),
+                                          QStringLiteral("packbits"), QStringLiteral("none")};
+        if (!names.contains(compression))
+            return QCoreApplication::translate("CommandLine",
+                                               "invalid --tiff-compression \"%1\": use deflate, lzw, packbits or none")
+                .arg(parser.value(opts.tiffCompression));
+        if (!tif)
+            return QCoreApplication::translate("CommandLine", "--tiff-compression needs --format tif");
+        job.tiffCompression = compression;
+    }
+    job.multipage = parser.isSet(opts.multipage);
+    if (job.multipage && !tif)
+        return QCoreApplication::translate("CommandLine", "--multipage needs --format tif");
+    // A multi-page file is named after its PDF alone.
+    if (job.multipage && parser.isSet(opts.namePattern))
+        return QCoreApplication::translate("CommandLine",
+                                           "--name-pattern names single pages; --multipage names each file "
+                                           "after its PDF");
     if (const std::optional<QString> error = ReadSide(parser, opts.width, job.widthPx))
         return error;
     if (const std::optional<QString> error = ReadSide(parser, opts.height, job.heightPx))
         return error;
-    if ((job.widthPx > 0 || job.heightPx > 0) && parser.isSet(dpiOpt))
+    job.sizeInPixels = job.widthPx > 0 || job.heightPx > 0;
+    if (job.sizeInPixels && parser.isSet(dpiOpt))
         return QCoreApplication::translate("CommandLine",
                                            "--dpi cannot be combined with --width or --height");
     const QString pattern = parser.value(opts.namePattern);
@@ -425,8 +469,8 @@ int main(int argc, char* argv[])
         return ExitUsage;
 
     ConversionJob job;
-    job.format = format;
-    if (const std::optional<QString> error = ReadImageOptions(parser, imageOpts, dpiOpt, job))
+    job.options.format = format;
+    if (const std::optional<QString> error = ReadImageOptions(parser, imageOpts, dpiOpt, job.options))
         return UsageError(*error);
 
     // Without a given answer the question is asked on a terminal; a script's run leaves existing images.
@@ -479,10 +523,10 @@ int main(int argc, char* argv[])
         return printPageCounts(pdfs, prompt, standIns) ? ExitAllConverted : ExitSomeFailed;
     PageCounter counter(&prompt);
 
-    job.quality = QString::number(quality);
-    job.dpi = QString::number(dpi);
+    job.options.quality = quality;
+    job.options.dpi = dpi;
     job.requestedFiles = pdfs.size();
-    if (QString error; !engineOptions.apply(parser, job, error))
+    if (QString error; !engineOptions.apply(parser, job.options, error))
         return UsageError(error);
     // The files enter as the window's Add takes them: a path given twice is taken once.
     QStringList listed;
@@ -520,29 +564,39 @@ int main(int argc, char* argv[])
                          shown.constData());
             continue;
         }
-        job.pdfPaths << path;
+        job.addFile(path, counter.passwordFor(path), selection, count);
         namingPaths << standIns.namingPath(absolute);
-        job.passwords << counter.passwordFor(path);
-        job.pageSelections << selection.rangesFor(count);
-        job.pageCounts << count;
         shownNames << pdf;
     }
     // The worker looks for substituted fonts while the first pages render.
-    job.checkFonts = true;
+    job.options.checkFonts = true;
     // Same-named files into one folder get distinct names, so none writes over another's images.
-    job.outputBases = outputBasesFor(namingPaths, outputDir);
+    job.assignOutputBases(outputDir, namingPaths);
     // A repeated path is one file, not one that failed.
     job.requestedFiles -= static_cast<int>(intake.rejects().alreadyListed.size());
 
-    const int totalPages = pagesToRender(job);
+    // Every image of the run has a name of its own, known before the first page is rendered.
+    if (const std::optional<ConversionJob::NameClash> clash = job.firstNameClash()) {
+        std::fprintf(stderr, "orvane-cli: page %d of \"%s\" and page %d of \"%s\" would both be saved as \"%s\"; "
+                             "give a --name-pattern that names them apart\n",
+                     clash->firstPage, FileNames::encoded(shownNames.at(clash->firstFile)).constData(),
+                     clash->secondPage, FileNames::encoded(shownNames.at(clash->secondFile)).constData(),
+                     FileNames::encoded(clash->path).constData());
+        return ExitUsage;
+    }
+    const int totalPages = job.pageTotal();
     ConversionController conversion;
     InterruptNotifier interrupts;
     ConversionSummary summary;
+    ConversionWorker* run = conversion.prepare(std::move(job));
     QObject::connect(&interrupts, &InterruptNotifier::interrupted, &conversion, &ConversionController::stop);
-    QObject::connect(&conversion, &ConversionController::progress, [totalPages](int pagesDone) {
+    QObject::connect(run, &ConversionWorker::progress, &conversion, [totalPages](int pagesDone) {
         std::fprintf(stderr, "page %d/%d\n", pagesDone, totalPages);
     });
-    QObject::connect(&conversion, &ConversionController::existingImage, [&](const QString& path) {
+    QObject::connect(run, &ConversionWorker::existingImage, &conversion, [&](const QString& path) {
+        // A question withdrawn by a stop meanwhile is not asked any more.
+        if (!conversion.isAsking())
+            return;
         if (fixedAnswer) {
             conversion.answerExistingImage(*fixedAnswer, true);
             return;
@@ -551,7 +605,7 @@ int main(int argc, char* argv[])
         const ExistingImageAnswer answer = askExistingImageOnTerminal(path, applyToAll);
         conversion.answerExistingImage(answer, applyToAll);
     });
-    QObject::connect(&conversion, &ConversionController::finished, [&](const ConversionSummary& result) {
+    QObject::connect(run, &ConversionWorker::finished, &conversion, [&](const ConversionSummary& result) {
         summary = result;
         printFileResults(shownNames, result);
         if (result.cancelledByAnswer)
@@ -560,7 +614,7 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "Conversion stopped.\n");
         QCoreApplication::quit();
     });
-    conversion.start(job);
+    conversion.start();
     QCoreApplication::exec();
 
     std::printf("%d/%d\n", summary.convertedFiles, summary.requestedFiles);

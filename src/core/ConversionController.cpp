@@ -17,45 +17,32 @@ ConversionController::~ConversionController()
     abortAndWait();
 }
 
-bool ConversionController::start(const ConversionJob& job)
+ConversionWorker* ConversionController::prepare(ConversionJob job)
 {
     if (m_running)
-        return false;
+        return nullptr;
     releaseThread();
-    const int run = ++m_run;
-    m_worker = std::make_unique<ConversionWorker>(job);
-    ConversionWorker* worker = m_worker.get();
-    // Each report is queued to this object's thread and dropped once its run has been aborted.
+    m_worker.reset();
+    m_worker = std::make_unique<ConversionWorker>(std::move(job));
+    // Connected before any receiver of the caller's, so the run counts as over when they hear of it.
+    // A report still queued from an earlier, aborted run is told apart by its number.
     connect(
-        worker, &ConversionWorker::progress, this,
-        [this, run](int pagesDone) {
+        m_worker.get(), &ConversionWorker::finished, this,
+        [this, run = ++m_run] {
             if (run == m_run)
-                emit progress(pagesDone);
+                runFinished();
         },
         Qt::QueuedConnection);
-    connect(
-        worker, &ConversionWorker::fileFinished, this,
-        [this, run](int fileIndex, bool converted) {
-            if (run == m_run)
-                emit fileFinished(fileIndex, converted);
-        },
-        Qt::QueuedConnection);
-    connect(
-        worker, &ConversionWorker::existingImage, this,
-        [this, run](const QString& path) {
-            // A question withdrawn by a stop meanwhile is not asked any more.
-            if (run == m_run && m_worker->isAsking())
-                emit existingImage(path);
-        },
-        Qt::QueuedConnection);
-    connect(
-        worker, &ConversionWorker::finished, this,
-        [this, run](const ConversionSummary& summary) {
-            if (run == m_run)
-                workerFinished(summary);
-        },
-        Qt::QueuedConnection);
+    m_prepared = true;
+    return m_worker.get();
+}
 
+bool ConversionController::start()
+{
+    if (!m_prepared)
+        return false;
+    m_prepared = false;
+    ConversionWorker* worker = m_worker.get();
     m_thread.reset(QThread::create([worker] { worker->run(); }));
     m_thread->setObjectName(QStringLiteral("ConversionWorker"));
     m_running = true;
@@ -66,6 +53,11 @@ bool ConversionController::start(const ConversionJob& job)
 bool ConversionController::isRunning() const
 {
     return m_running;
+}
+
+bool ConversionController::isAsking() const
+{
+    return m_running && m_worker && m_worker->isAsking();
 }
 
 void ConversionController::pause()
@@ -98,8 +90,8 @@ bool ConversionController::waitForFinished(int msecs)
         return true;
     if (!m_thread->wait(msecs < 0 ? QDeadlineTimer(QDeadlineTimer::Forever) : QDeadlineTimer(msecs)))
         return false;
-    // Deliver what the worker reported up to its end, finished() last.
-    QCoreApplication::sendPostedEvents(this, QEvent::MetaCall);
+    // Deliver what the run reported up to its end, finished() last.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     m_running = false;
     return true;
 }
@@ -121,12 +113,11 @@ const ConversionJob& ConversionController::job() const
     return m_worker ? m_worker->job() : none;
 }
 
-void ConversionController::workerFinished(const ConversionSummary& summary)
+void ConversionController::runFinished()
 {
-    // The worker has emitted its last signal; its thread is ending.
+    // The run has emitted its last signal; its thread is ending.
     m_thread->wait();
     m_running = false;
-    emit finished(summary);
 }
 
 void ConversionController::releaseThread()

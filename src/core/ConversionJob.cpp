@@ -2,9 +2,11 @@
 
 #include "FileUtils.h"
 #include "NamePattern.h"
+#include "OutputBases.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QHash>
 #include <algorithm>
 #include <cstring>
 
@@ -42,19 +44,167 @@ QString parentFolder(const QString& path)
 }
 } // namespace
 
-int pagesToRender(const ConversionJob& job)
+bool ConversionOptions::operator==(const ConversionOptions& o) const
 {
-    int count = 0;
-    for (int i = 0; i < job.pageSelections.size(); ++i) {
-        const int total = i < job.pageCounts.size() ? job.pageCounts.at(i) : 0;
-        for (const PageRange& range : job.pageSelections.at(i)) {
-            const qint64 first = std::max<qint64>(1, std::min(range[0], range[1]));
-            const qint64 last = std::min<qint64>(total, std::max(range[0], range[1]));
-            if (last >= first)
-                count += static_cast<int>(last - first + 1);
+    return format == o.format && dpi == o.dpi && quality == o.quality && antialias == o.antialias &&
+           grayscale == o.grayscale && transparentBackground == o.transparentBackground &&
+           sizeInPixels == o.sizeInPixels && widthPx == o.widthPx && heightPx == o.heightPx &&
+           namePattern == o.namePattern && jobs == o.jobs && pageTimeoutSeconds == o.pageTimeoutSeconds &&
+           checkFonts == o.checkFonts && monochrome == o.monochrome && tiffCompression == o.tiffCompression &&
+           multipage == o.multipage;
+}
+
+ConversionOptions::Problem ConversionOptions::firstProblem() const
+{
+    static const QStringList formats{QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("png"),
+                                     QStringLiteral("tif")};
+    if (!formats.contains(format))
+        return Problem::Format;
+    if (!sizeInPixels && (dpi < kMinDpi || dpi > kMaxDpi))
+        return Problem::Resolution;
+    if (format == QLatin1String("jpg") && (quality < kMinQuality || quality > kMaxQuality))
+        return Problem::Quality;
+    if (sizeInPixels) {
+        if (widthPx < 0 || widthPx > kMaxOutputPixels || heightPx < 0 || heightPx > kMaxOutputPixels)
+            return Problem::Side;
+        if (widthPx == 0 && heightPx == 0)
+            return Problem::NoSide;
+    }
+    if (transparentBackground && format != QLatin1String("png"))
+        return Problem::TransparentNotPng;
+    if (transparentBackground && grayscale)
+        return Problem::TransparentGray;
+    if (monochrome && format == QLatin1String("jpg"))
+        return Problem::MonoJpeg;
+    if (monochrome && (grayscale || transparentBackground))
+        return Problem::MonoMixed;
+    static const QStringList compressions{QStringLiteral("deflate"), QStringLiteral("lzw"),
+                                          QStringLiteral("packbits"), QStringLiteral("none")};
+    if (!compressions.contains(tiffCompression))
+        return Problem::TiffCompression;
+    if (NamePattern::check(namePattern) != NamePattern::Error::None)
+        return Problem::NamePattern;
+    if (jobs < 0 || jobs > kMaxRenderJobs)
+        return Problem::Jobs;
+    if (pageTimeoutSeconds < 0 || pageTimeoutSeconds > kMaxPageTimeoutSeconds)
+        return Problem::PageTimeout;
+    return Problem::None;
+}
+
+QString ConversionOptions::problemText(Problem problem) const
+{
+    switch (problem) {
+    case Problem::None:
+        return QString();
+    case Problem::Format:
+        return QCoreApplication::translate("ConversionOptions", "The format must be JPG, BMP, PNG or TIF.");
+    case Problem::Resolution:
+        return QCoreApplication::translate("ConversionOptions", "The resolution must be a number from %1 to %2 dpi.")
+            .arg(kMinDpi)
+            .arg(kMaxDpi);
+    case Problem::Quality:
+        return QCoreApplication::translate("ConversionOptions", "The quality must be a number from %1 to %2.")
+            .arg(kMinQuality)
+            .arg(kMaxQuality);
+    case Problem::NoSide:
+    case Problem::Side:
+        return QCoreApplication::translate("ConversionOptions",
+                                           "Give a width or a height from 1 to %1 pixels, or choose Resolution.")
+            .arg(kMaxOutputPixels);
+    case Problem::TransparentNotPng:
+        return QCoreApplication::translate("ConversionOptions", "Only PNG images can have a transparent background.");
+    case Problem::TransparentGray:
+        return QCoreApplication::translate("ConversionOptions",
+                                           "Transparent images are in colour: gray and transparent cannot be combined.");
+    case Problem::MonoJpeg:
+        return QCoreApplication::translate("ConversionOptions",
+                                           "JPG images cannot be 1-bit: choose PNG, TIF or BMP for black and white.");
+    case Problem::MonoMixed:
+        return QCoreApplication::translate("ConversionOptions",
+                                           "1-bit images are black and white: they cannot be gray or transparent.");
+    case Problem::TiffCompression:
+        return QCoreApplication::translate("ConversionOptions",
+                                           "The TIFF compression must be Deflate, LZW, PackBits or none.");
+    case Problem::NamePattern: {
+        QString badToken;
+        const NamePattern::Error error = NamePattern::check(namePattern, &badToken);
+        return NamePattern::errorText(error, badToken);
+    }
+    case Problem::Jobs:
+        return QCoreApplication::translate("ConversionOptions", "Pages rendered at once must be from 0 (one per processor core) to %1.")
+            .arg(kMaxRenderJobs);
+    case Problem::PageTimeout:
+        return QCoreApplication::translate("ConversionOptions", "The time limit of a page must be from 0 (no limit) to %1 seconds.")
+            .arg(kMaxPageTimeoutSeconds);
+    }
+    return QString();
+}
+
+void ConversionJob::addFile(const QString& path, const QString& password, const PageSelection& selection,
+                            int pageCount)
+{
+    ConversionFile file;
+    file.path = path;
+    file.password = password;
+    file.pageCount = pageCount;
+    file.pages = selection.pagesFor(pageCount);
+    files.append(std::move(file));
+}
+
+void ConversionJob::assignOutputBases(const QString& destinationFolder, const QStringList& namingPaths)
+{
+    QStringList names = namingPaths;
+    if (names.isEmpty()) {
+        for (const ConversionFile& file : std::as_const(files))
+            names << file.path;
+    }
+    const QStringList bases = outputBasesFor(names, destinationFolder);
+    for (qsizetype i = 0; i < files.size(); ++i)
+        files[i].outputBase = bases.value(i);
+}
+
+int ConversionJob::pageTotal() const
+{
+    int total = 0;
+    for (const ConversionFile& file : files)
+        total += static_cast<int>(file.pages.size());
+    return total;
+}
+
+QString ConversionJob::outputPath(int file, int page) const
+{
+    if (options.multipageTiff())
+        return files.at(file).outputBase + QStringLiteral(".tif");
+    return outputPathForPage(files.at(file).outputBase, page, options.format, options.namePattern);
+}
+
+std::optional<ConversionJob::NameClash> ConversionJob::firstNameClash() const
+{
+    // Where each name was first given: file and page.
+    QHash<QString, std::pair<int, int>> owners;
+    for (int f = 0; f < files.size(); ++f) {
+        // A multi-page TIFF is one image of its file.
+        const QVector<int>& pages = files.at(f).pages;
+        for (const int page : options.multipageTiff() ? pages.mid(0, 1) : pages) {
+            const QString path = outputPath(f, page);
+            const auto it = owners.constFind(path);
+            if (it != owners.constEnd())
+                return NameClash{it->first, it->second, f, page, path};
+            owners.insert(path, {f, page});
         }
     }
-    return count;
+    return std::nullopt;
+}
+
+QString ConversionJob::nameClashText(const NameClash& clash) const
+{
+    return QCoreApplication::translate("ConversionJob",
+                                       "Page %1 of %2 and page %3 of %4 would both be saved as %5. Change the "
+                                       "name pattern so that every image gets a name of its own.")
+        .arg(clash.firstPage)
+        .arg(files.value(clash.firstFile).path)
+        .arg(clash.secondPage)
+        .arg(files.value(clash.secondFile).path, clash.path);
 }
 
 QString outputBaseFor(const QString& pdfPath, const QString& destinationFolder)
@@ -71,13 +221,13 @@ QString outputPathForPage(const QString& outputBase, int page, const QString& fo
            QLatin1Char('.') + format;
 }
 
-QString freeFileName(const QString& fileName, const QString& ext)
+QString freeFileName(const QString& fileName, const QString& ext, const QSet<QString>& reserved)
 {
     // Runs on the worker thread: file system and text only.
     const QString base = fileName.left(fileName.lastIndexOf(kSeparator) + 1) + baseName(fileName);
     // A dangling link is a taken name too: the image must never be written through it.
     QString candidate = base + ext;
-    for (int counter = 1; entryExists(candidate); ++counter)
+    for (int counter = 1; reserved.contains(candidate) || entryExists(candidate); ++counter)
         candidate = base + QLatin1Char('_') + QString::number(counter) + ext;
     return candidate;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include "NamePattern.h"
 #include "PageSelection.h"
 
 #include <QMetaType>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <optional>
 
 // What to do with an image that exists already under the name a page is about to get.
 enum class ExistingImageAnswer {
@@ -22,30 +25,118 @@ constexpr int kMaxDpi = 2400;
 constexpr int kMinQuality = 1;
 constexpr int kMaxQuality = 100;
 
+// Run-wide options: what every image of a run looks like and how the run goes. A value type, so a
+// settings panel can take one and give one back.
+struct ConversionOptions
+{
+    QString format = QStringLiteral("jpg"); // "jpg", "bmp", "png" or "tif": the device and the extension
+    int dpi = 300;                          // kMinDpi..kMaxDpi; unused with sizeInPixels
+    int quality = 80;                       // JPEG quality, kMinQuality..kMaxQuality
+    bool antialias = true;                  // smooth text and line art; false gives exact vectors
+    bool grayscale = false;                 // gray images instead of colour
+    bool transparentBackground = false;     // PNG only: no white behind the page
+    bool sizeInPixels = false;              // fit each page into widthPx x heightPx instead of dpi
+    int widthPx = 0;                        // 0: that side is not bounded
+    int heightPx = 0;
+    QString namePattern = NamePattern::kDefault; // image names (see NamePattern)
+    bool monochrome = false;                    // 1-bit black-and-white images (PNG, TIFF, BMP; not JPEG)
+    QString tiffCompression = QStringLiteral("deflate"); // "deflate", "lzw", "packbits" or "none"
+    bool multipage = false; // TIFF: one file per PDF, named after it, holding its selected pages in order
+    int jobs = 0;               // render helpers working at once; 0: one per processor core
+    int pageTimeoutSeconds = 0; // a page running longer fails with "timed out"; 0: no limit
+    bool checkFonts = false;    // note the fonts each file has substituted in its result
+
+    // Whether each PDF gives one multi-page TIFF.
+    bool multipageTiff() const
+    {
+        return multipage && format == QLatin1String("tif");
+    }
+
+    // Whether pages are fitted into a box in pixels (then each page gets its own resolution).
+    bool boxed() const
+    {
+        return sizeInPixels && (widthPx > 0 || heightPx > 0);
+    }
+
+    // What is wrong with a set of options; the first problem found, in the order of the enum.
+    enum class Problem {
+        None,
+        Format,           // not one of the four formats
+        Resolution,       // dpi outside kMinDpi..kMaxDpi (only when it is used)
+        Quality,          // quality outside kMinQuality..kMaxQuality (only for JPEG)
+        NoSide,           // size in pixels with neither side given
+        Side,             // a side outside 0..kMaxOutputPixels
+        TransparentNotPng, // transparency with a format other than PNG
+        TransparentGray,  // transparency and gray together (transparent images are in colour)
+        MonoJpeg,         // 1-bit with JPEG, which has no such form
+        MonoMixed,        // 1-bit together with gray or transparency
+        TiffCompression,  // not one of the four TIFF compressions
+        NamePattern,      // the name pattern fails NamePattern::check
+        Jobs,             // jobs outside 0..kMaxRenderJobs
+        PageTimeout,      // a negative time limit
+    };
+    Problem firstProblem() const;
+    // The problem in a plain sentence, translated (the window shows it; the CLI adds the option's name).
+    QString problemText(Problem problem) const;
+
+    bool operator==(const ConversionOptions& other) const;
+    bool operator!=(const ConversionOptions& other) const
+    {
+        return !(*this == other);
+    }
+};
+
+// Largest width or height in pixels the size option takes: an A4 page's width at kMaxDpi.
+constexpr int kMaxOutputPixels = 20000;
+// Bounds of the helper count and the time limit.
+constexpr int kMaxRenderJobs = 64;
+constexpr int kMaxPageTimeoutSeconds = 86400;
+
+// One PDF of a run: everything the run needs to know about it.
+struct ConversionFile
+{
+    QString path;       // full path of the PDF
+    QString password;   // empty when none
+    int pageCount = 0;  // the document's pages
+    QVector<int> pages; // the pages to convert: ascending, each once, all within 1..pageCount
+    QString outputBase; // folder + name without extension of its images (see assignOutputBases)
+};
+
 // Everything a conversion run needs, self-contained so the worker never reads the window's state.
-// The lists run in step: entry i of each belongs to the i-th PDF of the job.
+// Moved into the run, which reads it without a lock while it runs.
 struct ConversionJob
 {
-    QStringList pdfPaths;               // full path of each PDF
-    QStringList outputBases;            // folder + name without extension of its images (see outputBaseFor)
-    QStringList passwords;              // password of each PDF, empty when none
-    QVector<PageArray> pageSelections;  // selected pages of each PDF
-    QVector<int> pageCounts;            // page count of each PDF
-    QString format;                     // "jpg", "bmp", "png" or "tif"
-    QString quality;                    // JPEG quality text, unchanged
-    QString dpi;                        // resolution text, unchanged
-    bool antialias = true;              // smooth text and line art; false gives exact vectors
-    int jobs = 0;                       // render helpers working at once; 0: one per processor core
-    int pageTimeoutSeconds = 0;         // a page running longer fails with "timed out"; 0: no limit
-    bool grayscale = false;             // gray images instead of colour
-    bool transparentBackground = false; // PNG only: no white behind the page
-    int widthPx = 0;                    // > 0: fit each page into this width (with heightPx), dpi unused
-    int heightPx = 0;                   // > 0: fit each page into this height
-    QString namePattern;                // image names (see NamePattern); empty: {name}_{page}
-    bool checkFonts = false;            // note the fonts each file has substituted in its result
+    QVector<ConversionFile> files;
+    ConversionOptions options;
     // Files the user asked to convert, including those left out of the job because they had gone:
     // the total of the completion report.
     int requestedFiles = 0;
+
+    // Adds a file with the pages `selection` takes of its `pageCount` pages (PageSelection::pagesFor).
+    void addFile(const QString& path, const QString& password, const PageSelection& selection, int pageCount);
+    // Gives every file its output base in `destinationFolder` (empty: the PDF's own folder), named
+    // after `namingPaths` (one per file; empty: the files' own paths); see outputBasesFor.
+    void assignOutputBases(const QString& destinationFolder, const QStringList& namingPaths = QStringList());
+    // Pages the run is going to render: every selected page of every file, each once.
+    int pageTotal() const;
+    // Image of page `page` of file `file` under the run's name pattern and format; a multi-page TIFF
+    // is named after its PDF alone.
+    QString outputPath(int file, int page) const;
+
+    // Two pages of a run that would give their images the same name.
+    struct NameClash
+    {
+        int firstFile = -1;
+        int firstPage = 0;
+        int secondFile = -1;
+        int secondPage = 0;
+        QString path;
+    };
+    // The first two pages, in run order, whose images would get the same name; none when every
+    // image of the run has a name of its own.
+    std::optional<NameClash> firstNameClash() const;
+    // The clash in a plain sentence naming both pages and their files, translated.
+    QString nameClashText(const NameClash& clash) const;
 };
 
 // Why a file of a run gave no complete set of images.
@@ -98,10 +189,6 @@ struct ConversionSummary
 };
 Q_DECLARE_METATYPE(ConversionSummary)
 
-// Number of pages the run is going to render: every mention of a page from 1 to its file's
-// page count, reversed ranges taken in ascending order.
-int pagesToRender(const ConversionJob& job);
-
 // Output base of a PDF: `destinationFolder`, or the PDF's own folder when it is empty, then '/' and
 // the PDF's name without its extension. '/' is the only separator: a backslash belongs to the name.
 QString outputBaseFor(const QString& pdfPath, const QString& destinationFolder = QString());
@@ -112,5 +199,6 @@ QString outputPathForPage(const QString& outputBase, int page, const QString& fo
                           const QString& namePattern = QString());
 
 // First free name for an existing output file: fileName itself when free, otherwise
-// folder/base_1ext, folder/base_2ext, ... (report_3.jpg gives report_3_1.jpg).
-QString freeFileName(const QString& fileName, const QString& ext);
+// folder/base_1ext, folder/base_2ext, ... (report_3.jpg gives report_3_1.jpg). A name in `reserved`
+// (the names a run gives its own images) counts as taken.
+QString freeFileName(const QString& fileName, const QString& ext, const QSet<QString>& reserved = {});

@@ -36,6 +36,7 @@ FileFailure failureOf(const RenderResult& result)
         return FileFailure::NotOpened;
     case RenderProtocol::kOutputNotCreated:
     case RenderProtocol::kImageNotPlaced:
+    case RenderProtocol::kImageNotWritten:
         return writeFailure(result.systemError);
     case RenderProtocol::kImageIncomplete:
         return result.systemError == ENOSPC ? FileFailure::DiskFull : FileFailure::NoImage;
@@ -45,6 +46,7 @@ FileFailure failureOf(const RenderResult& result)
         return FileFailure::Stopped;
     case RenderClient::HelperCrashed:
     case RenderClient::HelperNotStarted:
+    case RenderClient::ReplyMismatch:
         return FileFailure::Crashed;
     default:
         return FileFailure::InterpreterError;
@@ -53,7 +55,8 @@ FileFailure failureOf(const RenderResult& result)
 
 } // namespace
 
-ConversionWorker::ConversionWorker(const ConversionJob& job, QObject* parent) : QObject(parent), m_job(job)
+ConversionWorker::ConversionWorker(ConversionJob job, QObject* parent)
+    : QObject(parent), m_job(std::move(job)), m_helperPath(RenderClient::defaultHelperPath())
 {
 }
 
@@ -64,8 +67,8 @@ ConversionWorker::~ConversionWorker()
 
 int ConversionWorker::helperCount() const
 {
-    if (m_job.jobs > 0)
-        return m_job.jobs;
+    if (m_job.options.jobs > 0)
+        return m_job.options.jobs;
     return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
 }
 
@@ -157,8 +160,8 @@ ExistingImageAnswer ConversionWorker::askExistingImage(const QString& path)
 void ConversionWorker::helperLoop(Helper& helper)
 {
     // The client lives on this thread: its helper process dies with the thread that started it.
-    RenderClient client;
-    const int timeoutMs = m_job.pageTimeoutSeconds > 0 ? m_job.pageTimeoutSeconds * 1000 : 0;
+    RenderClient client(m_helperPath);
+    const int timeoutMs = m_job.options.pageTimeoutSeconds > 0 ? m_job.options.pageTimeoutSeconds * 1000 : 0;
     std::unique_lock<std::mutex> lock(m_mutex);
     for (;;) {
         m_helperWake.wait(lock, [&helper] { return helper.task.has_value() || helper.quit; });
@@ -166,7 +169,19 @@ void ConversionWorker::helperLoop(Helper& helper)
             break;
         const PageTask task = *helper.task;
         lock.unlock();
-        const RenderResult result = client.render(task.request, &helper.cancel, timeoutMs);
+        // The job does not change while the run lasts: every thread reads it without a lock.
+        const ConversionFile& file = m_job.files.at(task.file);
+        RenderRequest request;
+        request.pdfPath = file.path;
+        request.password = file.password;
+        request.page = task.page;
+        request.morePages = task.morePages;
+        request.resolution = task.resolution;
+        request.moreResolutions = task.moreResolutions;
+        request.outputPath = task.outputPath;
+        request.replace = task.replace;
+        request.image = m_image;
+        const RenderResult result = client.render(request, &helper.cancel, timeoutMs);
         lock.lock();
         helper.task.reset();
         m_done.push_back({task, result});
@@ -212,52 +227,51 @@ void ConversionWorker::planPages()
 {
     m_tasks.clear();
     m_nextTask = 0;
-    m_files.assign(static_cast<std::size_t>(m_job.pdfPaths.size()), FileState());
+    m_files.assign(static_cast<std::size_t>(m_job.files.size()), FileState());
     m_namesInFlight.clear();
+    m_plannedNames.clear();
+    m_writtenNames.clear();
     m_summary = ConversionSummary();
     m_summary.requestedFiles = m_job.requestedFiles;
-    m_summary.files.resize(m_job.pdfPaths.size());
+    m_summary.files.resize(m_job.files.size());
     m_pagesDone = 0;
     m_nextFileToReport = 0;
 
-    const QStringList deviceArgs = deviceArguments(m_job);
-    const double resolution = m_job.dpi.toDouble();
+    const ConversionOptions& options = m_job.options;
+    m_image = imageEncodingFor(options);
+    // A multi-page TIFF is one image per file: its pages go to one helper, in order.
+    const bool multipage = options.multipageTiff();
     // In a size in pixels each page gets the resolution that fits it into the box.
-    const bool boxed = m_job.widthPx > 0 || m_job.heightPx > 0;
-    for (int i = 0; i < m_job.pdfPaths.size(); ++i) {
+    const bool boxed = options.boxed();
+    for (int i = 0; i < m_job.files.size(); ++i) {
+        const ConversionFile& file = m_job.files.at(i);
         // A format without a device renders nothing.
-        const qint64 total = deviceArgs.isEmpty() ? 0 : m_job.pageCounts.value(i);
-        if (i >= m_job.pageSelections.size())
-            m_job.pageSelections.resize(i + 1);
+        const QVector<int> pages = m_image.isValid() ? file.pages : QVector<int>();
         const QVector<QSizeF> sizes =
-            boxed ? OutputSize::pageSizesPoints(m_job.pdfPaths.at(i), m_job.passwords.value(i))
-                  : QVector<QSizeF>();
-        for (PageRange& range : m_job.pageSelections[i]) {
-            if (range[1] < range[0])
-                std::swap(range[0], range[1]);
-            // Pages outside 1..total are passed over.
-            const qint64 last = std::min<qint64>(range[1], total);
-            for (qint64 p = std::max<qint64>(range[0], 1); p <= last; ++p) {
-                PageTask task;
-                task.file = i;
-                task.request.pdfPath = m_job.pdfPaths.at(i);
-                task.request.password = m_job.passwords.value(i);
-                task.request.page = static_cast<int>(p);
-                task.request.resolution = resolution;
-                if (boxed) {
-                    const QSizeF size = sizes.value(static_cast<int>(p) - 1);
-                    // Below 1 dpi the interpreter draws nothing: a box too small for its page gets that.
-                    task.request.resolution =
-                        std::max(1.0, OutputSize::resolutionForBox(size.width(), size.height(), m_job.widthPx,
-                                                                   m_job.heightPx));
-                }
-                task.request.deviceArgs = deviceArgs;
-                m_tasks.push_back(std::move(task));
-                ++m_files[i].pending;
+            boxed && !pages.isEmpty() ? OutputSize::pageSizesPoints(file.path, file.password) : QVector<QSizeF>();
+        for (const int page : pages) {
+            PageTask task;
+            task.file = i;
+            task.page = page;
+            task.resolution = options.dpi;
+            if (boxed) {
+                const QSizeF size = sizes.value(page - 1);
+                // Below 1 dpi the interpreter draws nothing: a box too small for its page gets that.
+                task.resolution = std::max(
+                    1.0, OutputSize::resolutionForBox(size.width(), size.height(), options.widthPx, options.heightPx));
             }
+            if (multipage && page != pages.first()) {
+                m_tasks.back().morePages.push_back(page);
+                m_tasks.back().moreResolutions.push_back(task.resolution);
+                continue;
+            }
+            task.outputPath = m_job.outputPath(i, page);
+            m_plannedNames.insert(task.outputPath);
+            m_tasks.push_back(std::move(task));
         }
-        m_files[i].planned = m_files[i].pending;
-        if (m_files[i].pending == 0) {
+        m_files[i].planned = m_files[i].pending = multipage ? std::min(1, static_cast<int>(pages.size()))
+                                                            : static_cast<int>(pages.size());
+        if (pages.isEmpty()) {
             m_summary.files[i].status = FileResult::Failed;
             m_summary.files[i].failure = FileFailure::NoPageInRange;
         }
@@ -275,12 +289,14 @@ void ConversionWorker::failFile(const PageDone& done)
     FileResult& result = m_summary.files[done.task.file];
     // Pages of one file may fail side by side: the lowest page's failure is the reason, whichever
     // helper reported first.
-    if (result.status == FileResult::Failed && done.task.request.page >= result.page)
+    // The helper names the failed page of a multi-page image.
+    const int page = done.result.page > 0 ? done.result.page : done.task.page;
+    if (result.status == FileResult::Failed && page >= result.page)
         return;
     const FileFailure failure = failureOf(done.result);
     result.status = FileResult::Failed;
     result.failure = failure;
-    result.page = done.task.request.page;
+    result.page = page;
     result.systemError = 0;
     result.interpreterCode = 0;
     if (done.result.code == RenderProtocol::kDocumentNotOpened)
@@ -295,28 +311,35 @@ void ConversionWorker::finishPage(const PageDone& done)
 {
     const int file = done.task.file;
     --m_files[file].inFlight;
-    m_namesInFlight.remove(done.task.request.outputPath);
+    m_namesInFlight.remove(done.task.outputPath);
     if (done.result.ok()) {
+        m_writtenNames.insert(done.task.outputPath);
         ++m_summary.files[file].imagesWritten;
         ++m_summary.imagesWritten;
+        settleFile(file);
     } else {
         // An error skips the rest of its file.
         failFile(done);
     }
-    ++m_pagesDone;
+    m_pagesDone += 1 + static_cast<int>(done.task.morePages.size());
     emit progress(m_pagesDone);
+}
+
+void ConversionWorker::settleFile(int file)
+{
+    const FileState& state = m_files[file];
+    FileResult& result = m_summary.files[file];
+    if (result.status == FileResult::NotReached && state.pending == 0 && state.inFlight == 0) {
+        result.status = FileResult::Converted;
+        ++m_summary.convertedFiles;
+    }
 }
 
 void ConversionWorker::reportFinishedFiles()
 {
     while (m_nextFileToReport < static_cast<int>(m_files.size()) && fileDone(m_nextFileToReport)) {
         const int file = m_nextFileToReport++;
-        FileResult& result = m_summary.files[file];
-        if (result.status != FileResult::Failed) {
-            result.status = FileResult::Converted;
-            ++m_summary.convertedFiles;
-        }
-        emit fileFinished(file, result.status == FileResult::Converted);
+        emit fileFinished(file, m_summary.files[file].status == FileResult::Converted);
     }
 }
 
@@ -328,7 +351,7 @@ ConversionSummary ConversionWorker::run()
         m_applyToAll = false;
     }
     planPages();
-    const QString ext = QLatin1Char('.') + m_job.format;
+    const QString ext = QLatin1Char('.') + m_job.options.format;
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_done.clear();
@@ -381,19 +404,30 @@ ConversionSummary ConversionWorker::run()
             const auto passOver = [&] {
                 --state.pending;
                 ++m_nextTask;
+                settleFile(task.file);
                 reportFinishedFiles();
             };
             if (m_summary.files[task.file].status == FileResult::Failed) {
                 passOver();
                 continue;
             }
-            QString outputPath = outputPathForPage(m_job.outputBases.value(task.file), task.request.page,
-                                                   m_job.format, m_job.namePattern);
+            QString outputPath = task.outputPath;
             if (m_namesInFlight.contains(outputPath)) {
                 waitForName = true;
                 break;
             }
             bool replace = false;
+            if (m_writtenNames.contains(outputPath)) {
+                // Two pages of one run never share a name (the front ends refuse such a job): an
+                // image this run wrote is neither asked about nor written over.
+                PageDone taken{task, {RenderProtocol::kOutputNotCreated, EEXIST}};
+                --state.pending;
+                ++state.inFlight;
+                ++m_nextTask;
+                finishPage(taken);
+                reportFinishedFiles();
+                continue;
+            }
             if (entryExists(outputPath)) {
                 const ExistingImageAnswer answer = askExistingImage(outputPath);
                 if (stopRequested())
@@ -410,12 +444,12 @@ ConversionSummary ConversionWorker::run()
                     continue;
                 }
                 if (answer == ExistingImageAnswer::Rename)
-                    outputPath = freeFileName(outputPath, ext);
+                    outputPath = freeFileName(outputPath, ext, m_plannedNames + m_writtenNames);
                 else
                     replace = true;
             }
-            task.request.outputPath = outputPath;
-            task.request.replace = replace;
+            task.outputPath = outputPath;
+            task.replace = replace;
             m_namesInFlight.insert(outputPath);
             --state.pending;
             ++state.inFlight;
@@ -426,10 +460,10 @@ ConversionSummary ConversionWorker::run()
             }
             m_helperWake.notify_all();
             // A file's fonts are looked at while its first page renders.
-            if (m_job.checkFonts && !state.fontsChecked) {
+            if (m_job.options.checkFonts && !state.fontsChecked) {
                 state.fontsChecked = true;
-                m_summary.files[task.file].substitutedFonts = FontCheck::substitutedFonts(
-                    m_job.pdfPaths.at(task.file), m_job.passwords.value(task.file));
+                const ConversionFile& file = m_job.files.at(task.file);
+                m_summary.files[task.file].substitutedFonts = FontCheck::substitutedFonts(file.path, file.password);
             }
         }
         if (m_abort.load()) {
@@ -454,15 +488,18 @@ ConversionSummary ConversionWorker::run()
         m_done.clear();
         reportFinishedFiles();
     }
-    // A file under way when the run ended early does not count.
+    // A file whose pages are all written counts, whatever became of the files before it; one under
+    // way when the run ended early does not.
     for (int i = m_nextFileToReport; i < static_cast<int>(m_files.size()); ++i) {
         FileResult& result = m_summary.files[i];
         // Written and skipped pages have both left the queue.
         const bool started = m_files[i].pending < m_files[i].planned;
-        if (result.status != FileResult::Failed && started) {
+        if (result.status == FileResult::NotReached && started) {
             result.status = FileResult::Failed;
             result.failure = FileFailure::Stopped;
         }
+        if (result.status == FileResult::Converted)
+            emit fileFinished(i, true);
     }
     m_summary.stopped = stopped;
     emit finished(m_summary);

@@ -25,11 +25,11 @@ class ConversionWorker : public QObject
     Q_OBJECT
 
 public:
-    explicit ConversionWorker(const ConversionJob& job, QObject* parent = nullptr);
+    // Takes the job over; resolves the helper's path here, before any thread of the run starts.
+    explicit ConversionWorker(ConversionJob job, QObject* parent = nullptr);
     ~ConversionWorker() override;
 
-    // Runs the whole job once. Puts reversed ranges of the job in ascending order. Emits finished()
-    // at the end unless aborted.
+    // Runs the whole job once. Emits finished() at the end unless aborted.
     ConversionSummary run();
 
     // The worker's copy of the job; read it only while run() is not running.
@@ -60,17 +60,24 @@ signals:
     // Pages finished (with or without their image) so far in this run.
     void progress(int pagesDone);
     // The job's PDF `fileIndex` is done, reported in the job's order; `converted` when every
-    // selected page within range has its image.
+    // selected page has its image. A file counts as converted once its last page is written,
+    // whatever becomes of later files.
     void fileFinished(int fileIndex, bool converted);
     // `path` exists; the worker waits for answerExistingImage().
     void existingImage(const QString& path);
     void finished(const ConversionSummary& summary);
 
 private:
+    // One page of the run; the helper takes the file's path and password from the job itself.
     struct PageTask
     {
         int file = 0;
-        RenderRequest request;
+        int page = 0;
+        double resolution = 72;
+        QVector<int> morePages; // a multi-page TIFF's further pages, in order
+        QVector<double> moreResolutions;
+        QString outputPath;
+        bool replace = false;
     };
     struct PageDone
     {
@@ -109,13 +116,17 @@ private:
     // Fails the page's file with the page's reason; of several failed pages the lowest one gives it.
     void failFile(const PageDone& done);
     void reportFinishedFiles();
+    // Counts the file as converted when all its pages are done and none failed.
+    void settleFile(int file);
     bool fileDone(int file) const;
     void endHelpers(bool cancelPages);
     Helper* idleHelper();
     // Whether a helper is rendering a page; call with m_mutex held.
     bool anyHelperBusy() const;
 
-    ConversionJob m_job;
+    const ConversionJob m_job;
+    const QString m_helperPath;
+    ImageEncoding m_image;
     std::atomic<bool> m_stop{false};
     std::atomic<bool> m_abort{false};
 
@@ -132,6 +143,8 @@ private:
     std::size_t m_nextTask = 0;
     std::vector<FileState> m_files;
     QSet<QString> m_namesInFlight;
+    QSet<QString> m_plannedNames; // every name the run gives its images
+    QSet<QString> m_writtenNames; // images this run has written
     ConversionSummary m_summary;
     int m_pagesDone = 0;
     int m_nextFileToReport = 0;

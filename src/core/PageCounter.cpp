@@ -19,15 +19,20 @@ void PageCounter::setPasswordPrompt(PasswordPrompt* prompt)
 
 namespace
 {
-// Opens the locked document with `entry` as typed, then with its normalised form when that differs.
-// Returns the form that opened it, or a null text.
+// Opens the locked document with each form of `entry` in turn (see passwordForms): UTF-8 as typed and
+// normalised (AES-256), PDFDocEncoding (RC4 and AES-128). Returns the form that opened it, as text
+// (passwordFromBytes), or a null text.
 QString openWith(PdfDocument& doc, const QString& fileName, const QString& entry)
 {
-    if (doc.open(fileName, utf8UpToNul(entry)) == 0)
-        return entry;
-    const QString normalised = normalisedPassword(entry);
-    if (doc.isOpen() && normalised != entry && doc.open(fileName, utf8UpToNul(normalised)) == 0)
-        return normalised;
+    // A password ends at its first NUL, as it does for every PDF reader.
+    const QString typed = entry.left(entry.indexOf(QChar(0)));
+    for (const QByteArray& form : passwordForms(typed)) {
+        if (doc.open(fileName, form) == 0)
+            return passwordFromBytes(form);
+        // Nothing held at all: the file went away, no other form can open it.
+        if (!doc.isOpen())
+            break;
+    }
     return QString();
 }
 } // namespace

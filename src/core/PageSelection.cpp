@@ -104,18 +104,6 @@ PageArray PageSelection::rangesFor(int pageCount) const
     return m_ranges;
 }
 
-bool PageSelection::fitsPageCount(int pageCount) const
-{
-    if (m_allPages)
-        return true;
-    if (!m_valid || m_ranges.isEmpty())
-        return false;
-    if (pageCount <= 0)
-        return true;
-    return std::any_of(m_ranges.cbegin(), m_ranges.cend(),
-                       [pageCount](const PageRange& range) { return std::min(range[0], range[1]) <= pageCount; });
-}
-
 QVector<int> PageSelection::pagesFor(int pageCount) const
 {
     QVector<int> pages;
@@ -133,6 +121,15 @@ QVector<int> PageSelection::pagesFor(int pageCount) const
             pages.append(page);
     }
     return pages;
+}
+
+bool PageSelection::namesPageOf(int pageCount) const
+{
+    if (m_allPages)
+        return true;
+    if (!m_valid || m_ranges.isEmpty())
+        return false;
+    return pageCount <= 0 || !pagesFor(pageCount).isEmpty();
 }
 
 QString PageSelection::textFor(QVector<int> pages)

@@ -47,12 +47,13 @@ public:
     // The ranges a file of `pageCount` pages is converted with: every page is 1..pageCount. An
     // invalid text never reaches a conversion; should it, the whole file is taken.
     PageArray rangesFor(int pageCount) const;
-    // Whether the selection can convert a file of `pageCount` pages: every page, or a valid, non-empty
-    // list with an item that starts within 1..pageCount (an item running past the end still converts
-    // the pages the file has). An unknown count (0 or less) takes any valid list.
-    bool fitsPageCount(int pageCount) const;
     // The pages 1..pageCount this selection takes, ascending, each once; none for an invalid text.
+    // This is what a run converts of a file: a page named twice gets one image, ranges run either way.
     QVector<int> pagesFor(int pageCount) const;
+    // Whether the selection can go to a run for a file of `pageCount` pages: every page, or a valid
+    // text that takes at least one of its pages. A count not known yet (0 or less) is not held
+    // against a valid, non-empty text.
+    bool namesPageOf(int pageCount) const;
 
     // The page-field text for a set of pages: ascending, runs collapsed ("2-7, 9, 12-14"). Pages
     // outside 1 to 9999 cannot be written and are left out; repeats count once.

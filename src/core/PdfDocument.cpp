@@ -6,6 +6,7 @@
 #include <poppler-document.h>
 #include <poppler-global.h>
 #include <string>
+#include <utility>
 
 namespace
 {
@@ -48,6 +49,127 @@ QString normalisedPassword(const QString& password)
             mapped.append(QString::fromUcs4(&c, 1));
     }
     return mapped.normalized(QString::NormalizationForm_KC);
+}
+
+namespace
+{
+// PDFDocEncoding's codes that differ from Latin-1 (PDF 1.7, Annex D): 0x18-0x1F and 0x80-0xA0.
+constexpr std::pair<char16_t, unsigned char> kPdfDocSpecial[] = {
+    {0x02D8, 0x18}, {0x02C7, 0x19}, {0x02C6, 0x1A}, {0x02D9, 0x1B}, {0x02DD, 0x1C}, {0x02DB, 0x1D},
+    {0x02DA, 0x1E}, {0x02DC, 0x1F}, {0x2022, 0x80}, {0x2020, 0x81}, {0x2021, 0x82}, {0x2026, 0x83},
+    {0x2014, 0x84}, {0x2013, 0x85}, {0x0192, 0x86}, {0x2044, 0x87}, {0x2039, 0x88}, {0x203A, 0x89},
+    {0x2212, 0x8A}, {0x2030, 0x8B}, {0x201E, 0x8C}, {0x201C, 0x8D}, {0x201D, 0x8E}, {0x2018, 0x8F},
+    {0x2019, 0x90}, {0x201A, 0x91}, {0x2122, 0x92}, {0xFB01, 0x93}, {0xFB02, 0x94}, {0x0141, 0x95},
+    {0x0152, 0x96}, {0x0160, 0x97}, {0x0178, 0x98}, {0x017D, 0x99}, {0x0131, 0x9A}, {0x0142, 0x9B},
+    {0x0153, 0x9C}, {0x0161, 0x9D}, {0x017E, 0x9E}, {0x20AC, 0xA0},
+};
+
+// The byte of `c` in PDFDocEncoding, or -1 when it has none.
+int pdfDocByte(char16_t c)
+{
+    if ((c >= 0x20 && c <= 0x7E) || c == u'\t' || c == u'\n' || c == u'\r')
+        return c;
+    if (c >= 0xA1 && c <= 0xFF && c != 0xAD)
+        return c;
+    for (const auto& [unicode, byte] : kPdfDocSpecial) {
+        if (unicode == c)
+            return byte;
+    }
+    return -1;
+}
+
+// Length of the well-formed UTF-8 sequence at `i`, or 0.
+int utf8SequenceLength(const QByteArray& bytes, qsizetype i)
+{
+    const auto at = [&bytes](qsizetype k) { return static_cast<unsigned char>(bytes.at(k)); };
+    const unsigned char lead = at(i);
+    int length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead < 0x80)
+        return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80; // no overlong form
+        high = lead == 0xED ? 0x9F : 0xBF; // no surrogate
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + length > bytes.size())
+        return 0;
+    if (at(i + 1) < low || at(i + 1) > high)
+        return 0;
+    for (int k = 2; k < length; ++k) {
+        if (at(i + k) < 0x80 || at(i + k) > 0xBF)
+            return 0;
+    }
+    return length;
+}
+} // namespace
+
+QByteArray pdfDocEncoded(const QString& password)
+{
+    QByteArray bytes;
+    bytes.reserve(password.size());
+    for (const QChar c : password) {
+        const int byte = pdfDocByte(c.unicode());
+        if (byte < 0)
+            return {};
+        bytes.append(static_cast<char>(byte));
+    }
+    return bytes;
+}
+
+QList<QByteArray> passwordForms(const QString& typed)
+{
+    QList<QByteArray> forms;
+    const auto add = [&forms](const QByteArray& form) {
+        if (!form.isEmpty() && !forms.contains(form))
+            forms.append(form);
+    };
+    add(passwordBytes(typed));
+    add(normalisedPassword(typed).toUtf8());
+    add(pdfDocEncoded(typed.normalized(QString::NormalizationForm_C)));
+    return forms;
+}
+
+QString passwordFromBytes(const QByteArray& bytes)
+{
+    QString text;
+    for (qsizetype i = 0; i < bytes.size();) {
+        const int length = utf8SequenceLength(bytes, i);
+        if (length == 0) {
+            text.append(QChar(static_cast<char16_t>(0xDC00 + static_cast<unsigned char>(bytes.at(i)))));
+            ++i;
+        } else {
+            text.append(QString::fromUtf8(bytes.constData() + i, length));
+            i += length;
+        }
+    }
+    return text;
+}
+
+QByteArray passwordBytes(const QString& password)
+{
+    QByteArray bytes;
+    for (qsizetype i = 0; i < password.size(); ++i) {
+        const char16_t c = password.at(i).unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < password.size() && password.at(i + 1).isLowSurrogate()) {
+            bytes.append(password.mid(i, 2).toUtf8());
+            ++i;
+        } else if (c >= 0xDC80 && c <= 0xDCFF) {
+            bytes.append(static_cast<char>(c - 0xDC00));
+        } else {
+            bytes.append(QString(QChar(c)).toUtf8());
+        }
+    }
+    return bytes;
 }
 
 PdfDocument::PdfDocument() = default;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <memory>
 
@@ -14,6 +15,20 @@ class document;
 // its checks for prohibited and bidirectional characters. A password typed in decomposed Unicode
 // ("u" and a combining diaeresis) so matches the composed one the document was made with.
 QString normalisedPassword(const QString& password);
+
+// The password in PDFDocEncoding, which the RC4 and AES-128 revisions take their passwords in
+// (Latin-1 for most of the characters it has); empty when a character has no code there.
+QByteArray pdfDocEncoded(const QString& password);
+
+// The byte forms in which a typed password is tried, in order and each once: as typed (UTF-8), its
+// normalised form (UTF-8), then its composed form in PDFDocEncoding when that differs.
+QList<QByteArray> passwordForms(const QString& typed);
+
+// A password travels through the program as text: bytes that are not UTF-8 (a PDFDocEncoding form)
+// are kept each as a lone surrogate U+DC80..U+DCFF, so that passwordBytes() gives them back exactly.
+QString passwordFromBytes(const QByteArray& bytes);
+// The bytes a document is opened with for a password of passwordFromBytes() or as typed.
+QByteArray passwordBytes(const QString& password);
 
 // A PDF file opened through poppler for the length of one call: what page counting needs to know
 // (does reading it need a user password, how many pages). The document is released by close() or

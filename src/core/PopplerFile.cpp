@@ -24,7 +24,7 @@ std::unique_ptr<poppler::document> openPopplerDocument(const QString& path, cons
     poppler::set_debug_error_function(ignorePopplerMessage, nullptr);
     const QByteArray file = QFile::encodeName(path);
     // As PdfDocument does: poppler overruns a buffer on passwords longer than encryption reads.
-    const QByteArray pw = password.toUtf8().left(PdfDocument::kMaxPasswordBytes);
+    const QByteArray pw = passwordBytes(password).left(PdfDocument::kMaxPasswordBytes);
     const std::string pwText(pw.constData(), static_cast<std::size_t>(pw.size()));
     std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(
         std::string(file.constData(), static_cast<std::size_t>(file.size())), pwText, pwText));

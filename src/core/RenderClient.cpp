@@ -1,6 +1,6 @@
 #include "RenderClient.h"
 
-#include "OutputSize.h"
+#include "PdfDocument.h"
 #include "RenderProtocol.h"
 
 #include <QCoreApplication>
@@ -38,12 +38,12 @@ RenderClient::~RenderClient()
 
 QString RenderClient::defaultHelperPath()
 {
-    {
-        QMutexLocker lock(&gHelperPathMutex);
-        if (!gHelperPath.isEmpty())
-            return gHelperPath;
-    }
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orvane-gs-render"));
+    // Resolved once: QCoreApplication::applicationDirPath() keeps an unlocked cache, so it must not
+    // be asked from two threads at once. The first call comes from the thread that builds a run.
+    QMutexLocker lock(&gHelperPathMutex);
+    if (gHelperPath.isEmpty())
+        gHelperPath = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("orvane-gs-render"));
+    return gHelperPath;
 }
 
 void RenderClient::setDefaultHelperPath(const QString& path)
@@ -110,16 +110,33 @@ RenderResult RenderClient::render(const RenderRequest& request, const std::atomi
     if (!ensureRunning())
         return {HelperNotStarted, 0};
 
-    std::vector<std::string> fields(RenderProtocol::DeviceArgs);
-    fields[RenderProtocol::PdfPath] = bytes(request.pdfPath);
-    fields[RenderProtocol::Password] = request.password.toStdString(); // UTF-8, as the document stores it
-    fields[RenderProtocol::Page] = std::to_string(request.page);
-    fields[RenderProtocol::Resolution] = OutputSize::resolutionText(request.resolution).toStdString();
-    fields[RenderProtocol::OutputFolder] = bytes(QFileInfo(request.outputPath).path());
-    fields[RenderProtocol::OutputPath] = bytes(request.outputPath);
-    fields[RenderProtocol::Replace] = request.replace ? "1" : "0";
-    for (const QString& arg : request.deviceArgs)
-        fields.push_back(arg.toStdString());
+    RenderProtocol::PageRequest wire;
+    // Every request has an id of its own, never 0; the reply must carry it.
+    if (++m_lastId == 0)
+        m_lastId = 1;
+    wire.id = m_lastId;
+    wire.pdfPath = bytes(request.pdfPath);
+    wire.password = passwordBytes(request.password).toStdString(); // the form that opened it
+    wire.pages.push_back(request.page);
+    for (const int page : request.morePages)
+        wire.pages.push_back(page);
+    wire.resolutions.push_back(request.resolution);
+    if (request.moreResolutions.size() == request.morePages.size())
+        for (const double resolution : request.moreResolutions)
+            wire.resolutions.push_back(resolution);
+    wire.outputFolder = bytes(QFileInfo(request.outputPath).path());
+    wire.outputPath = bytes(request.outputPath);
+    wire.replace = request.replace;
+    const QString& format = request.image.format;
+    wire.format = format == QLatin1String("jpg")   ? Encoders::Format::Jpeg
+                  : format == QLatin1String("bmp") ? Encoders::Format::Bmp
+                  : format == QLatin1String("tif") ? Encoders::Format::Tiff
+                                                   : Encoders::Format::Png;
+    wire.colour = request.image.colour;
+    wire.quality = request.image.quality;
+    wire.smoothing = request.image.antialias;
+    wire.tiffCompression = request.image.tiffCompression;
+    const std::vector<std::string> fields = RenderProtocol::requestFields(wire);
     const std::string message = RenderProtocol::encodeRequest(fields);
     m_process->write(message.data(), static_cast<qint64>(message.size()));
 
@@ -143,11 +160,15 @@ RenderResult RenderClient::render(const RenderRequest& request, const std::atomi
     }
     RenderProtocol::Reply reply{};
     m_process->read(reply.data(), static_cast<qint64>(reply.size()));
+    const RenderProtocol::ReplyFields answer = RenderProtocol::decodeReply(reply.data());
+    if (answer.id != wire.id) {
+        // A reply to another request: nothing the helper says can be trusted any more.
+        kill();
+        return {ReplyMismatch, 0, request.page};
+    }
     RenderResult result;
-    std::int32_t code = 0;
-    std::int32_t systemError = 0;
-    RenderProtocol::decodeReply(reply.data(), code, systemError);
-    result.code = code;
-    result.systemError = systemError;
+    result.code = answer.result;
+    result.systemError = answer.systemError;
+    result.page = answer.page;
     return result;
 }

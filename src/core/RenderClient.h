@@ -1,29 +1,50 @@
 #pragma once
 
+#include "RenderProtocol.h"
+
 #include <QString>
-#include <QStringList>
+#include <QVector>
 #include <atomic>
+#include <cstdint>
 #include <memory>
 
 class QProcess;
 class QTemporaryDir;
 
-// One page for the helper to render.
+// How the images of a run are encoded (see imageEncodingFor()).
+struct ImageEncoding
+{
+    QString format; // "jpg", "bmp", "png" or "tif"; empty: nothing can be rendered
+    RenderProtocol::Colour colour = RenderProtocol::Colour::Rgb;
+    int quality = 75;       // JPEG quality 1-100
+    bool antialias = true;  // smooth text and line art
+    Encoders::TiffCompression tiffCompression = Encoders::kDefaultTiffCompression;
+
+    bool isValid() const
+    {
+        return !format.isEmpty();
+    }
+};
+
+// One image for the helper to render: one page, or the pages of one multi-page TIFF.
 struct RenderRequest
 {
     QString pdfPath;
     QString password;
-    int page = 1;
+    int page = 1;           // the page (the first, when there are several)
+    QVector<int> morePages; // a multi-page TIFF's further pages, in order
     double resolution = 72; // dots per inch
+    QVector<double> moreResolutions; // of the further pages, when they differ (one per page)
     QString outputPath;     // the image's final name
     bool replace = false;   // replace an existing entry of that name; otherwise fail when taken
-    QStringList deviceArgs; // see deviceArguments()
+    ImageEncoding image;
 };
 
 struct RenderResult
 {
     int code = 0;        // 0, an interpreter error, a RenderProtocol result or one of RenderClient's
     int systemError = 0; // errno of a failed file operation, when there was one
+    int page = 0;        // the page the result is about, when the helper named one
 
     bool ok() const
     {
@@ -42,8 +63,10 @@ public:
     static constexpr int HelperNotStarted = -10001; // the helper could not be started
     static constexpr int HelperAborted = -10004;    // `abort` was raised: the helper was killed
     static constexpr int TimedOut = -10005;         // the page ran past its time limit: the helper was killed
+    static constexpr int ReplyMismatch = -10006;    // the reply answered another request: the helper was killed
 
-    explicit RenderClient(const QString& helperPath = defaultHelperPath());
+    // `helperPath`: usually defaultHelperPath(), taken before any thread that renders starts.
+    explicit RenderClient(const QString& helperPath);
     ~RenderClient();
     RenderClient(const RenderClient&) = delete;
     RenderClient& operator=(const RenderClient&) = delete;
@@ -75,4 +98,5 @@ private:
     std::unique_ptr<QTemporaryDir> m_scratch;
     std::unique_ptr<QProcess> m_process;
     int m_startCount = 0;
+    std::uint32_t m_lastId = 0;
 };

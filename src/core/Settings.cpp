@@ -24,6 +24,9 @@ const QString kQuality = QStringLiteral("Quality");
 const QString kSmoothText = QStringLiteral("SmoothText");
 const QString kGray = QStringLiteral("Gray");
 const QString kTransparent = QStringLiteral("TransparentBackground");
+const QString kMono = QStringLiteral("Mono");
+const QString kTiffCompression = QStringLiteral("TiffCompression");
+const QString kMultipage = QStringLiteral("MultipageTiff");
 const QString kOutputSize = QStringLiteral("OutputSize"); // "resolution" or "size"
 const QString kWidth = QStringLiteral("WidthPx");
 const QString kHeight = QStringLiteral("HeightPx");
@@ -175,6 +178,13 @@ AppSettings SettingsStore::load() const
     s.antialias = readBool(ini, singleKey(kSmoothText), s.antialias);
     s.grayscale = readBool(ini, singleKey(kGray), s.grayscale);
     s.transparentBackground = readBool(ini, singleKey(kTransparent), s.transparentBackground);
+    s.monochrome = readBool(ini, singleKey(kMono), s.monochrome);
+    const QString compression = readText(ini, singleKey(kTiffCompression)).trimmed().toLower();
+    if (QStringList{QStringLiteral("deflate"), QStringLiteral("lzw"), QStringLiteral("packbits"),
+                    QStringLiteral("none")}
+            .contains(compression))
+        s.tiffCompression = compression;
+    s.multipage = readBool(ini, singleKey(kMultipage), s.multipage);
     s.sizeInPixels = readText(ini, singleKey(kOutputSize)).trimmed() == QLatin1String("size");
     s.widthPx = readInt(ini, singleKey(kWidth), 0, kMaxOutputPixels, s.widthPx);
     s.heightPx = readInt(ini, singleKey(kHeight), 0, kMaxOutputPixels, s.heightPx);
@@ -214,6 +224,9 @@ bool SettingsStore::save(const AppSettings& settings) const
     ini.setValue(singleKey(kSmoothText), boolText(settings.antialias));
     ini.setValue(singleKey(kGray), boolText(settings.grayscale));
     ini.setValue(singleKey(kTransparent), boolText(settings.transparentBackground));
+    ini.setValue(singleKey(kMono), boolText(settings.monochrome));
+    ini.setValue(singleKey(kTiffCompression), settings.tiffCompression);
+    ini.setValue(singleKey(kMultipage), boolText(settings.multipage));
     ini.setValue(singleKey(kOutputSize),
                  settings.sizeInPixels ? QStringLiteral("size") : QStringLiteral("resolution"));
     ini.setValue(singleKey(kWidth), QString::number(settings.widthPx));

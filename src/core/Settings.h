@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ConversionJob.h"
 #include "NamePattern.h"
 
 #include <QByteArray>
@@ -21,6 +22,9 @@ struct AppSettings
     bool antialias = true;                  // "Smooth text and lines"
     bool grayscale = false;
     bool transparentBackground = false; // PNG only
+    bool monochrome = false;            // 1-bit images (not JPG)
+    QString tiffCompression = QStringLiteral("deflate"); // "deflate", "lzw", "packbits" or "none"
+    bool multipage = false;             // TIFF: one file per PDF
     bool sizeInPixels = false;          // output size by "Size" rather than "Resolution"
     int widthPx = 0;                    // 0: not bounded
     int heightPx = 0;
@@ -36,12 +40,6 @@ struct AppSettings
     int renderJobs = 0;
     int pageTimeoutSeconds = 0;
 };
-
-// Largest width or height in pixels the Size option takes: an A4 page's width at kMaxDpi.
-constexpr int kMaxOutputPixels = 20000;
-// Bounds of the file-only keys; larger values are taken as these.
-constexpr int kMaxRenderJobs = 64;
-constexpr int kMaxPageTimeoutSeconds = 86400;
 
 // The recent-destinations list: no two entries alike without regard to case, most recent first.
 namespace RecentFolders

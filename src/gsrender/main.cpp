@@ -1,10 +1,15 @@
 // orvane-gs-render: renders pages for the conversion worker in a process of its own, so an
 // interpreter crash or a page that never ends costs one process, not the program.
 // It keeps one interpreter and the last document open between requests: opening both is most of
-// the cost of a small page. An image is written without a name in its folder and gets its name
-// only once it is whole, so a stop, crash or kill never leaves a partial image behind.
+// the cost of a small page. The interpreter draws into the display device, which hands the raster
+// to our encoders (whole, or in bands when a page is too large to hold); only a see-through PNG
+// comes from the interpreter's pngalpha device, as the display device has no alpha. An image is
+// written without a name in its folder and gets its name only once it is whole, so a stop, crash,
+// kill or full disk never leaves a partial image behind.
 
 #include "ImageCheck.h"
+#include "ImageFile.h"
+#include "RasterSink.h"
 #include "RenderProtocol.h"
 
 #include <cerrno>
@@ -12,17 +17,28 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
+#include <ghostscript/gdevdsp.h>
 #include <ghostscript/iapi.h>
+#include <memory>
+#include <set>
 #include <string>
 #include <sys/prctl.h>
-#include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
 namespace
 {
+
+using RenderProtocol::Colour;
+using RenderProtocol::PageRequest;
+
+// A page raster up to this size is held whole; a larger one is rendered in bands of about
+// kBandBytes, so a helper's memory stays bounded at any resolution.
+constexpr std::size_t kWholePageBytes = std::size_t(128) << 20;
+constexpr std::size_t kBandBytes = std::size_t(16) << 20;
 
 bool readAll(int fd, void* buf, size_t len)
 {
@@ -67,14 +83,216 @@ std::string psString(const std::string& bytes)
     return out;
 }
 
-// An output name no page is ever written to: the device needs one before the first page, and naming
-// it after a page closes that page's file.
+// A number the request parser has checked, written by us.
+std::string psNumber(double value)
+{
+    char text[40];
+    std::snprintf(text, sizeof text, "%.4f", value);
+    return text;
+}
+
+// An output name no page is ever written to: a file device needs one before the first page, and
+// naming it after a page closes that page's file.
 constexpr const char* kIdleOutput = "/nonexistent/orvane-no-output";
+
+// Where the display device's raster goes: the current page's sink.
+class DisplayTarget
+{
+public:
+    void beginRequest(Encoders::RasterSink* sink, const Encoders::ImageSpec& spec)
+    {
+        m_sink = sink;
+        m_spec = spec;
+    }
+    void endRequest()
+    {
+        m_sink = nullptr;
+    }
+
+    static display_callback* callbacks()
+    {
+        static display_callback callbacks = [] {
+            display_callback c{};
+            c.size = sizeof(display_callback);
+            c.version_major = DISPLAY_VERSION_MAJOR;
+            c.version_minor = DISPLAY_VERSION_MINOR;
+            c.display_open = [](void*, void*) { return 0; };
+            c.display_preclose = [](void*, void*) { return 0; };
+            c.display_close = [](void*, void*) { return 0; };
+            c.display_presize = &DisplayTarget::presize;
+            c.display_size = &DisplayTarget::size;
+            c.display_sync = [](void*, void*) { return 0; };
+            c.display_page = &DisplayTarget::page;
+            c.display_memalloc = &DisplayTarget::memalloc;
+            c.display_memfree = [](void*, void*, void* mem) {
+                std::free(mem);
+                return 0;
+            };
+            c.display_rectangle_request = &DisplayTarget::rectangleRequest;
+            return c;
+        }();
+        return &callbacks;
+    }
+
+private:
+    static DisplayTarget* self(void* handle)
+    {
+        return static_cast<DisplayTarget*>(handle);
+    }
+
+    static int presize(void* handle, void*, int width, int height, int, unsigned int)
+    {
+        DisplayTarget* t = self(handle);
+        t->m_width = width;
+        t->m_height = height;
+        t->m_image = nullptr; // until the device says where the next page's raster is
+        t->m_nextBandRow = 0;
+        t->m_bandRows = 0;
+        t->m_banded = false;
+        return 0;
+    }
+
+    static void* memalloc(void*, void*, size_t size)
+    {
+        // Too large to hold: no memory makes the device ask for rectangles instead.
+        return size <= kWholePageBytes ? std::malloc(size) : nullptr;
+    }
+
+    static int size(void* handle, void*, int width, int height, int raster, unsigned int, unsigned char* image)
+    {
+        DisplayTarget* t = self(handle);
+        t->m_width = width;
+        t->m_height = height;
+        t->m_raster = raster;
+        t->m_image = image;
+        return 0;
+    }
+
+    bool beginPage()
+    {
+        if (!m_sink)
+            return false;
+        Encoders::ImageSpec spec = m_spec;
+        spec.width = static_cast<std::uint32_t>(m_width);
+        spec.height = static_cast<std::uint32_t>(m_height);
+        return m_sink->beginPage(spec);
+    }
+
+    // The whole page, held by the device.
+    static int page(void* handle, void*, int, int)
+    {
+        DisplayTarget* t = self(handle);
+        if (t->m_banded || !t->m_image || !t->beginPage())
+            return 0;
+        if (t->m_sink->writeRows(t->m_image, static_cast<std::size_t>(t->m_raster),
+                                 static_cast<std::uint32_t>(t->m_height)))
+            t->m_sink->endPage();
+        return 0;
+    }
+
+    // The page in bands: each call hands over the band asked for last, then asks for the next.
+    static int rectangleRequest(void* handle, void*, void** memory, int* ox, int* oy, int* raster,
+                                int* planeRaster, int* x, int* y, int* w, int* h)
+    {
+        DisplayTarget* t = self(handle);
+        const std::size_t stride = Encoders::rowBytes(t->m_spec.pixels, static_cast<std::uint32_t>(t->m_width));
+        const std::size_t rowStride = (stride + 7) & ~std::size_t(7);
+        if (!t->m_banded) {
+            t->m_banded = true;
+            t->m_nextBandRow = 0;
+            t->m_bandRows = 0;
+            const std::size_t rows = std::max<std::size_t>(1, kBandBytes / rowStride);
+            t->m_band.assign(rows * rowStride, 0);
+            t->m_bandCapacity = static_cast<int>(std::min<std::size_t>(rows, static_cast<std::size_t>(t->m_height)));
+            if (!t->beginPage())
+                t->m_nextBandRow = t->m_height; // nothing to write to: ask for nothing
+        } else if (t->m_bandRows > 0) {
+            if (t->m_sink->writeRows(t->m_band.data(), rowStride, static_cast<std::uint32_t>(t->m_bandRows)))
+                t->m_nextBandRow += t->m_bandRows;
+            else
+                t->m_nextBandRow = t->m_height; // a failed write ends the page
+            t->m_bandRows = 0;
+        }
+        if (t->m_nextBandRow >= t->m_height) {
+            if (t->m_sink && !t->m_sink->failed())
+                t->m_sink->endPage();
+            t->m_banded = false;
+            std::vector<unsigned char>().swap(t->m_band);
+            *w = 0;
+            *h = 0;
+            return 0;
+        }
+        t->m_bandRows = std::min(t->m_bandCapacity, t->m_height - t->m_nextBandRow);
+        *memory = t->m_band.data();
+        *ox = 0;
+        *oy = t->m_nextBandRow;
+        *raster = static_cast<int>(rowStride);
+        *planeRaster = 0;
+        *x = 0;
+        *y = t->m_nextBandRow;
+        *w = t->m_width;
+        *h = t->m_bandRows;
+        return 0;
+    }
+
+    Encoders::RasterSink* m_sink = nullptr;
+    Encoders::ImageSpec m_spec;
+    int m_width = 0;
+    int m_height = 0;
+    int m_raster = 0;
+    unsigned char* m_image = nullptr;
+    bool m_banded = false;
+    int m_nextBandRow = 0;
+    int m_bandRows = 0;
+    int m_bandCapacity = 0;
+    std::vector<unsigned char> m_band;
+};
+
+int callout(void*, void* handle, const char* deviceName, int id, int size, void* data)
+{
+    if (deviceName == nullptr || std::strcmp(deviceName, "display") != 0 || id != DISPLAY_CALLOUT_GET_CALLBACK ||
+        size < static_cast<int>(sizeof(gs_display_get_callback_t)))
+        return -1; // not ours
+    auto* answer = static_cast<gs_display_get_callback_t*>(data);
+    answer->callback = DisplayTarget::callbacks();
+    answer->caller_handle = handle;
+    return 0;
+}
+
+// The interpreter arguments that set up the device for a request. Requests with the same
+// arguments share an interpreter instance.
+std::vector<std::string> deviceArguments(const PageRequest& request)
+{
+    std::vector<std::string> args;
+    if (request.colour == Colour::RgbAlpha) {
+        args.push_back("-sDEVICE=pngalpha");
+    } else {
+        unsigned int format = DISPLAY_ALPHA_NONE | DISPLAY_BIGENDIAN | DISPLAY_TOPFIRST | DISPLAY_ROW_ALIGN_8;
+        if (request.colour == Colour::Mono)
+            format |= DISPLAY_COLORS_NATIVE | DISPLAY_DEPTH_1;
+        else if (request.colour == Colour::Gray)
+            format |= DISPLAY_COLORS_GRAY | DISPLAY_DEPTH_8;
+        else
+            format |= DISPLAY_COLORS_RGB | DISPLAY_DEPTH_8;
+        args.push_back("-sDEVICE=display");
+        args.push_back("-dDisplayFormat=" + std::to_string(format));
+    }
+    // Smoothing as the interpreter's own devices were given it: with it off, BMP and PNG have
+    // always kept smooth line art.
+    if (request.smoothing) {
+        args.push_back("-dTextAlphaBits=4");
+        args.push_back("-dGraphicsAlphaBits=4");
+    } else if (request.format == Encoders::Format::Bmp || request.format == Encoders::Format::Png) {
+        args.push_back("-dGraphicsAlphaBits=4");
+    }
+    return args;
+}
 
 struct Outcome
 {
     std::int32_t result = 0;
     std::int32_t systemError = 0;
+    std::int32_t page = 0;
 };
 
 // One interpreter instance with its output device set up, and the document it has open.
@@ -86,9 +304,13 @@ public:
         shutDown();
     }
 
+    DisplayTarget& display()
+    {
+        return m_display;
+    }
+
     // Makes sure an instance with these device arguments runs and `path` is open with `password`.
-    int prepare(const std::vector<std::string>& deviceArgs, const std::string& path,
-                const std::string& password)
+    int prepare(const std::vector<std::string>& deviceArgs, const std::string& path, const std::string& password)
     {
         if (m_instance && deviceArgs != m_deviceArgs)
             shutDown();
@@ -115,16 +337,25 @@ public:
         return 0;
     }
 
-    // Renders `page` at `resolution` into the file `outputName` names; the device has closed it on return.
-    int renderPage(int page, const std::string& resolution, const std::string& outputName)
+    // Draws `page` at `resolution` dpi into the display device.
+    int drawPage(int page, double resolution)
+    {
+        const std::string r = psNumber(resolution);
+        return run("<< /HWResolution [" + r + ' ' + r + "] >> setpagedevice " + std::to_string(page) +
+                   " pdfgetpage pdfshowpage");
+    }
+
+    // Renders `page` into the file `outputName` names through a file device; the device has closed
+    // it on return.
+    int renderPageToFile(int page, double resolution, const std::string& outputName)
     {
         gsapi_add_control_path(m_instance, GS_PERMIT_FILE_WRITING, outputName.c_str());
         // Naming a file the device never writes to closes the page's file; the device opens its
         // output only when a page is shown.
-        const std::string code = "<< /OutputFile " + psString(outputName) + " /HWResolution [" + resolution +
-                                 ' ' + resolution + "] >> setpagedevice " + std::to_string(page) +
-                                 " pdfgetpage pdfshowpage << /OutputFile " + psString(kIdleOutput) +
-                                 " >> setpagedevice";
+        const std::string r = psNumber(resolution);
+        const std::string code = "<< /OutputFile " + psString(outputName) + " /HWResolution [" + r + ' ' + r +
+                                 "] >> setpagedevice " + std::to_string(page) + " pdfgetpage pdfshowpage << /OutputFile " +
+                                 psString(kIdleOutput) + " >> setpagedevice";
         const int result = run(code);
         gsapi_remove_control_path(m_instance, GS_PERMIT_FILE_WRITING, outputName.c_str());
         return result;
@@ -151,6 +382,7 @@ private:
             return created < 0 ? created : -1;
         m_instance = instance;
         gsapi_set_arg_encoding(m_instance, GS_ARG_ENCODING_UTF8);
+        gsapi_register_callout(m_instance, callout, &m_display);
         std::vector<std::string> args = {"orvane-gs-render", "-q", "-dSAFER", "-dNOPAUSE", "-dBATCH"};
         args.insert(args.end(), deviceArgs.begin(), deviceArgs.end());
         args.push_back(std::string("-sOutputFile=") + kIdleOutput);
@@ -191,87 +423,7 @@ private:
     std::string m_path;
     std::string m_password;
     bool m_documentOpen = false;
-};
-
-// The image file: unnamed in its folder where the file system allows, else a hidden name that is
-// removed on every failure.
-class PendingImage
-{
-public:
-    ~PendingImage()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-        if (!m_tempPath.empty())
-            unlink(m_tempPath.c_str());
-    }
-
-    int create(const std::string& folder)
-    {
-        m_fd = open(folder.c_str(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0666);
-        if (m_fd >= 0) {
-            m_interpreterName = "/proc/self/fd/" + std::to_string(m_fd);
-            return 0;
-        }
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            return errno;
-        std::string pattern = folder + "/.orvane-XXXXXX.part";
-        m_fd = mkostemps(pattern.data(), 5, O_CLOEXEC);
-        if (m_fd < 0)
-            return errno;
-        fchmod(m_fd, 0666 & ~currentUmask());
-        m_tempPath = pattern;
-        m_interpreterName = pattern;
-        return 0;
-    }
-
-    const std::string& interpreterName() const
-    {
-        return m_interpreterName;
-    }
-
-    int fd() const
-    {
-        return m_fd;
-    }
-
-    // Gives the image its final name; 0 or the system error.
-    int place(const std::string& finalPath, bool replace)
-    {
-        if (m_tempPath.empty()) {
-            const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
-            if (!replace)
-                return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, finalPath.c_str(), AT_SYMLINK_FOLLOW) == 0
-                           ? 0
-                           : errno;
-            // A rename replaces the entry itself: an existing link is replaced, never written through.
-            m_tempPath = finalPath.substr(0, finalPath.rfind('/') + 1) + ".orvane-" +
-                         std::to_string(getpid()) + '-' + std::to_string(m_fd) + ".part";
-            if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, m_tempPath.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-                const int error = errno;
-                m_tempPath.clear();
-                return error;
-            }
-        }
-        if (!replace)
-            return link(m_tempPath.c_str(), finalPath.c_str()) == 0 ? 0 : errno;
-        if (rename(m_tempPath.c_str(), finalPath.c_str()) != 0)
-            return errno;
-        m_tempPath.clear();
-        return 0;
-    }
-
-private:
-    static mode_t currentUmask()
-    {
-        const mode_t mask = umask(0);
-        umask(mask);
-        return mask;
-    }
-
-    int m_fd = -1;
-    std::string m_tempPath;
-    std::string m_interpreterName;
+    DisplayTarget m_display;
 };
 
 // ENOSPC when the image's file system has no room left, else `fallback`.
@@ -285,34 +437,69 @@ int spaceError(int fd, int fallback)
     return fallback;
 }
 
-Outcome renderRequest(Interpreter& interpreter, const std::vector<std::string>& fields)
+Encoders::Pixels pixelsOf(Colour colour)
 {
-    using namespace RenderProtocol;
-    if (fields.size() < DeviceArgs + 1)
-        return {kBadRequest, 0};
-    const int page = std::atoi(fields[Page].c_str());
-    if (page < 1)
-        return {kBadRequest, 0};
-    const std::vector<std::string> deviceArgs(fields.begin() + DeviceArgs, fields.end());
+    switch (colour) {
+    case Colour::Gray:
+        return Encoders::Pixels::Gray;
+    case Colour::Mono:
+        return Encoders::Pixels::Mono;
+    default:
+        return Encoders::Pixels::Rgb;
+    }
+}
 
-    const int prepared = interpreter.prepare(deviceArgs, fields[PdfPath], fields[Password]);
+// Folders whose stale part files this process has already looked for.
+std::set<std::string> gCleanedFolders;
+
+Outcome renderRequest(Interpreter& interpreter, const PageRequest& request)
+{
+    const std::vector<std::string> deviceArgs = deviceArguments(request);
+    const int prepared = interpreter.prepare(deviceArgs, request.pdfPath, request.password);
     if (prepared < 0) {
         interpreter.shutDown();
-        return {kDocumentNotOpened, prepared};
+        return {RenderProtocol::kDocumentNotOpened, prepared, request.pages.front()};
     }
 
-    PendingImage image;
-    if (const int error = image.create(fields[OutputFolder]))
-        return {kOutputNotCreated, error};
-    const int rendered = interpreter.renderPage(page, fields[Resolution], image.interpreterName());
-    if (rendered < 0) {
-        interpreter.shutDown();
-        return {rendered, 0};
+    Encoders::ImageFile image;
+    if (const int error = image.create(request.outputFolder))
+        return {RenderProtocol::kOutputNotCreated, error, request.pages.front()};
+    if (image.hasPartName() && gCleanedFolders.insert(request.outputFolder).second)
+        Encoders::removeStaleParts(request.outputFolder);
+
+    if (request.colour == Colour::RgbAlpha) {
+        const int page = request.pages.front();
+        const int rendered = interpreter.renderPageToFile(page, request.resolutions.front(), image.pathForWriting());
+        if (rendered < 0) {
+            interpreter.shutDown();
+            return {rendered, 0, page};
+        }
+    } else {
+        const std::unique_ptr<Encoders::RasterSink> sink = Encoders::makeRasterSink(request.format, image.fd());
+        Encoders::ImageSpec spec;
+        spec.pixels = pixelsOf(request.colour);
+        spec.jpegQuality = request.quality;
+        spec.tiffCompression = request.tiffCompression;
+        for (std::size_t i = 0; i < request.pages.size(); ++i) {
+            const int page = request.pages[i];
+            spec.dpiX = spec.dpiY = request.resolutions[i];
+            interpreter.display().beginRequest(sink.get(), spec);
+            const int rendered = interpreter.drawPage(page, request.resolutions[i]);
+            interpreter.display().endRequest();
+            if (rendered < 0) {
+                interpreter.shutDown();
+                return {rendered, 0, page};
+            }
+            if (sink->failed())
+                return {RenderProtocol::kImageNotWritten, sink->error(), page};
+        }
+        if (!sink->finish())
+            return {RenderProtocol::kImageNotWritten, sink->error(), request.pages.back()};
     }
     if (!ImageCheck::isComplete(image.fd()))
-        return {kImageIncomplete, spaceError(image.fd(), 0)};
-    if (const int error = image.place(fields[OutputPath], fields[Replace] == "1"))
-        return {kImageNotPlaced, error};
+        return {RenderProtocol::kImageIncomplete, spaceError(image.fd(), 0), request.pages.front()};
+    if (const int error = image.place(request.outputPath, request.replace))
+        return {RenderProtocol::kImageNotPlaced, error, request.pages.front()};
     return {};
 }
 
@@ -344,8 +531,17 @@ int main()
     const auto readExact = [in](void* buffer, std::size_t length) { return readAll(in, buffer, length); };
     std::vector<std::string> fields;
     while (RenderProtocol::decodeRequest(readExact, fields)) {
-        const Outcome outcome = renderRequest(interpreter, fields);
-        const RenderProtocol::Reply reply = RenderProtocol::encodeReply(outcome.result, outcome.systemError);
+        PageRequest request;
+        std::string why;
+        Outcome outcome;
+        if (!RenderProtocol::parseRequest(fields, request, why)) {
+            std::fprintf(stderr, "orvane-gs-render: refused request: %s\n", why.c_str());
+            outcome = {RenderProtocol::kBadRequest, 0, 0};
+        } else {
+            outcome = renderRequest(interpreter, request);
+        }
+        const RenderProtocol::Reply reply =
+            RenderProtocol::encodeReply({request.id, outcome.result, outcome.systemError, outcome.page});
         if (!writeAll(out, reply.data(), reply.size()))
             return 4;
     }

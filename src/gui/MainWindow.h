@@ -129,7 +129,6 @@ private:
     QMenu* m_fileListMenu = nullptr;
     QActionGroup* m_languageGroup = nullptr;
     QActionGroup* m_skinGroup = nullptr;
-    ConversionJob m_job;
     // The window is closing: the run's end is not reported.
     bool m_closingDuringRun = false;
     // The run's end is being reported (the completion dialog may be open).
@@ -143,5 +142,4 @@ private:
     QString m_lastAddFolder;
     QString m_lastDestination;
     QString m_startLanguage;
-    int m_renderJobs = 0;
 };

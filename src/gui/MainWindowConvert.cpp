@@ -8,7 +8,7 @@
 #include "FileUtils.h"
 #include "FontCheck.h"
 #include "MainWindow.h"
-#include "OutputBases.h"
+#include "ConversionWorker.h"
 #include "PageCounter.h"
 #include "PdfListModel.h"
 #include "ProgressDialog.h"
@@ -58,22 +58,31 @@ void MainWindow::convert()
     }
 
     setControlsEnabled(false);
-    m_job = buildJob();
+    ConversionJob job = buildJob();
+    // Every image of the run has a name of its own, known before the first page is rendered.
+    if (const std::optional<ConversionJob::NameClash> clash = job.firstNameClash()) {
+        setControlsEnabled(true);
+        showMessage(job.nameClashText(*clash), MessageType::Warning, QMessageBox::Ok);
+        ui->outputOptionsPanel->focusNamePattern();
+        return;
+    }
+    const int pageTotal = job.pageTotal();
     if (!m_conversion) {
         m_conversion = new ConversionController(this);
         m_conversion->setObjectName(QStringLiteral("conversion"));
-        connect(m_conversion, &ConversionController::progress, m_progressDialog, &ProgressDialog::setProgress);
-        connect(m_conversion, &ConversionController::existingImage, this, &MainWindow::askExistingImage);
-        connect(m_conversion, &ConversionController::finished, this, &MainWindow::conversionFinished);
         // The stop question holds the run; a confirmed stop ends it before its next page.
         connect(m_progressDialog, &ProgressDialog::pauseRequested, m_conversion, &ConversionController::pause);
         connect(m_progressDialog, &ProgressDialog::resumeRequested, m_conversion, &ConversionController::resume);
         connect(m_progressDialog, &ProgressDialog::cancelRequested, m_conversion, &ConversionController::stop);
     }
+    ConversionWorker* run = m_conversion->prepare(std::move(job));
+    connect(run, &ConversionWorker::progress, m_progressDialog, &ProgressDialog::setProgress);
+    connect(run, &ConversionWorker::existingImage, this, &MainWindow::askExistingImage);
+    connect(run, &ConversionWorker::finished, this, &MainWindow::conversionFinished);
     m_closingDuringRun = false;
-    m_progressDialog->prepare(::pagesToRender(m_job), tr("Converting..."), true);
+    m_progressDialog->prepare(pageTotal, tr("Converting..."), true);
     m_progressDialog->show();
-    m_conversion->start(m_job);
+    m_conversion->start();
     ui->actionStop->setEnabled(true);
     ui->destinationPanel->addRecentFolder();
     m_lastDestination = ui->destinationPanel->text();
@@ -98,7 +107,7 @@ bool MainWindow::checkPages()
     }
     QList<int> noPage;
     for (int i = 0; i < model->count(); ++i) {
-        if (!all.at(i).pages.fitsPageCount(all.at(i).pageCount))
+        if (!all.at(i).pages.namesPageOf(all.at(i).pageCount))
             noPage << i;
     }
     if (!noPage.isEmpty()) {
@@ -179,32 +188,16 @@ bool MainWindow::checkDestination()
 
 ConversionJob MainWindow::buildJob()
 {
-    const OutputOptions options = ui->outputOptionsPanel->options();
     const PdfListModel* model = ui->fileListPanel->model();
     ConversionJob job;
     job.requestedFiles = model->count();
-    job.format = options.format;
-    job.quality = QString::number(options.quality);
-    job.dpi = QString::number(options.dpi);
-    job.antialias = options.antialias;
-    job.grayscale = options.grayscale;
-    job.transparentBackground = options.transparentBackground && options.transparencyApplies();
-    if (options.sizeInPixels) {
-        job.widthPx = options.widthPx;
-        job.heightPx = options.heightPx;
-    }
-    job.namePattern = options.namePattern;
-    job.pageTimeoutSeconds = options.pageTimeoutSeconds;
-    job.checkFonts = true;
-    job.jobs = m_renderJobs;
+    job.options = ui->outputOptionsPanel->options();
+    job.options.checkFonts = true;
 
     bool warnMissing = true;
     for (const PdfListEntry& node : model->entries()) {
         if (QFileInfo(node.path).isFile()) {
-            job.pdfPaths << node.path;
-            job.passwords << m_pageCounter->passwordFor(node.path);
-            job.pageSelections << node.pages.rangesFor(node.pageCount);
-            job.pageCounts << node.pageCount;
+            job.addFile(node.path, m_pageCounter->passwordFor(node.path), node.pages, node.pageCount);
         } else if (warnMissing) {
             if (showMessage(tr("A PDF file in the list no longer exists and will be skipped. Skip any other "
                                "missing files without asking?"),
@@ -213,8 +206,7 @@ ConversionJob MainWindow::buildJob()
         }
     }
     // Same-named files of one run get distinct bases, so none writes over another's images.
-    job.outputBases = outputBasesFor(job.pdfPaths,
-                                     ui->destinationPanel->sameFolder() ? QString() : ui->destinationPanel->folder());
+    job.assignOutputBases(ui->destinationPanel->sameFolder() ? QString() : ui->destinationPanel->folder());
     return job;
 }
 
@@ -225,6 +217,9 @@ void MainWindow::askExistingImage(const QString& outputPath)
     // The dialog translates its tip itself, also when the language changes while it is prepared.
     m_existingImageDialog->prepare(QString::fromUtf8(kFileExistsTip), true);
     m_existingImageDialog->setFileName(outputPath);
+    // A question withdrawn by a stop meanwhile is not asked any more.
+    if (!m_conversion || !m_conversion->isAsking())
+        return;
     const QPointer<ExistingImageDialog> dialog = m_existingImageDialog;
     dialog->exec();
     // The window may have gone meanwhile; a run stopped meanwhile ignores the answer.
@@ -250,9 +245,10 @@ void MainWindow::reportCompletion(const ConversionSummary& summary)
 {
     QStringList failures;
     QStringList fontWarnings;
-    for (int i = 0; i < summary.files.size() && i < m_job.pdfPaths.size(); ++i) {
+    const ConversionJob& run = m_conversion->job();
+    for (int i = 0; i < summary.files.size() && i < run.files.size(); ++i) {
         const FileResult& result = summary.files.at(i);
-        const QString& path = m_job.pdfPaths.at(i);
+        const QString& path = run.files.at(i).path;
         if (result.status == FileResult::Failed)
             failures << path + QStringLiteral(": ") + result.failureText();
         if (!result.substitutedFonts.isEmpty())

@@ -41,7 +41,7 @@ void MainWindow::keepValidPages()
     for (const int row : ui->fileListPanel->selectedRows()) {
         // Only lists: "All Pages" keeps the list the row had, for when the user comes back to it.
         const PdfListEntry& entry = model->entry(row);
-        if (!entry.pages.isAllPages() && entry.pages.fitsPageCount(entry.pageCount))
+        if (!entry.pages.isAllPages() && entry.pages.namesPageOf(entry.pageCount))
             model->setLastValidPages(row, entry.pages);
     }
 }
@@ -77,7 +77,7 @@ void MainWindow::checkPagesOnLeave()
         warning = tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.");
     } else {
         for (const int row : rows) {
-            if (!model->entry(row).pages.fitsPageCount(model->entry(row).pageCount))
+            if (!model->entry(row).pages.namesPageOf(model->entry(row).pageCount))
                 refused << row;
         }
         warning = noPageText(refused);

@@ -42,9 +42,9 @@ bool ensureFolder(const QString& folder)
     return QFileInfo(folder).isDir();
 }
 
-OutputOptions optionsOf(const AppSettings& s)
+ConversionOptions optionsOf(const AppSettings& s)
 {
-    OutputOptions o;
+    ConversionOptions o;
     o.format = s.format;
     o.dpi = s.dpi;
     o.quality = s.quality;
@@ -55,7 +55,11 @@ OutputOptions optionsOf(const AppSettings& s)
     o.widthPx = s.widthPx;
     o.heightPx = s.heightPx;
     o.namePattern = s.namePattern;
+    o.monochrome = s.monochrome;
+    o.tiffCompression = s.tiffCompression;
+    o.multipage = s.multipage;
     o.pageTimeoutSeconds = s.pageTimeoutSeconds;
+    o.jobs = s.renderJobs;
     return o;
 }
 } // namespace
@@ -85,7 +89,6 @@ void MainWindow::loadSettings()
     m_addFolderSubfolders = s.addSubfolders;
     m_startLanguage = s.language;
     m_silverSkin = s.silverSkin;
-    m_renderJobs = s.renderJobs;
     if (!s.windowGeometry.isEmpty())
         restoreGeometry(s.windowGeometry);
 }
@@ -113,7 +116,7 @@ void MainWindow::saveSettings()
     const QString file = SettingsStore::settingsFile(folder);
     // A name pattern being typed that cannot name images keeps the one last saved.
     const AppSettings saved = SettingsStore(file).load();
-    const OutputOptions o = ui->outputOptionsPanel->options();
+    const ConversionOptions o = ui->outputOptionsPanel->options();
     AppSettings s;
     s.recentFolders = ui->destinationPanel->recentFolders();
     s.lastDestination = m_lastDestination;
@@ -124,8 +127,11 @@ void MainWindow::saveSettings()
     s.quality = o.quality;
     s.antialias = o.antialias;
     s.grayscale = o.grayscale;
-    // The choice itself is kept, also while it does not apply (gray or JPG).
-    s.transparentBackground = o.transparentBackground;
+    // The choice is kept while it does not apply (gray or JPG), for when it does again.
+    s.transparentBackground = ui->outputOptionsPanel->transparencyChosen();
+    s.monochrome = o.monochrome;
+    s.tiffCompression = o.tiffCompression;
+    s.multipage = o.multipage;
     s.sizeInPixels = o.sizeInPixels;
     s.widthPx = o.widthPx;
     s.heightPx = o.heightPx;
@@ -136,6 +142,6 @@ void MainWindow::saveSettings()
     s.language = LanguageManager::instance().languageCode();
     s.silverSkin = m_silverSkin;
     s.windowGeometry = saveGeometry();
-    s.renderJobs = m_renderJobs;
+    s.renderJobs = o.jobs;
     SettingsStore(file).save(s);
 }

@@ -1,7 +1,6 @@
 #include "OutputOptionsPanel.h"
 
 #include "ConversionJob.h"
-#include "Settings.h"
 #include "ui_OutputOptionsPanel.h"
 
 #include <QEvent>
@@ -69,15 +68,15 @@ QString OutputOptionsPanel::formatExtension() const
     return kFormats.value(ui->formatCombo->currentIndex());
 }
 
-OutputOptions OutputOptionsPanel::options() const
+ConversionOptions OutputOptionsPanel::options() const
 {
-    OutputOptions o;
+    ConversionOptions o = m_kept;
     o.format = formatExtension();
     o.quality = ui->qualitySpinBox->value();
     o.dpi = ui->resolutionEdit->hasAcceptableInput() ? ui->resolutionEdit->text().toInt() : m_lastAcceptedDpi;
     o.antialias = ui->smoothCheckBox->isChecked();
     o.grayscale = ui->grayCheckBox->isChecked();
-    o.transparentBackground = ui->transparentCheckBox->isChecked();
+    o.transparentBackground = ui->transparentCheckBox->isChecked() && transparencyApplies();
     o.sizeInPixels = ui->sizeRadio->isChecked();
     o.widthPx = ui->widthSpinBox->value();
     o.heightPx = ui->heightSpinBox->value();
@@ -86,8 +85,9 @@ OutputOptions OutputOptionsPanel::options() const
     return o;
 }
 
-void OutputOptionsPanel::setOptions(const OutputOptions& o)
+void OutputOptionsPanel::setOptions(const ConversionOptions& o)
 {
+    m_kept = o;
     ui->formatCombo->setCurrentIndex(qMax(0, static_cast<int>(kFormats.indexOf(o.format))));
     ui->qualitySpinBox->setValue(o.quality);
     ui->resolutionEdit->setText(QString::number(o.dpi));
@@ -102,22 +102,49 @@ void OutputOptionsPanel::setOptions(const OutputOptions& o)
     updateDependentControls();
 }
 
+bool OutputOptionsPanel::transparencyChosen() const
+{
+    return ui->transparentCheckBox->isChecked();
+}
+
+bool OutputOptionsPanel::transparencyApplies() const
+{
+    return formatExtension() == QLatin1String("png") && !ui->grayCheckBox->isChecked();
+}
+
 OutputOptionsPanel::Problem OutputOptionsPanel::firstProblem() const
 {
+    // The field as typed: options() stands in the last acceptable resolution for it.
     if (ui->resolutionRadio->isChecked() && !ui->resolutionEdit->hasAcceptableInput())
         return {tr("The resolution must be a number from %1 to %2 dpi.").arg(kMinDpi).arg(kMaxDpi),
                 ui->resolutionEdit};
-    if (formatExtension() == QLatin1String("jpg") && !ui->qualitySpinBox->hasAcceptableInput())
-        return {tr("The quality must be a number from %1 to %2.").arg(kMinQuality).arg(kMaxQuality),
-                ui->qualitySpinBox};
-    if (ui->sizeRadio->isChecked() && ui->widthSpinBox->value() == 0 && ui->heightSpinBox->value() == 0)
-        return {tr("Give a width or a height from 1 to %1 pixels, or choose Resolution.").arg(kMaxOutputPixels),
-                ui->widthSpinBox};
-    QString badToken;
-    const NamePattern::Error error = NamePattern::check(ui->namePatternEdit->text(), &badToken);
-    if (error != NamePattern::Error::None)
-        return {NamePattern::errorText(error, badToken), ui->namePatternEdit};
-    return {};
+    const ConversionOptions o = options();
+    const ConversionOptions::Problem problem = o.firstProblem();
+    if (problem == ConversionOptions::Problem::None)
+        return {};
+    QWidget* field = nullptr;
+    switch (problem) {
+    case ConversionOptions::Problem::Resolution:
+        field = ui->resolutionEdit;
+        break;
+    case ConversionOptions::Problem::Quality:
+        field = ui->qualitySpinBox;
+        break;
+    case ConversionOptions::Problem::NoSide:
+    case ConversionOptions::Problem::Side:
+        field = ui->widthSpinBox;
+        break;
+    case ConversionOptions::Problem::NamePattern:
+        field = ui->namePatternEdit;
+        break;
+    case ConversionOptions::Problem::PageTimeout:
+        field = ui->pageTimeLimitSpinBox;
+        break;
+    default:
+        field = ui->formatCombo;
+        break;
+    }
+    return {o.problemText(problem), field};
 }
 
 void OutputOptionsPanel::setExampleSource(const QString& baseName, int page)
@@ -125,6 +152,11 @@ void OutputOptionsPanel::setExampleSource(const QString& baseName, int page)
     m_exampleBase = baseName;
     m_examplePage = page;
     updateExample();
+}
+
+void OutputOptionsPanel::focusNamePattern()
+{
+    ui->namePatternEdit->setFocus();
 }
 
 QString OutputOptionsPanel::exampleName() const
@@ -138,7 +170,7 @@ QString OutputOptionsPanel::exampleName() const
 
 void OutputOptionsPanel::updateDependentControls()
 {
-    ui->transparentCheckBox->setEnabled(options().transparencyApplies());
+    ui->transparentCheckBox->setEnabled(transparencyApplies());
     const bool byResolution = ui->resolutionRadio->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{ui->resolutionEdit, ui->dpiLabel})
         w->setEnabled(byResolution);

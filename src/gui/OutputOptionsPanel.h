@@ -1,6 +1,6 @@
 #pragma once
 
-#include "NamePattern.h"
+#include "ConversionJob.h"
 
 #include <QString>
 #include <QWidget>
@@ -10,28 +10,6 @@ namespace Ui
 {
 class OutputOptionsPanel;
 }
-
-// The run-wide output choices the panel shows and edits.
-struct OutputOptions
-{
-    QString format = QStringLiteral("jpg"); // "jpg", "bmp", "png" or "tif"
-    int quality = 80;                       // JPG only
-    int dpi = 300;
-    bool antialias = true;
-    bool grayscale = false;
-    bool transparentBackground = false; // as chosen; see transparencyApplies()
-    bool sizeInPixels = false;          // fit into widthPx x heightPx rather than render at dpi
-    int widthPx = 0;                    // 0: not bounded
-    int heightPx = 0;
-    QString namePattern = NamePattern::kDefault;
-    int pageTimeoutSeconds = 0; // 0: no limit
-
-    // Only colour PNG images carry transparency: gray ones have no alpha channel.
-    bool transparencyApplies() const
-    {
-        return format == QLatin1String("png") && !grayscale;
-    }
-};
 
 // Format, quality, smoothing, colour, size, image names and the page time limit. Controls that only
 // apply to some choices follow them (quality to JPG, transparency to colour PNG, the size fields to
@@ -43,11 +21,14 @@ public:
     explicit OutputOptionsPanel(QWidget* parent = nullptr);
     ~OutputOptionsPanel() override;
 
-    // The choices as they stand, also those that do not apply now (transparency in gray). A
-    // resolution being typed that is not yet acceptable gives the last acceptable one.
-    OutputOptions options() const;
-    void setOptions(const OutputOptions& options);
+    // The run-wide options as the controls give them; options the panel has no control for pass
+    // through from setOptions(). Transparency is on only where it applies (colour PNG); a resolution
+    // being typed that is not yet acceptable gives the last acceptable one.
+    ConversionOptions options() const;
+    void setOptions(const ConversionOptions& options);
     QString formatExtension() const;
+    // Transparency as chosen, also while it does not apply; kept for when it does again.
+    bool transparencyChosen() const;
 
     // The first choice that cannot give images: a sentence saying which values apply, and the field
     // to correct. Empty text when every choice is fine.
@@ -61,6 +42,8 @@ public:
     // What the name example shows: the first image of the list (its PDF's name without extension and
     // its first page), or a sample name when the list is empty.
     void setExampleSource(const QString& baseName, int page);
+    // Puts the keyboard in the name pattern (a run refused for its names).
+    void focusNamePattern();
     // The example name as the pattern gives it; empty when the pattern cannot name images.
     QString exampleName() const;
 
@@ -74,7 +57,11 @@ private:
     void updateDependentControls();
     void updateExample();
 
+    // Only colour PNG images carry transparency: gray ones have no alpha channel.
+    bool transparencyApplies() const;
+
     std::unique_ptr<Ui::OutputOptionsPanel> ui;
+    ConversionOptions m_kept;
     int m_lastAcceptedDpi = 300;
     QString m_exampleBase;
     int m_examplePage = 1;

@@ -11,6 +11,10 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr quint32 MessageMagic = 0x4f52564e; // "ORVN"
@@ -19,28 +23,64 @@ constexpr char Ack = 'A';
 // A hand-off is a list of paths; anything this large is not one of ours.
 constexpr qint64 MaxMessageBytes = 16 * 1024 * 1024;
 
+// A folder only this user can enter: a real folder (no link to one), owned by the user, with no access
+// for group or others. Nobody else can then place, replace or read a socket in it.
+bool isPrivateFolder(const QString& path)
+{
+    struct stat st {};
+    return !path.isEmpty() && ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISDIR(st.st_mode)
+           && st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+}
+
+// Nothing, or a socket of this user's. Anything else at the name (a socket someone else made, a file)
+// is neither connected to nor removed.
+bool isOwnSocketOrNothing(const QString& path)
+{
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return errno == ENOENT;
+    return S_ISSOCK(st.st_mode) && st.st_uid == ::geteuid();
+}
+
+// The user's runtime folder when it is private; otherwise a folder of the user's own in the temporary
+// folder, made private here. Empty when neither is private: then there is no channel at all.
 QString runtimeFolder()
 {
-    // Qt checks that XDG_RUNTIME_DIR is private to the user and falls back to /tmp/runtime-<user> (0700).
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    return folder;
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (QDir::isAbsolutePath(runtime) && isPrivateFolder(runtime))
+        return QDir::cleanPath(runtime);
+    const QString own = QDir::tempPath() + QStringLiteral("/orvane-") + QString::number(::geteuid());
+    // Made with no access for others; an existing one counts only if it is private and ours.
+    ::mkdir(QFile::encodeName(own).constData(), 0700);
+    return isPrivateFolder(own) ? own : QString();
 }
 
 } // namespace
 
 SingleInstance::SingleInstance(const QString& serverName, QObject* parent)
     : QObject(parent)
-    , m_serverName(QDir::isAbsolutePath(serverName) ? serverName : runtimeFolder() + QLatin1Char('/') + serverName)
 {
+    if (QDir::isAbsolutePath(serverName)) {
+        m_serverName = serverName;
+    } else if (!serverName.isEmpty()) {
+        const QString folder = runtimeFolder();
+        if (!folder.isEmpty())
+            m_serverName = folder + QLatin1Char('/') + serverName;
+    }
 }
 
 SingleInstance::~SingleInstance() = default;
 
 QString SingleInstance::defaultServerName()
 {
-    return runtimeFolder() + QLatin1Char('/') + AppInfo::desktopId() + QStringLiteral(".socket");
+    const QString folder = runtimeFolder();
+    return folder.isEmpty() ? QString() : folder + QLatin1Char('/') + AppInfo::desktopId() + QStringLiteral(".socket");
+}
+
+bool SingleInstance::isChannelSafe() const
+{
+    return !m_serverName.isEmpty() && isPrivateFolder(QFileInfo(m_serverName).path())
+           && isOwnSocketOrNothing(m_serverName);
 }
 
 QStringList SingleInstance::pathsFromArguments(const QStringList& arguments, const QString& workingFolder)
@@ -65,6 +105,9 @@ QStringList SingleInstance::pathsFromArguments(const QStringList& arguments, con
 
 SingleInstance::Role SingleInstance::handOffOrListen(const QStringList& paths, int timeoutMs)
 {
+    // Paths go only to, and are only taken from, a socket of this user's in a folder of this user's.
+    if (!isChannelSafe())
+        return Role::Alone;
     // Two starts at the same moment must not both become the primary: the step from "nobody answers"
     // to "listening" is taken under a lock.
     QLockFile lock(m_serverName + QStringLiteral(".lock"));

@@ -1,5 +1,7 @@
 #include "ThumbnailRenderer.h"
 
+#include "PdfDocument.h"
+
 #include <QFileInfo>
 #include <QMetaObject>
 #include <QMutexLocker>
@@ -115,7 +117,7 @@ bool ThumbnailRenderer::open(const QString& path, const QString& password)
     m_peakBytes = 0;
     m_pageCount = 0;
     m_path = path;
-    m_password = password.toUtf8().left(kMaxPasswordBytes);
+    m_password = passwordBytes(password).left(kMaxPasswordBytes);
 
     std::unique_ptr<Poppler::Document> doc = loadDocument(m_path, m_password);
     if (!doc)

@@ -184,6 +184,8 @@ private slots:
     void namesWithRawBytes();
     void countWritesOneLinePerFile();
     void passwordFileInAnotherUnicodeForm();
+    void passwordInPdfDocEncoding_data();
+    void passwordInPdfDocEncoding();
     void terminalEchoComesBack_data();
     void terminalEchoComesBack();
     void terminalSaysWrongPassword();
@@ -363,6 +365,34 @@ void tst_Cli::passwordFileInAnotherUnicodeForm()
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.LastLine(), QStringLiteral("1/1"));
     QVERIFY(!QImage(Out(QStringLiteral("locked_1.jpg"))).isNull());
+}
+
+void tst_Cli::passwordInPdfDocEncoding_data()
+{
+    QTest::addColumn<QString>("cipher");
+    QTest::newRow("RC4") << QStringLiteral("--use-aes=n");
+    QTest::newRow("AES-128") << QStringLiteral("--use-aes=y");
+}
+
+void tst_Cli::passwordInPdfDocEncoding()
+{
+    // qpdf stores a 128-bit file's password in PDFDocEncoding (here Latin-1 bytes); the password file
+    // holds its UTF-8. The interpreter gets the bytes that opened the file.
+    QFETCH(QString, cipher);
+    const QString pdf = Out(QStringLiteral("latin1.pdf"));
+    QProcess qpdf;
+    qpdf.start(QStringLiteral("qpdf"),
+               {QStringLiteral("--allow-weak-crypto"), QStringLiteral("--encrypt"), QStringLiteral("Grüße"),
+                QStringLiteral("owner"), QStringLiteral("128"), cipher, QStringLiteral("--"),
+                Corpus(QStringLiteral("minimal-document.pdf")), pdf});
+    if (!qpdf.waitForFinished(30000) || qpdf.exitStatus() != QProcess::NormalExit || qpdf.exitCode() != 0)
+        QSKIP("qpdf could not make the protected file");
+    const QString pw = Out(QStringLiteral("pw"));
+    WriteFile(pw, QStringLiteral("Grüße\n").toUtf8());
+    const TRun run = RunCli({"--dpi", "36", "--password-file", pw, "--output", FDir->path(), pdf});
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(run.LastLine(), QStringLiteral("1/1"));
+    QVERIFY(!QImage(Out(QStringLiteral("latin1_1.jpg"))).isNull());
 }
 
 void tst_Cli::terminalEchoComesBack_data()

@@ -5,6 +5,7 @@
 #include "TestSupport.h"
 
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -31,6 +32,7 @@ private slots:
     void fontWarnings();
     void grayAndTransparent_data();
     void grayAndTransparent();
+    void multipageTiff();
     void pixelSize_data();
     void pixelSize();
     void namePattern();
@@ -75,6 +77,16 @@ void tst_CliImages::usageErrors_data()
     QTest::newRow("pattern token") << QStringList{"--name-pattern", "{title}-{page}", pdf}
                                    << "\"{title}\" is not a token";
     QTest::newRow("pattern empty") << QStringList{"--name-pattern", "", pdf} << "is empty";
+    QTest::newRow("mono jpg") << QStringList{"--mono", pdf} << "JPEG has no 1-bit form";
+    QTest::newRow("mono gray") << QStringList{"--format", "png", "--mono", "--gray", pdf} << "--mono cannot";
+    QTest::newRow("compression png") << QStringList{"--format", "png", "--tiff-compression", "lzw", pdf}
+                                     << "--tiff-compression needs --format tif";
+    QTest::newRow("compression unknown") << QStringList{"--format", "tif", "--tiff-compression", "jpeg", pdf}
+                                         << "invalid --tiff-compression \"jpeg\"";
+    QTest::newRow("multipage png") << QStringList{"--format", "png", "--multipage", pdf}
+                                   << "--multipage needs --format tif";
+    QTest::newRow("multipage with pattern")
+        << QStringList{"--format", "tif", "--multipage", "--name-pattern", "p{page}", pdf} << "--name-pattern";
 }
 
 void tst_CliImages::usageErrors()
@@ -92,7 +104,8 @@ void tst_CliImages::helpListsTheOptions()
     const TRun run = RunCli({"--help"});
     QCOMPARE(run.ExitCode, 0);
     for (const char* option :
-         {"--gray", "--transparent", "--width <PX>", "--height <PX>", "--name-pattern <PATTERN>"})
+         {"--gray", "--transparent", "--width <PX>", "--height <PX>", "--name-pattern <PATTERN>", "--mono",
+          "--tiff-compression <NAME>", "--multipage"})
         QVERIFY2(run.Out.contains(QLatin1String(option)), option);
 }
 
@@ -126,6 +139,12 @@ void tst_CliImages::grayAndTransparent_data()
                               << "--gray" << 8 << false;
     QTest::newRow("png transparent") << "png"
                                      << "--transparent" << 32 << true;
+    QTest::newRow("png 1-bit") << "png"
+                               << "--mono" << 1 << false;
+    QTest::newRow("tif 1-bit") << "tif"
+                               << "--mono" << 1 << false;
+    QTest::newRow("bmp 1-bit") << "bmp"
+                               << "--mono" << 1 << false;
 }
 
 void tst_CliImages::grayAndTransparent()
@@ -141,6 +160,29 @@ void tst_CliImages::grayAndTransparent()
     QCOMPARE(image.depth(), depth);
     QCOMPARE(image.hasAlphaChannel(), alpha);
     QCOMPARE(qAlpha(image.pixel(0, 0)), alpha ? 0 : 255);
+}
+
+void tst_CliImages::multipageTiff()
+{
+    // Pages 3, 1 and 2 asked in that order come in page order, one file named after its PDF.
+    const QString pdf = Corpus(QStringLiteral("GeoTopo-komprimiert.pdf"));
+    const TRun run = RunCli({"--format", "tif", "--multipage", "--tiff-compression", "lzw", "--pages", "3,1-2",
+                             "--dpi", "15", "--output", FDir->path(), pdf});
+    QCOMPARE(run.ExitCode, 0);
+    QCOMPARE(QDir(FDir->path()).entryList(QDir::Files | QDir::Hidden),
+             QStringList{QStringLiteral("GeoTopo-komprimiert.tif")});
+    const QString path = FDir->filePath(QStringLiteral("GeoTopo-komprimiert.tif"));
+    QImageReader reader(path);
+    QCOMPARE(reader.imageCount(), 3);
+    for (int page = 1; page <= 3; ++page) {
+        QVERIFY(reader.jumpToImage(page - 1));
+        const QImage inFile = reader.read();
+        const TRun single = RunCli({"--format", "png", "--pages", QString::number(page), "--dpi", "15",
+                                    "--name-pattern", "single{page}", "--output", FDir->path(), pdf});
+        QCOMPARE(single.ExitCode, 0);
+        const QImage alone(FDir->filePath(QStringLiteral("single%1.png").arg(page)));
+        QCOMPARE(inFile.convertToFormat(QImage::Format_RGB32), alone.convertToFormat(QImage::Format_RGB32));
+    }
 }
 
 void tst_CliImages::pixelSize_data()

@@ -27,24 +27,30 @@ using testsupport::Corpus;
 using testsupport::HaveCorpus;
 using testsupport::WriteFile;
 
+// A selection as the page field would hold it: the items as written, ranges either way.
+PageSelection selectionOf(const PageArray& ranges)
+{
+    QStringList items;
+    for (const PageRange& range : ranges)
+        items << QStringLiteral("%1-%2").arg(range[0]).arg(range[1]);
+    return PageSelection::parse(items.join(QStringLiteral(", ")));
+}
+
 // One job file: its path, output base, password, selection and page count.
 void addFile(ConversionJob& job, const QString& pdf, const QString& outputBase, const PageArray& pages,
              int pageCount, const QString& password = QString())
 {
-    job.pdfPaths << pdf;
-    job.outputBases << outputBase;
-    job.passwords << password;
-    job.pageSelections << pages;
-    job.pageCounts << pageCount;
-    job.requestedFiles = job.pdfPaths.size();
+    job.addFile(pdf, password, selectionOf(pages), pageCount);
+    job.files.last().outputBase = outputBase;
+    job.requestedFiles = job.files.size();
 }
 
-ConversionJob newJob(const QString& format = QStringLiteral("png"), const QString& dpi = QStringLiteral("36"))
+ConversionJob newJob(const QString& format = QStringLiteral("png"), int dpi = 36)
 {
     ConversionJob job;
-    job.format = format;
-    job.quality = QStringLiteral("80");
-    job.dpi = dpi;
+    job.options.format = format;
+    job.options.quality = 80;
+    job.options.dpi = dpi;
     return job;
 }
 
@@ -183,9 +189,9 @@ private slots:
 
     void formats_data();
     void formats();
-    void reversedRangeRendersAscendingAndIsStoredInOrder();
+    void reversedRangeRendersAscending();
     void outOfRangePagesArePassedOver();
-    void repeatedPageGoesThroughExistingImageQuestion();
+    void repeatedPageGetsOneImage();
     void existingImageAnswers_data();
     void existingImageAnswers();
     void applyToAllLastsOneRun();
@@ -208,6 +214,8 @@ private slots:
     void imageCheck();
     void questionsInPageOrderWithTwoHelpers();
     void stopLeavesOnlyCompleteImages();
+    void stoppedRunCountsTheFilesItFinished();
+    void renameNeverTakesANameOfTheRun();
     void killedHelperCostsOnlyItsFile();
     void endlessPageEndsAtTheTimeLimit();
     void endlessPageEndsOnStop();
@@ -264,8 +272,8 @@ void TestConversionWorker::deviceArgs()
     QFETCH(bool, antialias);
     QFETCH(QStringList, args);
     ConversionJob job = newJob(format);
-    job.antialias = antialias;
-    QCOMPARE(deviceArguments(job), args);
+    job.options.antialias = antialias;
+    QCOMPARE(deviceArguments(job.options), args);
 }
 
 void TestConversionWorker::imageCount_data()
@@ -275,7 +283,7 @@ void TestConversionWorker::imageCount_data()
     QTest::newRow("reversed 7-2") << PageArray{{7, 2}} << 6;
     QTest::newRow("past the end 8-12") << PageArray{{8, 12}} << 3;
     QTest::newRow("9999 only") << PageArray{{9999, 9999}} << 0;
-    QTest::newRow("repeat 1-3,2") << PageArray{{1, 3}, {2, 2}} << 4;
+    QTest::newRow("repeat 1-3,2 counts once") << PageArray{{1, 3}, {2, 2}} << 3;
     QTest::newRow("nothing") << PageArray{} << 0;
 }
 
@@ -285,7 +293,7 @@ void TestConversionWorker::imageCount()
     QFETCH(int, count);
     ConversionJob job = newJob();
     addFile(job, QStringLiteral("/x/a.pdf"), QStringLiteral("/o/a"), pages, 10);
-    QCOMPARE(pagesToRender(job), count);
+    QCOMPARE(job.pageTotal(), count);
 }
 
 void TestConversionWorker::imageCountUsesEachFilesOwnTotal()
@@ -295,7 +303,7 @@ void TestConversionWorker::imageCountUsesEachFilesOwnTotal()
     addFile(job, QStringLiteral("/x/a.pdf"), QStringLiteral("/o/a"), {{1, 5}}, 10);
     addFile(job, QStringLiteral("/x/c.pdf"), QStringLiteral("/o/c"), {{1, 5}}, 2);
     job.requestedFiles = 3;
-    QCOMPARE(pagesToRender(job), 7);
+    QCOMPARE(job.pageTotal(), 7);
 }
 
 void TestConversionWorker::outputBase_data()
@@ -373,7 +381,7 @@ void TestConversionWorker::formats()
     QFETCH(QString, format);
     QFETCH(QByteArray, magic);
 
-    ConversionJob job = newJob(format, QStringLiteral("36"));
+    ConversionJob job = newJob(format, 36);
     addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
     WorkerRun run;
     const ConversionSummary summary = run.run(job);
@@ -390,13 +398,13 @@ void TestConversionWorker::formats()
              qPrintable(QStringLiteral("%1x%2").arg(size.width()).arg(size.height())));
 }
 
-void TestConversionWorker::reversedRangeRendersAscendingAndIsStoredInOrder()
+void TestConversionWorker::reversedRangeRendersAscending()
 {
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    ConversionJob job = newJob(QStringLiteral("png"), 72);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{5, 2}}, 6);
+    QCOMPARE(job.files.at(0).pages, (QVector<int>{2, 3, 4, 5}));
     WorkerRun run;
     run.run(job);
-    QCOMPARE(job.pageSelections.at(0).at(0), (PageRange{2, 5}));
     for (int p = 1; p <= 6; ++p)
         QCOMPARE(QFile::exists(out(QStringLiteral("im_%1.png").arg(p))), p >= 2 && p <= 5);
     QCOMPARE(run.progress.load(), 4);
@@ -405,31 +413,34 @@ void TestConversionWorker::reversedRangeRendersAscendingAndIsStoredInOrder()
 
 void TestConversionWorker::outOfRangePagesArePassedOver()
 {
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    ConversionJob job = newJob(QStringLiteral("png"), 72);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")),
-            {{5, 9}, {0, 0}, {9999, 9999}}, 6);
+            {{5, 9}, {9999, 9999}}, 6);
     WorkerRun run;
     run.run(job);
     QVERIFY(QFile::exists(out(QStringLiteral("im_5.png"))));
     QVERIFY(QFile::exists(out(QStringLiteral("im_6.png"))));
     QVERIFY(!QFile::exists(out(QStringLiteral("im_7.png"))));
     QVERIFY(!QFile::exists(out(QStringLiteral("im_0.png"))));
-    QCOMPARE(run.progress.load(), pagesToRender(job));
+    QCOMPARE(run.progress.load(), job.pageTotal());
     QCOMPARE(run.progress.load(), 2);
     QCOMPARE(run.summary.convertedFiles, 1);
 }
 
-void TestConversionWorker::repeatedPageGoesThroughExistingImageQuestion()
+void TestConversionWorker::repeatedPageGetsOneImage()
 {
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    // A page named twice is one page of the run: its image is written once and never asked about.
+    ConversionJob job = newJob(QStringLiteral("png"), 72);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")),
             {{1, 2}, {2, 2}}, 6);
     WorkerRun run;
     run.defaultAnswer = ExistingImageAnswer::Rename;
     run.run(job);
-    QCOMPARE(run.asked, QStringList{out(QStringLiteral("im_2.png"))});
-    QVERIFY(QFile::exists(out(QStringLiteral("im_2_1.png"))));
-    QCOMPARE(run.progress.load(), 3);
+    QVERIFY(run.asked.isEmpty());
+    QVERIFY(QFile::exists(out(QStringLiteral("im_2.png"))));
+    QVERIFY(!QFile::exists(out(QStringLiteral("im_2_1.png"))));
+    QCOMPARE(run.progress.load(), 2);
+    QCOMPARE(run.summary.convertedFiles, 1);
 }
 
 void TestConversionWorker::existingImageAnswers_data()
@@ -458,7 +469,7 @@ void TestConversionWorker::existingImageAnswers()
 
     const QString first = out(QStringLiteral("im_1.png"));
     WriteFile(first, "old");
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    ConversionJob job = newJob(QStringLiteral("png"), 72);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 2}}, 6);
     WorkerRun run;
     run.answers << qMakePair(answer, false);
@@ -484,7 +495,7 @@ void TestConversionWorker::applyToAllLastsOneRun()
 {
     for (int p = 1; p <= 3; ++p)
         WriteFile(out(QStringLiteral("im_%1.png").arg(p)), "old");
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    ConversionJob job = newJob(QStringLiteral("png"), 72);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 3}}, 6);
     ConversionWorker worker(job);
     WorkerRun run;
@@ -506,7 +517,7 @@ void TestConversionWorker::applyToAllLastsOneRun()
 void TestConversionWorker::interpreterFailureCostsOnlyThatFile()
 {
     ConversionJob job = newJob();
-    job.jobs = 1; // pages in turn: a failed first page keeps the file's later ones from starting
+    job.options.jobs = 1; // pages in turn: a failed first page keeps the file's later ones from starting
     // The interpreter finds no page in cmyk-image.pdf (returns 0, writes nothing) and fails on a
     // non-PDF; either stops its file at the first page.
     addFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
@@ -568,8 +579,8 @@ void TestConversionWorker::interpreterCrashCostsOnlyThatFile()
 
 void TestConversionWorker::stopStartsNoFurtherPage()
 {
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
-    job.jobs = 1; // one page at a time: the page after the stop is never started
+    ConversionJob job = newJob(QStringLiteral("png"), 72);
+    job.options.jobs = 1; // one page at a time: the page after the stop is never started
     addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 6}}, 6);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("again")), {{1, 1}}, 6);
@@ -588,7 +599,7 @@ void TestConversionWorker::stopStartsNoFurtherPage()
 
 void TestConversionWorker::pauseHoldsTheWorker()
 {
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("72"));
+    ConversionJob job = newJob(QStringLiteral("png"), 72);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 2}}, 6);
     ConversionWorker worker(job);
     worker.pause();
@@ -659,7 +670,7 @@ void TestConversionWorker::safeModeKeepsDocumentsInside()
     // The engine reads documents as PDF only: the PostScript is never run, alone or in front of a PDF.
     const QString prefixed = out(QStringLiteral("prefixed.pdf"));
     WriteFile(prefixed, readAll(doc) + readAll(Corpus(QStringLiteral("minimal-document.pdf"))));
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("10"));
+    ConversionJob job = newJob(QStringLiteral("png"), 10);
     addFile(job, doc, out(QStringLiteral("probe")), {{1, 1}}, 1);
     addFile(job, prefixed, out(QStringLiteral("prefixed")), {{1, 1}}, 1);
     WorkerRun run;
@@ -677,7 +688,7 @@ void TestConversionWorker::controllerReportsAndWaitsForTheAnswer()
     // The worker runs on the controller's thread and waits for the answer, which comes late and from
     // this thread; the reports arrive here in order.
     WriteFile(out(QStringLiteral("im_2.png")), "old");
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("36"));
+    ConversionJob job = newJob(QStringLiteral("png"), 36);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{3, 1}}, 6);
     addFile(job, Corpus(QStringLiteral("cmyk-image.pdf")), out(QStringLiteral("cmyk")), {{1, 1}}, 1);
     job.requestedFiles = 3;
@@ -686,24 +697,28 @@ void TestConversionWorker::controllerReportsAndWaitsForTheAnswer()
     QList<int> progress;
     QStringList asked;
     QList<QPair<int, bool>> files;
-    connect(&controller, &ConversionController::progress, this,
-            [&](int pagesDone) { progress << pagesDone; });
-    connect(&controller, &ConversionController::fileFinished, this,
+    ConversionWorker* run = controller.prepare(std::move(job));
+    QVERIFY(run);
+    connect(run, &ConversionWorker::progress, this, [&](int pagesDone) { progress << pagesDone; });
+    connect(run, &ConversionWorker::fileFinished, this,
             [&](int fileIndex, bool converted) { files << qMakePair(fileIndex, converted); });
-    connect(&controller, &ConversionController::existingImage, this, [&](const QString& path) {
+    connect(run, &ConversionWorker::existingImage, this, [&](const QString& path) {
         asked << path;
         const auto answer =
             qScopeGuard([&] { controller.answerExistingImage(ExistingImageAnswer::Rename, false); });
         QVERIFY(controller.isRunning());
+        QVERIFY(controller.isAsking());
         // No later page is handed out meanwhile.
         QTest::qWait(200);
         QVERIFY(progress.size() <= 1);
         QVERIFY(!QFile::exists(out(QStringLiteral("im_3.png"))));
     });
-    QSignalSpy finished(&controller, &ConversionController::finished);
-    QVERIFY(controller.start(job));
+    QSignalSpy finished(run, &ConversionWorker::finished);
+    QVERIFY(!controller.isRunning());
+    QVERIFY(controller.start());
     QVERIFY(controller.isRunning());
-    QVERIFY(!controller.start(job)); // one run at a time
+    QVERIFY(!controller.start());                     // one run at a time
+    QVERIFY(!controller.prepare(ConversionJob()));    // none prepared while one runs
     QVERIFY(finished.wait(120000));
 
     QVERIFY(!controller.isRunning());
@@ -716,22 +731,23 @@ void TestConversionWorker::controllerReportsAndWaitsForTheAnswer()
     QCOMPARE(summary.convertedFiles, 1);
     QCOMPARE(summary.requestedFiles, 3);
     QVERIFY(!summary.stopped && !summary.cancelledByAnswer);
-    QCOMPARE(controller.job().pageSelections.at(0).at(0), (PageRange{1, 3}));
+    QCOMPARE(controller.job().files.at(0).pages, (QVector<int>{1, 2, 3}));
 }
 
 void TestConversionWorker::controllerStopWithdrawsAPendingQuestion()
 {
     WriteFile(out(QStringLiteral("im_1.png")), "old");
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("36"));
+    ConversionJob job = newJob(QStringLiteral("png"), 36);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 2}}, 6);
     ConversionController controller;
     int questions = 0;
-    connect(&controller, &ConversionController::existingImage, this, [&] {
+    ConversionWorker* run = controller.prepare(std::move(job));
+    connect(run, &ConversionWorker::existingImage, this, [&] {
         ++questions;
         controller.stop(); // a stop confirmed while the question is open
     });
-    QSignalSpy finished(&controller, &ConversionController::finished);
-    QVERIFY(controller.start(job));
+    QSignalSpy finished(run, &ConversionWorker::finished);
+    QVERIFY(controller.start());
     QVERIFY(finished.wait(120000));
     QCOMPARE(questions, 1);
     const auto summary = finished.takeFirst().at(0).value<ConversionSummary>();
@@ -747,12 +763,12 @@ void TestConversionWorker::abortEndsANeverEndingPage()
     const QString endless = out(QStringLiteral("endless.pdf"));
     WriteFile(endless, endlessPdf());
     ConversionJob job = newJob();
-    job.jobs = 1;
+    job.options.jobs = 1;
     addFile(job, endless, out(QStringLiteral("endless")), {{1, 1}}, 1);
     addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
     ConversionController controller;
-    QSignalSpy finished(&controller, &ConversionController::finished);
-    QVERIFY(controller.start(job));
+    QSignalSpy finished(controller.prepare(std::move(job)), &ConversionWorker::finished);
+    QVERIFY(controller.start());
     QVERIFY(!controller.waitForFinished(500));
     QVERIFY(controller.isRunning());
     controller.pause(); // a stop question open at the moment of closing must not hold the worker
@@ -766,12 +782,13 @@ void TestConversionWorker::abortEndsANeverEndingPage()
 void TestConversionWorker::abortWithdrawsAPendingQuestion()
 {
     WriteFile(out(QStringLiteral("im_1.png")), "old");
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("36"));
+    ConversionJob job = newJob(QStringLiteral("png"), 36);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 2}}, 6);
     auto controller = std::make_unique<ConversionController>();
-    QSignalSpy asked(controller.get(), &ConversionController::existingImage);
-    QSignalSpy finished(controller.get(), &ConversionController::finished);
-    QVERIFY(controller->start(job));
+    ConversionWorker* run = controller->prepare(std::move(job));
+    QSignalSpy asked(run, &ConversionWorker::existingImage);
+    QSignalSpy finished(run, &ConversionWorker::finished);
+    QVERIFY(controller->start());
     QVERIFY(asked.wait(60000));
     controller.reset(); // going away with the question unanswered ends the run
     QCoreApplication::processEvents();
@@ -795,7 +812,7 @@ void TestConversionWorker::imageCheck()
 {
     QFETCH(QString, format);
     QFETCH(int, cut);
-    ConversionJob job = newJob(format, QStringLiteral("20"));
+    ConversionJob job = newJob(format, 20);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 1}}, 6);
     WorkerRun run;
     QCOMPARE(run.run(job).convertedFiles, 1);
@@ -812,8 +829,8 @@ void TestConversionWorker::questionsInPageOrderWithTwoHelpers()
 {
     for (int p : {2, 3, 5})
         WriteFile(out(QStringLiteral("im_%1.png").arg(p)), "old");
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("36"));
-    job.jobs = 2;
+    ConversionJob job = newJob(QStringLiteral("png"), 36);
+    job.options.jobs = 2;
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 6}}, 6);
     addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
     WorkerRun run;
@@ -835,8 +852,8 @@ void TestConversionWorker::questionsInPageOrderWithTwoHelpers()
 
 void TestConversionWorker::stopLeavesOnlyCompleteImages()
 {
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("150"));
-    job.jobs = 2;
+    ConversionJob job = newJob(QStringLiteral("png"), 150);
+    job.options.jobs = 2;
     addFile(job, Corpus(QStringLiteral("GeoTopo-komprimiert.pdf")), out(QStringLiteral("geo")), {{1, 30}},
             117);
     WorkerRun run;
@@ -854,6 +871,55 @@ void TestConversionWorker::stopLeavesOnlyCompleteImages()
     }
 }
 
+void TestConversionWorker::stoppedRunCountsTheFilesItFinished()
+{
+    // One helper is held by a page that never ends while the other converts the files after it;
+    // a stop then costs only the file under way.
+    const QString endless = out(QStringLiteral("endless.pdf"));
+    WriteFile(endless, endlessPdf());
+    const QString images = out(QStringLiteral("images"));
+    QVERIFY(QDir().mkpath(images));
+    ConversionJob job = newJob();
+    job.options.jobs = 2;
+    addFile(job, endless, images + QStringLiteral("/endless"), {{1, 1}}, 1);
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), images + QStringLiteral("/minimal"),
+            {{1, 1}}, 1);
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), images + QStringLiteral("/im"), {{1, 2}}, 6);
+    WorkerRun run;
+    run.stopAtPages = 3; // every page but the endless one
+    const ConversionSummary summary = run.run(job);
+    QVERIFY(summary.stopped);
+    QCOMPARE(int(summary.files.at(0).status), int(FileResult::Failed));
+    QCOMPARE(summary.files.at(0).failure, FileFailure::Stopped);
+    QCOMPARE(int(summary.files.at(1).status), int(FileResult::Converted));
+    QCOMPARE(int(summary.files.at(2).status), int(FileResult::Converted));
+    QCOMPARE(summary.convertedFiles, 2);
+    QCOMPARE(summary.imagesWritten, 3);
+    QCOMPARE(run.files, (QList<QPair<int, bool>>{{1, true}, {2, true}}));
+    QCOMPARE(entriesOf(images),
+             (QStringList{QStringLiteral("im_1.png"), QStringLiteral("im_2.png"), QStringLiteral("minimal_1.png")}));
+}
+
+void TestConversionWorker::renameNeverTakesANameOfTheRun()
+{
+    // "Rename" on im_1.png would give im_1_1.png, which is the name of the next file's first page.
+    WriteFile(out(QStringLiteral("im_1.png")), "old");
+    ConversionJob job = newJob(QStringLiteral("png"), 20);
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 1}}, 6);
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("im_1")), {{1, 1}}, 1);
+    QVERIFY(!job.firstNameClash());
+    WorkerRun run;
+    run.defaultAnswer = ExistingImageAnswer::Rename;
+    const ConversionSummary summary = run.run(job);
+    QCOMPARE(run.asked, QStringList{out(QStringLiteral("im_1.png"))}); // the run's own images never
+    QCOMPARE(summary.convertedFiles, 2);
+    QCOMPARE(summary.files.at(0).imagesWritten, 1);
+    QCOMPARE(summary.files.at(1).imagesWritten, 1);
+    QCOMPARE(readAll(out(QStringLiteral("im_1.png"))), QByteArray("old"));
+    QVERIFY(imageIsComplete(out(QStringLiteral("im_1_1.png"))));
+    QVERIFY(imageIsComplete(out(QStringLiteral("im_1_2.png"))));
+}
+
 void TestConversionWorker::killedHelperCostsOnlyItsFile()
 {
     const QString endless = out(QStringLiteral("endless.pdf"));
@@ -861,7 +927,7 @@ void TestConversionWorker::killedHelperCostsOnlyItsFile()
     const QString images = out(QStringLiteral("images"));
     QVERIFY(QDir().mkpath(images));
     ConversionJob job = newJob();
-    job.jobs = 1;
+    job.options.jobs = 1;
     addFile(job, endless, images + QStringLiteral("/endless"), {{1, 1}}, 1);
     addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), images + QStringLiteral("/minimal"),
             {{1, 1}}, 1);
@@ -883,7 +949,7 @@ void TestConversionWorker::endlessPageEndsAtTheTimeLimit()
     const QString endless = out(QStringLiteral("endless.pdf"));
     WriteFile(endless, endlessPdf());
     ConversionJob job = newJob();
-    job.pageTimeoutSeconds = 1;
+    job.options.pageTimeoutSeconds = 1;
     addFile(job, endless, out(QStringLiteral("endless")), {{1, 1}}, 1);
     addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
     WorkerRun run;
@@ -901,8 +967,8 @@ void TestConversionWorker::endlessPageEndsOnStop()
     ConversionJob job = newJob();
     addFile(job, endless, out(QStringLiteral("endless")), {{1, 1}}, 1);
     ConversionController controller;
-    QSignalSpy finished(&controller, &ConversionController::finished);
-    QVERIFY(controller.start(job));
+    QSignalSpy finished(controller.prepare(std::move(job)), &ConversionWorker::finished);
+    QVERIFY(controller.start());
     QTRY_VERIFY_WITH_TIMEOUT(renderHelperPid() != 0, 30000);
     QVERIFY(!controller.waitForFinished(300));
     controller.stop();
@@ -921,7 +987,7 @@ void TestConversionWorker::fullDiskFailsWithoutPartialImage()
     if (::mount("tmpfs", QFile::encodeName(small).constData(), "tmpfs", 0, "size=64k") != 0)
         QSKIP("Mounting a small tmpfs needs root.");
     const auto unmount = qScopeGuard([&] { ::umount(QFile::encodeName(small).constData()); });
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("300"));
+    ConversionJob job = newJob(QStringLiteral("png"), 300);
     addFile(job, Corpus(QStringLiteral("GeoTopo-komprimiert.pdf")), small + QStringLiteral("/geo"), {{1, 1}},
             117);
     WorkerRun run;
@@ -947,7 +1013,7 @@ void TestConversionWorker::danglingLinkIsNeverFollowed()
     QFETCH(QString, image);
     const QString target = out(QStringLiteral("elsewhere.png"));
     QVERIFY(QFile::link(target, out(QStringLiteral("im_1.png"))));
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("20"));
+    ConversionJob job = newJob(QStringLiteral("png"), 20);
     addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{1, 1}}, 6);
     WorkerRun run;
     run.answers << qMakePair(answer, false);
@@ -999,7 +1065,7 @@ void TestConversionWorker::fileResults()
     QFETCH(int, written);
     if (existing)
         WriteFile(out(QStringLiteral("doc_1.png")), "old");
-    ConversionJob job = newJob(QStringLiteral("png"), QStringLiteral("20"));
+    ConversionJob job = newJob(QStringLiteral("png"), 20);
     addFile(job, Corpus(pdf), out(QStringLiteral("doc")), pages, pageCount);
     WorkerRun run;
     const ConversionSummary summary = run.run(job);

@@ -60,12 +60,10 @@ public:
         return worker.run();
     }
 
-    // Runs a worker of its own on `job`; its job afterwards (ranges in order) lands in `job`.
-    ConversionSummary run(ConversionJob& job)
+    // Runs a worker of its own on a copy of `job`.
+    ConversionSummary run(const ConversionJob& job)
     {
         ConversionWorker worker(job);
-        const ConversionSummary result = run(worker);
-        job = worker.job();
-        return result;
+        return run(worker);
     }
 };

@@ -67,13 +67,13 @@ void TestDeviceArguments::images()
     QFETCH(int, depth);
     QFETCH(bool, alpha);
 
-    ConversionJob job;
-    job.format = format;
-    job.quality = QStringLiteral("80");
-    job.dpi = QStringLiteral("30");
-    job.grayscale = gray;
-    job.transparentBackground = transparent;
-    const QStringList args = deviceArguments(job);
+    ConversionOptions options;
+    options.format = format;
+    options.quality = 80;
+    options.dpi = 30;
+    options.grayscale = gray;
+    options.transparentBackground = transparent;
+    const QStringList args = deviceArguments(options);
     QVERIFY2(args.contains(QStringLiteral("-sDEVICE=") + device), qPrintable(args.join(u' ')));
 
     QTemporaryDir dir;

@@ -1,6 +1,7 @@
 #include "FileUtils.h"
 #include "PageCounter.h"
 #include "PasswordPrompt.h"
+#include "PdfDocument.h"
 
 #include <QDir>
 #include <QFile>
@@ -120,6 +121,10 @@ private slots:
     void longNonAsciiPassword();
     void normalisedPassword_data();
     void normalisedPassword();
+    void pdfDocEncodedPassword_data();
+    void pdfDocEncodedPassword();
+    void passwordBytesKeepEveryByte_data();
+    void passwordBytesKeepEveryByte();
     void saysWhenThePasswordWasWrong();
     void promptNamesFileWhateverItsExtension();
 
@@ -132,8 +137,9 @@ private slots:
 
 private:
     void requireCorpus();
-    // A copy of a corpus file encrypted with `userPassword` (AES-256), made by qpdf.
-    QString makeProtected(const QString& userPassword, const QString& name);
+    // A copy of a corpus file encrypted with `userPassword` (by default AES-256), made by qpdf.
+    QString makeProtected(const QString& userPassword, const QString& name,
+                          const QStringList& encryption = {QStringLiteral("256")});
 
     QTemporaryDir m_tmp;
     QueuePrompt m_prompt;
@@ -327,16 +333,19 @@ void TestPageCounter::fileVanishesWhileAsking()
     QCOMPARE(proc.passwordFor(path), QString());
 }
 
-QString TestPageCounter::makeProtected(const QString& userPassword, const QString& name)
+QString TestPageCounter::makeProtected(const QString& userPassword, const QString& name,
+                                       const QStringList& encryption)
 {
     const QString qpdf = QStandardPaths::findExecutable(QStringLiteral("qpdf"));
     if (qpdf.isEmpty())
         return {};
     const QString out = m_tmp.filePath(name);
     QProcess p;
-    p.start(qpdf,
-            {QStringLiteral("--encrypt"), userPassword, QStringLiteral("owner"), QStringLiteral("256"),
-             QStringLiteral("--"), corpusFile(QStringLiteral("Lorem Ipsum - Andrew Jackson.pdf")), out});
+    p.start(qpdf, QStringList{QStringLiteral("--allow-weak-crypto"), QStringLiteral("--encrypt"), userPassword,
+                              QStringLiteral("owner")} +
+                      encryption +
+                      QStringList{QStringLiteral("--"),
+                                  corpusFile(QStringLiteral("Lorem Ipsum - Andrew Jackson.pdf")), out});
     if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
         return {};
     return out;
@@ -412,6 +421,79 @@ void TestPageCounter::normalisedPassword()
     QCOMPARE(proc.countPages(path), 2);
     QCOMPARE(m_prompt.prompts.size(), 1);
     QCOMPARE(proc.passwordFor(path), stored);
+}
+
+void TestPageCounter::pdfDocEncodedPassword_data()
+{
+    QTest::addColumn<QStringList>("encryption");
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QByteArray>("fileBytes");
+    // qpdf stores these revisions' passwords in PDFDocEncoding, as PDF readers expect them.
+    const QByteArray latin1("Gr\xfc\xdf" "e-\xe9t\xe9");
+    QTest::newRow("RC4, Latin-1") << QStringList{QStringLiteral("128"), QStringLiteral("--use-aes=n")}
+                                  << QStringLiteral("Grüße-été") << latin1;
+    QTest::newRow("AES-128, Latin-1") << QStringList{QStringLiteral("128"), QStringLiteral("--use-aes=y")}
+                                      << QStringLiteral("Grüße-été") << latin1;
+    QTest::newRow("AES-128, decomposed as typed")
+        << QStringList{QStringLiteral("128"), QStringLiteral("--use-aes=y")} << QStringLiteral("e\u0301t\u00e9")
+        << QByteArray("\xe9t\xe9");
+    QTest::newRow("RC4, euro and bullet beyond Latin-1")
+        << QStringList{QStringLiteral("128"), QStringLiteral("--use-aes=n")} << QStringLiteral("5€•")
+        << QByteArray("5\xa0\x80");
+}
+
+void TestPageCounter::pdfDocEncodedPassword()
+{
+    requireCorpus();
+    QFETCH(QStringList, encryption);
+    QFETCH(QString, password);
+    QFETCH(QByteArray, fileBytes);
+    const QString path = makeProtected(password.normalized(QString::NormalizationForm_C),
+                                       QString::number(qHash(password + encryption.join(u' '))) +
+                                           QStringLiteral(".pdf"),
+                                       encryption);
+    if (path.isEmpty())
+        QSKIP("qpdf could not make the protected file");
+    // The UTF-8 bytes do not open it: the file really holds the PDFDocEncoding form.
+    PdfDocument doc;
+    QCOMPARE(doc.open(path, password.toUtf8()), -1);
+    QCOMPARE(doc.open(path, fileBytes), 0);
+
+    PageCounter proc;
+    proc.setPasswordPrompt(&m_prompt);
+    m_prompt.answers = {QStringLiteral("wrong"), password};
+    QCOMPARE(proc.countPages(path), 2);
+    QCOMPARE(m_prompt.prompts.size(), 2);
+    // The form that opened it is remembered, byte for byte, for rendering.
+    QCOMPARE(passwordBytes(proc.passwordFor(path)), fileBytes);
+}
+
+void TestPageCounter::passwordBytesKeepEveryByte_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("UTF-8 stays text") << QByteArray("gr\xc3\xbcn \xe6\x97\xa5 \xf0\x9f\x94\x91")
+                                      << QStringLiteral("grün 日 🔑");
+    // Code units, since a lone surrogate cannot be written in a literal.
+    const auto units = [](std::initializer_list<char16_t> list) {
+        return QString::fromUtf16(list.begin(), static_cast<qsizetype>(list.size()));
+    };
+    QTest::newRow("Latin-1 bytes kept") << QByteArray("gr\xfcn") << units({u'g', u'r', 0xDCFC, u'n'});
+    QTest::newRow("cut sequence") << QByteArray("a\xc3") << units({u'a', 0xDCC3});
+    QTest::newRow("overlong form") << QByteArray("\xc0\xaf") << units({0xDCC0, 0xDCAF});
+    QTest::newRow("encoded surrogate") << QByteArray("\xed\xa0\x80") << units({0xDCED, 0xDCA0, 0xDC80});
+    QTest::newRow("empty") << QByteArray() << QString();
+}
+
+void TestPageCounter::passwordBytesKeepEveryByte()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(passwordFromBytes(bytes), text);
+    QCOMPARE(passwordBytes(text), bytes);
+    QCOMPARE(pdfDocEncoded(QStringLiteral("Aé€•ﬁ\t")), QByteArray("A\xe9\xa0\x80\x93\t"));
+    QVERIFY(pdfDocEncoded(QStringLiteral("日")).isEmpty());
+    QVERIFY(pdfDocEncoded(QStringLiteral("soft\u00adhyphen")).isEmpty());
 }
 
 void TestPageCounter::saysWhenThePasswordWasWrong()

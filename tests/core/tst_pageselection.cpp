@@ -35,8 +35,8 @@ private slots:
     void textForPages();
     void pagesForAFile_data();
     void pagesForAFile();
-    void fitsPageCount_data();
-    void fitsPageCount();
+    void namesPageOf_data();
+    void namesPageOf();
 };
 
 void TestPageSelection::parse_data()
@@ -227,7 +227,7 @@ void TestPageSelection::pagesForAFile()
     QCOMPARE(PageSelection::parse(PageSelection::textFor(pages)).pagesFor(pageCount), pages);
 }
 
-void TestPageSelection::fitsPageCount_data()
+void TestPageSelection::namesPageOf_data()
 {
     QTest::addColumn<PageSelection>("selection");
     QTest::addColumn<int>("pageCount");
@@ -243,12 +243,12 @@ void TestPageSelection::fitsPageCount_data()
     QTest::newRow("unknown count") << PageSelection::parse(QStringLiteral("50")) << 0 << true;
 }
 
-void TestPageSelection::fitsPageCount()
+void TestPageSelection::namesPageOf()
 {
     QFETCH(PageSelection, selection);
     QFETCH(int, pageCount);
     QFETCH(bool, fits);
-    QCOMPARE(selection.fitsPageCount(pageCount), fits);
+    QCOMPARE(selection.namesPageOf(pageCount), fits);
 }
 
 QTEST_GUILESS_MAIN(TestPageSelection)

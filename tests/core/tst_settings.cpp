@@ -198,6 +198,13 @@ private slots:
         QTest::addColumn<QString>("written"); // empty: no such key in the file
         QTest::addColumn<QString>("read");
 
+        QTest::newRow("mono missing") << "Mono" << "" << "0";
+        QTest::newRow("mono on") << "Mono" << "1" << "1";
+        QTest::newRow("tiff compression missing") << "TiffCompression" << "" << "deflate";
+        QTest::newRow("tiff compression lzw") << "TiffCompression" << "LZW" << "lzw";
+        QTest::newRow("tiff compression unknown") << "TiffCompression" << "jpeg" << "deflate";
+        QTest::newRow("multipage missing") << "MultipageTiff" << "" << "0";
+        QTest::newRow("multipage on") << "MultipageTiff" << "1" << "1";
         QTest::newRow("format missing") << "Format"
                                         << ""
                                         << "jpg";
@@ -303,6 +310,9 @@ private slots:
             {"SmoothText", QString::number(s.antialias)},
             {"Gray", QString::number(s.grayscale)},
             {"TransparentBackground", QString::number(s.transparentBackground)},
+            {"Mono", QString::number(s.monochrome)},
+            {"TiffCompression", s.tiffCompression},
+            {"MultipageTiff", QString::number(s.multipage)},
             {"SaveInSameFolder", QString::number(s.sameFolder)},
             {"IncludeSubfolders", QString::number(s.addSubfolders)},
             {"Language", s.language},
@@ -328,6 +338,9 @@ private slots:
         s.antialias = false;
         s.grayscale = true;
         s.transparentBackground = true;
+        s.monochrome = true;
+        s.tiffCompression = QStringLiteral("packbits");
+        s.multipage = true;
         s.sizeInPixels = true;
         s.widthPx = 800;
         s.heightPx = 0;
@@ -346,6 +359,9 @@ private slots:
         QCOMPARE(back.antialias, s.antialias);
         QCOMPARE(back.grayscale, s.grayscale);
         QCOMPARE(back.transparentBackground, s.transparentBackground);
+        QCOMPARE(back.monochrome, s.monochrome);
+        QCOMPARE(back.tiffCompression, s.tiffCompression);
+        QCOMPARE(back.multipage, s.multipage);
         QCOMPARE(back.sizeInPixels, s.sizeInPixels);
         QCOMPARE(back.widthPx, s.widthPx);
         QCOMPARE(back.heightPx, s.heightPx);

@@ -273,7 +273,8 @@ private slots:
             QCOMPARE(box.type, MessageType::Warning);
             QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         }
-        QCOMPARE(wparts::lastJob(w.Form.get())->pdfPaths, QStringList{a});
+        QCOMPARE(wparts::lastJob(w.Form.get())->files.size(), 1);
+        QCOMPARE(wparts::lastJob(w.Form.get())->files.at(0).path, a);
         QCOMPARE(Images(Tmp("out")), QStringList{kMinimal + "_1.png"});
         QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 3)});
     }

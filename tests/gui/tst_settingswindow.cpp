@@ -402,7 +402,7 @@ private slots:
         driver.ExpectCompleted();
         w.Convert();
         QVERIFY(w.WaitForEnd());
-        const ConversionJob& job = *wparts::lastJob(w.Form.get());
+        const ConversionOptions& job = wparts::lastJob(w.Form.get())->options;
         QVERIFY(!job.antialias);
         QVERIFY(job.grayscale);
         QVERIFY(!job.transparentBackground); // gray images carry no transparency
@@ -427,7 +427,7 @@ private slots:
             driver.ExpectCompleted();
             w.Convert();
             QVERIFY(w.WaitForEnd());
-            const ConversionJob& job = *wparts::lastJob(w.Form.get());
+            const ConversionOptions& job = wparts::lastJob(w.Form.get())->options;
             QCOMPARE(job.jobs, 2);
             QCOMPARE(job.pageTimeoutSeconds, 45);
             // The limit from the file shows in the window.

@@ -8,8 +8,10 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <QScopeGuard>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
@@ -203,7 +205,101 @@ private slots:
         QTRY_COMPARE(received.count(), 1);
     }
 
+    void socketOfAnotherUserIsNeverUsed()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs root to give the socket to another user");
+        QLocalServer stranger;
+        QVERIFY(stranger.listen(m_server));
+        QCOMPARE(::chown(QFile::encodeName(m_server).constData(), NobodyId, NobodyId), 0);
+
+        SingleInstance start(m_server);
+        QCOMPARE(start.handOffOrListen({QStringLiteral("/tmp/secret.pdf")}, 300), SingleInstance::Role::Alone);
+        QVERIFY(!start.isListening());
+        QVERIFY(!stranger.waitForNewConnection(300));
+        QVERIFY(QFileInfo::exists(m_server)); // not removed either
+    }
+
+    void folderNotPrivateIsNeverUsed_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::newRow("open to everyone") << 0777 << false;
+        QTest::newRow("readable by the group") << 0750 << false;
+        QTest::newRow("another user's") << 0700 << true;
+    }
+
+    void folderNotPrivateIsNeverUsed()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, otherOwner);
+        const QString folder = m_dir.filePath(QStringLiteral("shared"));
+        QVERIFY(QDir().mkpath(folder));
+        const QByteArray name = QFile::encodeName(folder);
+        QCOMPARE(::chmod(name.constData(), mode_t(mode)), 0);
+        if (otherOwner) {
+            if (::geteuid() != 0)
+                QSKIP("needs root to give the folder to another user");
+            QCOMPARE(::chown(name.constData(), NobodyId, NobodyId), 0);
+        }
+        const QString server = folder + QStringLiteral("/orvane.socket");
+        SingleInstance start(server);
+        QCOMPARE(start.handOffOrListen({QStringLiteral("/tmp/x.pdf")}, 300), SingleInstance::Role::Alone);
+        QVERIFY(!start.isListening());
+        QVERIFY(!QFileInfo::exists(server));
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+
+    void withoutRuntimeFolderAPrivateFolderOfItsOwn()
+    {
+        const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray tmp = qgetenv("TMPDIR");
+        const auto restore = qScopeGuard([&] {
+            runtime.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", runtime);
+            tmp.isNull() ? qunsetenv("TMPDIR") : qputenv("TMPDIR", tmp);
+        });
+        const QString shared = m_dir.filePath(QStringLiteral("tmp"));
+        QVERIFY(QDir().mkpath(shared));
+        QCOMPARE(::chmod(QFile::encodeName(shared).constData(), 01777), 0);
+        qputenv("TMPDIR", QFile::encodeName(shared));
+        const QString own = shared + QStringLiteral("/orvane-") + QString::number(::geteuid());
+        const QString expected = own + QLatin1Char('/') + AppInfo::desktopId() + QStringLiteral(".socket");
+
+        // Unset, or a runtime folder others can enter: a private folder made in the temporary folder.
+        for (const char* open : {"", "/tmp"}) {
+            qputenv("XDG_RUNTIME_DIR", open);
+            QCOMPARE(SingleInstance::defaultServerName(), expected);
+            QVERIFY(QFileInfo(own).isDir());
+            struct stat st {};
+            QCOMPARE(::lstat(QFile::encodeName(own).constData(), &st), 0);
+            QVERIFY(S_ISDIR(st.st_mode));
+            QCOMPARE(st.st_mode & 0777, mode_t(0700));
+            QCOMPARE(st.st_uid, ::geteuid());
+        }
+        SingleInstance first(QStringLiteral("orvane.socket"));
+        QCOMPARE(first.serverName(), own + QStringLiteral("/orvane.socket"));
+        QCOMPARE(first.handOffOrListen({}), SingleInstance::Role::Primary);
+        first.stopListening();
+
+        // Someone else made that folder first: no channel, never a shared name.
+        if (::geteuid() != 0)
+            return;
+        QVERIFY(QDir(own).removeRecursively());
+        QVERIFY(QDir().mkpath(own));
+        QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0777), 0);
+        QCOMPARE(::chown(QFile::encodeName(own).constData(), NobodyId, NobodyId), 0);
+        QCOMPARE(SingleInstance::defaultServerName(), QString());
+        SingleInstance start(QStringLiteral("orvane.socket"));
+        QCOMPARE(start.serverName(), QString());
+        QCOMPARE(start.handOffOrListen({QStringLiteral("/tmp/x.pdf")}, 300), SingleInstance::Role::Alone);
+        QVERIFY(!start.isListening());
+        QVERIFY(QDir(own).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System).isEmpty());
+        QVERIFY(QDir(own).removeRecursively());
+    }
+
 private:
+    // The "nobody" user and group of Debian.
+    static constexpr uid_t NobodyId = 65534;
     QTemporaryDir m_dir;
     QString m_server;
 };

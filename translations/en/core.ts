@@ -47,6 +47,96 @@
         <source>invalid --name-pattern &quot;%1&quot;: %2</source>
         <translation>invalid --name-pattern &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>1-bit black-and-white images (png, tif: CCITT G4, bmp; not jpg).</source>
+        <translation>1-bit black-and-white images (png, tif: CCITT G4, bmp; not jpg).</translation>
+    </message>
+    <message>
+        <source>TIFF compression: deflate (default), lzw, packbits or none (tif only).</source>
+        <translation>TIFF compression: deflate (default), lzw, packbits or none (tif only).</translation>
+    </message>
+    <message>
+        <source>One TIFF per PDF, named after it, holding its selected pages in order (tif only).</source>
+        <translation>One TIFF per PDF, named after it, holding its selected pages in order (tif only).</translation>
+    </message>
+    <message>
+        <source>--mono: JPEG has no 1-bit form; use --format png, tif or bmp</source>
+        <translation>--mono: JPEG has no 1-bit form; use --format png, tif or bmp</translation>
+    </message>
+    <message>
+        <source>--mono cannot be combined with --gray or --transparent</source>
+        <translation>--mono cannot be combined with --gray or --transparent</translation>
+    </message>
+    <message>
+        <source>invalid --tiff-compression &quot;%1&quot;: use deflate, lzw, packbits or none</source>
+        <translation>invalid --tiff-compression &quot;%1&quot;: use deflate, lzw, packbits or none</translation>
+    </message>
+    <message>
+        <source>--tiff-compression needs --format tif</source>
+        <translation>--tiff-compression needs --format tif</translation>
+    </message>
+    <message>
+        <source>--multipage needs --format tif</source>
+        <translation>--multipage needs --format tif</translation>
+    </message>
+    <message>
+        <source>--name-pattern names single pages; --multipage names each file after its PDF</source>
+        <translation>--name-pattern names single pages; --multipage names each file after its PDF</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionJob</name>
+    <message>
+        <source>Page %1 of %2 and page %3 of %4 would both be saved as %5. Change the name pattern so that every image gets a name of its own.</source>
+        <translation>Page %1 of %2 and page %3 of %4 would both be saved as %5. Change the name pattern so that every image gets a name of its own.</translation>
+    </message>
+</context>
+<context>
+    <name>ConversionOptions</name>
+    <message>
+        <source>The format must be JPG, BMP, PNG or TIF.</source>
+        <translation>The format must be JPG, BMP, PNG or TIF.</translation>
+    </message>
+    <message>
+        <source>The resolution must be a number from %1 to %2 dpi.</source>
+        <translation>The resolution must be a number from %1 to %2 dpi.</translation>
+    </message>
+    <message>
+        <source>The quality must be a number from %1 to %2.</source>
+        <translation>The quality must be a number from %1 to %2.</translation>
+    </message>
+    <message>
+        <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
+        <translation>Give a width or a height from 1 to %1 pixels, or choose Resolution.</translation>
+    </message>
+    <message>
+        <source>Only PNG images can have a transparent background.</source>
+        <translation>Only PNG images can have a transparent background.</translation>
+    </message>
+    <message>
+        <source>Transparent images are in colour: gray and transparent cannot be combined.</source>
+        <translation>Transparent images are in colour: gray and transparent cannot be combined.</translation>
+    </message>
+    <message>
+        <source>Pages rendered at once must be from 0 (one per processor core) to %1.</source>
+        <translation>Pages rendered at once must be from 0 (one per processor core) to %1.</translation>
+    </message>
+    <message>
+        <source>The time limit of a page must be from 0 (no limit) to %1 seconds.</source>
+        <translation>The time limit of a page must be from 0 (no limit) to %1 seconds.</translation>
+    </message>
+    <message>
+        <source>JPG images cannot be 1-bit: choose PNG, TIF or BMP for black and white.</source>
+        <translation>JPG images cannot be 1-bit: choose PNG, TIF or BMP for black and white.</translation>
+    </message>
+    <message>
+        <source>1-bit images are black and white: they cannot be gray or transparent.</source>
+        <translation>1-bit images are black and white: they cannot be gray or transparent.</translation>
+    </message>
+    <message>
+        <source>The TIFF compression must be Deflate, LZW, PackBits or none.</source>
+        <translation>The TIFF compression must be Deflate, LZW, PackBits or none.</translation>
+    </message>
 </context>
 <context>
     <name>FileResult</name>

@@ -191,6 +191,10 @@
         <source>&amp;New Folder</source>
         <translation>&amp;New Folder</translation>
     </message>
+    <message>
+        <source>Folders</source>
+        <translation>Folders</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -417,8 +421,8 @@ Check file &quot;%1&quot; exists.</translation>
     <message numerus="yes">
         <source>%1: &quot;%2&quot; names no page of this file, which has %n page(s).</source>
         <translation>
-            <numerusform>%1: "%2" names no page of this file, which has %n page.</numerusform>
-            <numerusform>%1: "%2" names no page of this file, which has %n pages.</numerusform>
+            <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n page.</numerusform>
+            <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n pages.</numerusform>
         </translation>
     </message>
 </context>
@@ -589,7 +593,7 @@ Check file &quot;%1&quot; exists.</translation>
     </message>
     <message>
         <source>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</source>
-        <translation>Image names: {name} is the PDF's name, {page} the page number, {page:3} the number with 3 digits</translation>
+        <translation>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</translation>
     </message>
     <message>
         <source>Page time &amp;limit:</source>
@@ -597,7 +601,7 @@ Check file &quot;%1&quot; exists.</translation>
     </message>
     <message>
         <source>A page that takes longer than this fails with &quot;timed out&quot;; None waits as long as it takes</source>
-        <translation>A page that takes longer than this fails with "timed out"; None waits as long as it takes</translation>
+        <translation>A page that takes longer than this fails with &quot;timed out&quot;; None waits as long as it takes</translation>
     </message>
     <message>
         <source>None</source>
@@ -610,14 +614,6 @@ Check file &quot;%1&quot; exists.</translation>
     <message>
         <source>The resolution must be a number from %1 to %2 dpi.</source>
         <translation>The resolution must be a number from %1 to %2 dpi.</translation>
-    </message>
-    <message>
-        <source>The quality must be a number from %1 to %2.</source>
-        <translation>The quality must be a number from %1 to %2.</translation>
-    </message>
-    <message>
-        <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
-        <translation>Give a width or a height from 1 to %1 pixels, or choose Resolution.</translation>
     </message>
     <message>
         <source>document</source>
@@ -657,6 +653,10 @@ Check file &quot;%1&quot; exists.</translation>
     <message>
         <source>Selected pages: %1 of %2</source>
         <translation>Selected pages: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Pages of the file</source>
+        <translation>Pages of the file</translation>
     </message>
 </context>
 <context>
@@ -776,6 +776,10 @@ Check file &quot;%1&quot; exists.</translation>
     <message>
         <source>Can&apos;t add this PDF to PDF list.</source>
         <translation>Can&apos;t add this PDF to PDF list.</translation>
+    </message>
+    <message>
+        <source>Files not added</source>
+        <translation>Files not added</translation>
     </message>
 </context>
 </TS>

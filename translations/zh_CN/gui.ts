@@ -191,6 +191,10 @@
         <source>&amp;New Folder</source>
         <translation>新建文件夹(&amp;N)</translation>
     </message>
+    <message>
+        <source>Folders</source>
+        <translation>文件夹</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -609,14 +613,6 @@ Check file &quot;%1&quot; exists.</source>
         <translation>分辨率必须是 %1 到 %2 之间的数字 (dpi)。</translation>
     </message>
     <message>
-        <source>The quality must be a number from %1 to %2.</source>
-        <translation>质量必须是 %1 到 %2 之间的数字。</translation>
-    </message>
-    <message>
-        <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
-        <translation>请输入 1 到 %1 像素之间的宽度或高度，或选择“分辨率”。</translation>
-    </message>
-    <message>
         <source>document</source>
         <translation>文档</translation>
     </message>
@@ -654,6 +650,10 @@ Check file &quot;%1&quot; exists.</source>
     <message>
         <source>Selected pages: %1 of %2</source>
         <translation>已选页面：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Pages of the file</source>
+        <translation>文件的页面</translation>
     </message>
 </context>
 <context>
@@ -774,6 +774,10 @@ Check file &quot;%1&quot; exists.</source>
     <message>
         <source>Can&apos;t add this PDF to PDF list.</source>
         <translation>此 PDF 文件无法添加到列表中。</translation>
+    </message>
+    <message>
+        <source>Files not added</source>
+        <translation>未添加的文件</translation>
     </message>
 </context>
 </TS>

@@ -1,0 +1,201 @@
+// orvane-thumbnailer: opens PDF files with poppler in a process of its own, so that a file that makes
+// poppler loop, run out of memory or crash costs this process only. It answers whether a file needs
+// a password and how many pages it has (page counting when files are added) and draws page thumbnails
+// for the page picker. The program kills it when an answer takes too long. See ThumbnailerProtocol.h.
+
+#include "ThumbnailerProtocol.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <cstdlib>
+#include <memory>
+#include <poppler-document.h>
+#include <poppler-global.h>
+#include <poppler-image.h>
+#include <poppler-page-renderer.h>
+#include <poppler-page.h>
+#include <string>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace
+{
+
+using namespace ThumbnailerProtocol;
+
+bool readAll(int fd, void* buffer, std::size_t length)
+{
+    auto* bytes = static_cast<char*>(buffer);
+    while (length > 0) {
+        const ssize_t got = read(fd, bytes, length);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        bytes += got;
+        length -= static_cast<std::size_t>(got);
+    }
+    return true;
+}
+
+bool writeAll(int fd, const void* buffer, std::size_t length)
+{
+    const auto* bytes = static_cast<const char*>(buffer);
+    while (length > 0) {
+        const ssize_t written = write(fd, bytes, length);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0)
+            return false;
+        bytes += written;
+        length -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+bool readU32(int fd, std::uint32_t& value)
+{
+    return readAll(fd, &value, sizeof value);
+}
+
+bool readText(int fd, std::string& text)
+{
+    std::uint32_t length = 0;
+    if (!readU32(fd, length) || length > kMaxTextBytes)
+        return false;
+    text.resize(length);
+    return length == 0 || readAll(fd, text.data(), length);
+}
+
+// Poppler's syntax errors on damaged files are not the program's messages.
+void ignoreMessage(const std::string&, void*)
+{
+}
+
+class Session
+{
+public:
+    explicit Session(int out) : m_out(out)
+    {
+    }
+
+    bool open(std::uint32_t boxWidth, std::uint32_t boxHeight, const std::string& path,
+              const std::string& password)
+    {
+        m_doc.reset();
+        m_boxWidth = std::clamp<std::uint32_t>(boxWidth, 1, kMaxBoxSide);
+        m_boxHeight = std::clamp<std::uint32_t>(boxHeight, 1, kMaxBoxSide);
+        OpenStatus status = Unreadable;
+        std::int32_t pages = 0;
+        struct stat st {};
+        // A FIFO or a device would block or read without end; only regular files are PDFs here.
+        if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
+            // Tried as owner and as user password: either one opens the document.
+            std::unique_ptr<poppler::document> doc(poppler::document::load_from_file(path, password, password));
+            if (doc && doc->is_locked()) {
+                status = Locked;
+            } else if (doc) {
+                status = Opened;
+                pages = std::max(0, doc->pages());
+                m_doc = std::move(doc);
+            }
+        }
+        std::string reply;
+        appendU32(reply, status);
+        appendU32(reply, static_cast<std::uint32_t>(pages));
+        return writeAll(m_out, reply.data(), reply.size());
+    }
+
+    bool page(std::uint32_t index)
+    {
+        poppler::image image = render(index);
+        const bool drawn = image.is_valid() && image.format() == poppler::image::format_argb32;
+        const std::uint32_t width = drawn ? static_cast<std::uint32_t>(image.width()) : 0;
+        const std::uint32_t height = drawn ? static_cast<std::uint32_t>(image.height()) : 0;
+        std::string header;
+        appendU32(header, index);
+        appendU32(header, width);
+        appendU32(header, height);
+        if (!writeAll(m_out, header.data(), header.size()))
+            return false;
+        const char* rows = image.const_data();
+        for (std::uint32_t y = 0; y < height; ++y) {
+            if (!writeAll(m_out, rows + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.bytes_per_row()),
+                          static_cast<std::size_t>(width) * 4))
+                return false;
+        }
+        return true;
+    }
+
+private:
+    poppler::image render(std::uint32_t index)
+    {
+        if (!m_doc || index >= static_cast<std::uint32_t>(m_doc->pages()))
+            return {};
+        const std::unique_ptr<poppler::page> page(m_doc->create_page(static_cast<int>(index)));
+        if (!page)
+            return {};
+        // The crop box, turned as the page's rotation turns it when drawn.
+        const poppler::rectf box = page->page_rect(poppler::crop_box);
+        double width = box.width();
+        double height = box.height();
+        if (page->orientation() == poppler::page::landscape || page->orientation() == poppler::page::seascape)
+            std::swap(width, height);
+        if (!(width > 0) || !(height > 0))
+            return {};
+        const double scale = std::min(m_boxWidth / width, m_boxHeight / height);
+        poppler::page_renderer renderer;
+        renderer.set_render_hint(poppler::page_renderer::antialiasing, true);
+        renderer.set_render_hint(poppler::page_renderer::text_antialiasing, true);
+        renderer.set_image_format(poppler::image::format_argb32);
+        return renderer.render_page(page.get(), 72.0 * scale, 72.0 * scale);
+    }
+
+    const int m_out;
+    std::unique_ptr<poppler::document> m_doc;
+    std::uint32_t m_boxWidth = 1;
+    std::uint32_t m_boxHeight = 1;
+};
+
+} // namespace
+
+int main()
+{
+    // The helper must never outlive the program that asked for it, whatever ends that program.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (const char* parent = std::getenv("ORVANE_THUMBNAILER_PARENT"); parent && std::atol(parent) != getppid())
+        return 5;
+    // Ctrl-C in a terminal reaches the whole process group; stopping is the program's decision.
+    std::signal(SIGINT, SIG_IGN);
+    poppler::set_debug_error_function(ignoreMessage, nullptr);
+
+    Session session(STDOUT_FILENO);
+    for (;;) {
+        std::uint32_t type = 0;
+        if (!readU32(STDIN_FILENO, type))
+            return 0;
+        if (type == kOpen) {
+            std::uint32_t width = 0;
+            std::uint32_t height = 0;
+            std::string path;
+            std::string password;
+            if (!readU32(STDIN_FILENO, width) || !readU32(STDIN_FILENO, height) || !readText(STDIN_FILENO, path) ||
+                !readText(STDIN_FILENO, password))
+                return 3;
+            if (!session.open(width, height, path, password))
+                return 4;
+        } else if (type == kPage) {
+            std::uint32_t index = 0;
+            if (!readU32(STDIN_FILENO, index))
+                return 3;
+            if (!session.page(index))
+                return 4;
+        } else {
+            return 3;
+        }
+    }
+}
