@@ -76,7 +76,7 @@ FileListPanel::FileListPanel(QWidget* parent) : QWidget(parent), ui(std::make_un
     view->installEventFilter(this);
 
     connect(header, &QHeaderView::sectionClicked, this, &FileListPanel::sortByColumn);
-    connect(view, &QAbstractItemView::activated, this, &FileListPanel::rowActivated);
+    connect(view, &QAbstractItemView::doubleClicked, this, &FileListPanel::rowActivated);
     connect(view, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         if (m_contextMenu)
             m_contextMenu->popup(ui->fileList->viewport()->mapToGlobal(pos));
@@ -251,9 +251,15 @@ bool FileListPanel::eventFilter(QObject* watched, QEvent* event)
         if ((type == QEvent::DragEnter || type == QEvent::DragMove || type == QEvent::Drop) && handleDragEvent(event))
             return true;
     } else if (watched == ui->fileList && type == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
         // Delete removes the selected rows even when the window's shortcut did not take the key.
-        if (static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        if (key == Qt::Key_Delete) {
             removeSelected();
+            return true;
+        }
+        // Enter on a row does what a double click does.
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && currentRow() >= 0) {
+            emit rowActivated();
             return true;
         }
     }

@@ -267,8 +267,9 @@ QList<QPair<QString, int>> MainWindow::listedFiles() const
 
 void MainWindow::updateActions()
 {
-    const bool listed = !ui->fileListPanel->model()->isEmpty();
-    const bool selected = ui->fileListPanel->currentRow() >= 0;
+    // Nothing changes the list during a run, whatever the selection does meanwhile.
+    const bool listed = !ui->fileListPanel->model()->isEmpty() && !isConverting();
+    const bool selected = ui->fileListPanel->currentRow() >= 0 && !isConverting();
     ui->removeButton->setEnabled(listed);
     ui->actionRemoveAll->setEnabled(listed);
     for (QAction* a : {ui->actionRemove, ui->listMenuOpenPdf, ui->listMenuOpenFolder, ui->listMenuPickPages})

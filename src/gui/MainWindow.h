@@ -133,6 +133,8 @@ private:
     bool m_closingDuringRun = false;
     // The run's end is being reported (the completion dialog may be open).
     bool m_endingRun = false;
+    // From the start of a run until its end has been reported.
+    bool m_runActive = false;
     bool m_checkingPages = false;
     bool m_showCompletion = true;
     bool m_silverSkin = false;

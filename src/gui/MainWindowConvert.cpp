@@ -82,8 +82,8 @@ void MainWindow::convert()
     m_closingDuringRun = false;
     m_progressDialog->prepare(pageTotal, tr("Converting..."), true);
     m_progressDialog->show();
-    m_conversion->start();
-    ui->actionStop->setEnabled(true);
+    m_runActive = m_conversion->start();
+    ui->actionStop->setEnabled(m_runActive);
     ui->destinationPanel->addRecentFolder();
     m_lastDestination = ui->destinationPanel->text();
 }
@@ -119,7 +119,7 @@ bool MainWindow::checkPages()
 
 bool MainWindow::isConverting() const
 {
-    return m_endingRun || (m_conversion && m_conversion->isRunning());
+    return m_runActive;
 }
 
 bool MainWindow::confirmStopForClose()
@@ -238,6 +238,7 @@ void MainWindow::conversionFinished(const ConversionSummary& summary)
     if (!m_closingDuringRun)
         reportCompletion(summary);
     m_endingRun = false;
+    m_runActive = false;
     setControlsEnabled(true);
 }
 

@@ -129,7 +129,7 @@ private slots:
         auto* pages = child<QLineEdit>("pageSelectionEdit");
         if (command == QLatin1String("delete text")) {
             child<QRadioButton>("somePagesRadio")->click();
-            pages->setText(QStringLiteral("1-2"));
+            pages->setText(QStringLiteral("12-3"));
             pages->setCursorPosition(0);
         }
         QWidget* target = child<QWidget>(focus.toLatin1().constData());
@@ -169,7 +169,7 @@ private slots:
             // One press, one row.
             QCOMPARE(model->count(), running ? rowsBefore : rowsBefore - 1);
         } else if (command == QLatin1String("delete text")) {
-            QCOMPARE(pages->text(), QStringLiteral("-2"));
+            QCOMPARE(pages->text(), QStringLiteral("2-3"));
             QCOMPARE(model->count(), rowsBefore);
         } else if (command == QLatin1String("convert")) {
             QCOMPARE(boxes.size(), running ? 0 : 1);

@@ -758,8 +758,9 @@ private slots:
                 auto* g = child<QGroupBox>(group);
                 QVERIFY2(g->height() <= g->sizeHint().height(), group);
             }
-            QVERIFY(child<QWidget>("optionsScrollArea")->geometry().bottom() <=
-                    child<QWidget>("fileListPanel")->geometry().bottom());
+            // The options stay above the destination; on a low screen they scroll.
+            QVERIFY(child<QWidget>("optionsScrollArea")->geometry().bottom() <
+                    child<QWidget>("destinationGroup")->geometry().top());
             // The list's headers show whole, with no scrolling sideways.
             QHeaderView* header = list()->horizontalHeader();
             QVERIFY2(

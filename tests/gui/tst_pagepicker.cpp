@@ -59,7 +59,9 @@ private:
     void add(const QString& path)
     {
         OpenFileDialog::setNextFileNames({path});
+        QSignalSpy added(w.get(), &MainWindow::filesAdded);
         child<QAction>(w.get(), "actionAddFiles")->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(added.count() == 1, 20000);
         fileList()->selectRow(wparts::listModel(w.get())->count() - 1);
     }
     // The open picker, once it is on screen.

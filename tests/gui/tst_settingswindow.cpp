@@ -179,6 +179,7 @@ private slots:
     void firstStart()
     {
         const QString docs = documentsFolder();
+        QDir(docs).removeRecursively();
         {
             TWindow w;
             auto* dir = w.Child<QComboBox>("destinationCombo");
@@ -186,7 +187,8 @@ private slots:
             QCOMPARE(dir->currentText(), docs);
             QVERIFY(w.Form->findChild<QAction*>("actionShowCompletion")->isChecked());
         }
-        QVERIFY(QFileInfo(docs).isDir());
+        // Offered, not made: a run into it asks first.
+        QVERIFY(!QFileInfo::exists(docs));
         const QByteArray text = readFile(settingsFile());
         QVERIFY2(!text.contains("[Folder]"), text.constData());
         QVERIFY2(text.contains("LastConvertFolder=" + docs.toUtf8() + "\n"), text.constData());
@@ -298,9 +300,13 @@ private slots:
     // Every option set in one window is there in the next one.
     void restartKeepsOptions()
     {
+        QSize chosen;
         {
             TWindow w;
-            w.Form->resize(900, 720);
+            // A size of the user's own, on any screen the test runs on.
+            w.Form->resize(w.Form->minimumSize() + QSize(4, 12));
+            QCoreApplication::processEvents();
+            chosen = w.Form->size();
             w.Child<QComboBox>("formatCombo")->setCurrentIndex(2);
             w.Child<QLineEdit>("resolutionEdit")->setText(QStringLiteral("150"));
             w.Child<QSpinBox>("qualitySpinBox")->setValue(42);
@@ -319,7 +325,7 @@ private slots:
         MainWindow again(nullptr, QStringLiteral(ORVANE_BIN_DIR "/"));
         const auto restoreEnglish =
             qScopeGuard([] { LanguageManager::instance().setLanguage(QStringLiteral("en")); });
-        QCOMPARE(again.size(), QSize(900, 720));
+        QCOMPARE(again.size(), chosen);
         QCOMPARE(again.findChild<OutputOptionsPanel*>()->formatExtension(), QStringLiteral("png"));
         QCOMPARE(again.findChild<QLineEdit*>("resolutionEdit")->text(), QStringLiteral("150"));
         QCOMPARE(again.findChild<QSlider*>("qualitySlider")->value(), 42);
@@ -496,7 +502,7 @@ private slots:
     {
         TWindow w;
         w.Form->findChild<QAction*>(QStringLiteral("actionShowCompletion"))->trigger();
-        w.Form->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
+        w.Form->findChild<QAction*>(QStringLiteral("actionQuit"))->trigger();
         QVERIFY(!w.Form->isVisible());
         QCOMPARE(savedValue("FIsAlwaysShow/FIsAlwaysShow"), QStringLiteral("0"));
     }
