@@ -31,7 +31,7 @@
 
 MainWindow::MainWindow(QWidget* parent, const QString& exeFolder)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()),
-      m_programFolder(exeFolder.isEmpty() ? executableFolder() : withTrailingSlash(exeFolder))
+      m_programFolder(exeFolder.isEmpty() ? programDataFolder() : withTrailingSlash(exeFolder))
 {
     ui->setupUi(this);
     setWindowTitle(AppInfo::title()); // until a language gives its own

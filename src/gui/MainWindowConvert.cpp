@@ -101,7 +101,7 @@ bool MainWindow::checkPages()
     }
     const QList<PdfListEntry>& all = model->entries();
     if (!std::all_of(all.cbegin(), all.cend(), [](const PdfListEntry& e) { return e.pages.isValid(); })) {
-        showMessage(tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7."),
+        showMessage(tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last."),
                     MessageType::Warning, QMessageBox::Ok);
         return false;
     }

@@ -63,8 +63,9 @@ void MainWindow::checkPagesOnLeave()
         return;
     PdfListModel* model = ui->fileListPanel->model();
     const QString trimmed = ui->pageSelectionPanel->text().trimmed();
-    if (trimmed.endsWith(u'-') || trimmed.endsWith(u',')) {
-        // A separator left at the end is dropped, and the rows take the text without it.
+    // A comma left at the end is dropped, and the rows take the text without it; a trailing hyphen
+    // stays: "4-" runs to the last page.
+    if (trimmed.endsWith(u',')) {
         ui->pageSelectionPanel->setText(trimmed.chopped(1));
         pagesEdited(ui->pageSelectionPanel->selection(), true);
     }
@@ -74,7 +75,7 @@ void MainWindow::checkPagesOnLeave()
     QString warning;
     if (typed.text().trimmed().isEmpty() || !typed.isValid()) {
         refused = rows;
-        warning = tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.");
+        warning = tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.");
     } else {
         for (const int row : rows) {
             if (!model->entry(row).pages.namesPageOf(model->entry(row).pageCount))
@@ -131,6 +132,16 @@ void MainWindow::pickPages()
         return;
     }
     dialog->setSelection(entry.pages);
+    // A helper reads the pages; the picker shows once they are known.
+    connect(dialog, &PagePickerDialog::documentOpened, this, [this, dialog](bool readable) {
+        if (readable) {
+            // Window-modal without a nested event loop: the window stays painted and the thumbnails arrive.
+            dialog->open();
+            return;
+        }
+        dialog->deleteLater();
+        showMessage(tr("The pages of this PDF file could not be read."), MessageType::Error, QMessageBox::Ok);
+    });
     const QString path = entry.path;
     connect(dialog, &QDialog::accepted, this, [this, dialog, path] {
         // The path is the row's identity; the row number may have moved while the picker was open.
@@ -145,8 +156,6 @@ void MainWindow::pickPages()
         if (i == ui->fileListPanel->currentRow())
             showCurrentRow();
     });
-    // Window-modal without a nested event loop: the window stays painted and the thumbnails arrive.
-    dialog->open();
 }
 
 void MainWindow::openSelectedPdf()

@@ -230,7 +230,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text,
                  QStringLiteral(
-                     "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7."));
+                     "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last."));
         QCOMPARE(boxes[0].type, MessageType::Warning);
         QVERIFY(!wparts::isConverting(w.Form.get()));
         QVERIFY(Images(Tmp()).isEmpty());

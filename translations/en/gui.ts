@@ -239,10 +239,6 @@
         <translation>The folder of this PDF file no longer exists.</translation>
     </message>
     <message>
-        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.</source>
-        <translation>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.</translation>
-    </message>
-    <message>
         <source>The program data file (data/const.dat) is missing or damaged. Please reinstall the program.</source>
         <translation>The program data file (data/const.dat) is missing or damaged. Please reinstall the program.</translation>
     </message>
@@ -363,6 +359,10 @@ Check file &quot;%1&quot; exists.</source>
 Check file &quot;%1&quot; exists.</translation>
     </message>
     <message>
+        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.</source>
+        <translation>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.</translation>
+    </message>
+    <message>
         <source>Add PDF files to the list</source>
         <translation>Add PDF files to the list</translation>
     </message>
@@ -421,8 +421,8 @@ Check file &quot;%1&quot; exists.</translation>
     <message numerus="yes">
         <source>%1: &quot;%2&quot; names no page of this file, which has %n page(s).</source>
         <translation>
-            <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n page.</numerusform>
-            <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n pages.</numerusform>
+            <numerusform>%1: "%2" names no page of this file, which has %n page.</numerusform>
+            <numerusform>%1: "%2" names no page of this file, which has %n pages.</numerusform>
         </translation>
     </message>
 </context>
@@ -593,7 +593,7 @@ Check file &quot;%1&quot; exists.</translation>
     </message>
     <message>
         <source>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</source>
-        <translation>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</translation>
+        <translation>Image names: {name} is the PDF's name, {page} the page number, {page:3} the number with 3 digits</translation>
     </message>
     <message>
         <source>Page time &amp;limit:</source>
@@ -601,7 +601,7 @@ Check file &quot;%1&quot; exists.</translation>
     </message>
     <message>
         <source>A page that takes longer than this fails with &quot;timed out&quot;; None waits as long as it takes</source>
-        <translation>A page that takes longer than this fails with &quot;timed out&quot;; None waits as long as it takes</translation>
+        <translation>A page that takes longer than this fails with "timed out"; None waits as long as it takes</translation>
     </message>
     <message>
         <source>None</source>
@@ -674,8 +674,8 @@ Check file &quot;%1&quot; exists.</translation>
         <translation>Pag&amp;e</translation>
     </message>
     <message>
-        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7 or 2-7</source>
-        <translation>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7 or 2-7</translation>
+        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last</source>
+        <translation>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last</translation>
     </message>
     <message>
         <source>Pages to convert</source>
@@ -690,8 +690,8 @@ Check file &quot;%1&quot; exists.</translation>
         <translation>Pa&amp;ges...</translation>
     </message>
     <message>
-        <source>List pages (e.g. 3, 5, 7) or specify a range (2-7)</source>
-        <translation>List pages (e.g. 3, 5, 7) or specify a range (2-7)</translation>
+        <source>List pages (e.g. 3, 5, 7) or ranges (2-7, 4-, last)</source>
+        <translation>List pages (e.g. 3, 5, 7) or ranges (2-7, 4-, last)</translation>
     </message>
 </context>
 <context>

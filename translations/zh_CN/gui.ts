@@ -239,10 +239,6 @@
         <translation>该 PDF 文件所在的文件夹已不存在。</translation>
     </message>
     <message>
-        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.</source>
-        <translation>页面范围无效。请使用 1 到 9999 之间的页码，例如 3, 5, 7 或 2-7。</translation>
-    </message>
-    <message>
         <source>The program data file (data/const.dat) is missing or damaged. Please reinstall the program.</source>
         <translation>程序数据文件 (data/const.dat) 丢失或已损坏，请重新安装本程序。</translation>
     </message>
@@ -359,6 +355,10 @@
 Check file &quot;%1&quot; exists.</source>
         <translation>无法加载程序数据。
 请检查文件“%1”是否存在。</translation>
+    </message>
+    <message>
+        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.</source>
+        <translation>页面范围无效。请使用 1 到 9999 之间的页码，如 3, 5, 7、2-7、4-（到最后一页）或 last。</translation>
     </message>
     <message>
         <source>Add PDF files to the list</source>
@@ -671,8 +671,8 @@ Check file &quot;%1&quot; exists.</source>
         <translation>页面(&amp;E)</translation>
     </message>
     <message>
-        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7 or 2-7</source>
-        <translation>要转换的页面：用逗号分隔的页码或范围，例如 3, 5, 7 或 2-7</translation>
+        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last</source>
+        <translation>要转换的页面：以逗号分隔的页码和范围，如 3, 5, 7、2-7、4-（到最后一页）或 last</translation>
     </message>
     <message>
         <source>Pages to convert</source>
@@ -687,9 +687,9 @@ Check file &quot;%1&quot; exists.</source>
         <translation>选页(&amp;G)...</translation>
     </message>
     <message>
-        <source>List pages (e.g. 3, 5, 7) or specify a range (2-7)</source>
+        <source>List pages (e.g. 3, 5, 7) or ranges (2-7, 4-, last)</source>
         <translation>列出页码（如 3, 5, 7）或指定范围
-（如 2-7）</translation>
+（如 2-7、4-、last）</translation>
     </message>
 </context>
 <context>
