@@ -290,8 +290,8 @@ private slots:
         const QString endless = m_dir.filePath(QStringLiteral("endless.pdf"));
         testsupport::WriteFile(endless, testsupport::EndlessPdf());
         add(endless);
-        QCOMPARE(w->entries().size(), 1);
-        QCOMPARE(w->entries().at(0).pageCount, 1);
+        QCOMPARE(wparts::entries(w.get()).size(), 1);
+        QCOMPARE(wparts::entries(w.get()).at(0).pageCount, 1);
         openByButton();
         ThumbnailRenderer* renderer = picker()->renderer();
         // Its one page is on screen and a helper is stuck in it.
@@ -311,7 +311,7 @@ private slots:
         // The window goes on: the picker opens again.
         openByButton();
         close("cancelButton");
-        QCOMPARE(w->entries().at(0).pages, PageSelection());
+        QCOMPARE(wparts::entries(w.get()).at(0).pages, PageSelection());
     }
 
     void needsARowAndAReadableFile()
