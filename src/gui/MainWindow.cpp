@@ -97,6 +97,7 @@ MainWindow::MainWindow(QWidget* parent, const QString& exeFolder)
       m_programFolder(exeFolder.isEmpty() ? executableFolder() : withTrailingSlash(exeFolder))
 {
     ui->setupUi(this);
+    nameTiffCompressions();
     setWindowTitle(AppInfo::title()); // until a language gives its own
     createForm();
 }
@@ -233,6 +234,10 @@ void MainWindow::connectSignals()
     connect(ui->somePagesRadio, &QRadioButton::clicked, this, &MainWindow::somePagesChosen);
     connect(ui->pageSelectionEdit, &QLineEdit::textChanged, this, &MainWindow::pageSelectionEdited);
     connect(ui->formatCombo, &QComboBox::currentIndexChanged, this, &MainWindow::formatChanged);
+    // 1-bit images are neither gray nor transparent: those choices wait while it is on.
+    connect(ui->monoCheckBox, &QCheckBox::toggled, this, &MainWindow::formatChanged);
+    connect(ui->multipageCheckBox, &QCheckBox::toggled, this, &MainWindow::formatChanged);
+    connect(ui->multipageCheckBox, &QCheckBox::toggled, this, &MainWindow::updateNamePatternExample);
     connect(ui->qualitySlider, &QSlider::valueChanged, this, &MainWindow::qualitySliderMoved);
     connect(ui->qualitySpinBox, &QSpinBox::valueChanged, this, &MainWindow::qualitySpinBoxChanged);
     connect(ui->resolutionRadio, &QRadioButton::toggled, this, &MainWindow::outputSizeChosen);
@@ -375,8 +380,9 @@ void MainWindow::setControlsEnabled(bool enabled)
     // merely inside a disabled group, so a run left the format and quality controls looking usable.
     for (QWidget* w : std::initializer_list<QWidget*>{
              ui->formatLabel, ui->formatCombo, ui->qualityLabel, ui->qualitySlider, ui->qualitySpinBox,
-             ui->smoothCheckBox, ui->grayCheckBox, ui->resolutionRadio, ui->sizeRadio, ui->namePatternLabel,
-             ui->namePatternEdit, ui->namePatternExample})
+             ui->smoothCheckBox, ui->resolutionRadio, ui->sizeRadio, ui->namePatternLabel,
+             ui->namePatternEdit, ui->namePatternExample, ui->tiffCompressionLabel, ui->tiffCompressionCombo,
+             ui->multipageCheckBox})
         w->setEnabled(enabled);
     if (enabled) {
         // Controls that depend on another choice come back as that choice says.
@@ -384,7 +390,8 @@ void MainWindow::setControlsEnabled(bool enabled)
         outputSizeChosen();
     } else {
         for (QWidget* w :
-             std::initializer_list<QWidget*>{ui->transparentCheckBox, ui->resolutionEdit, ui->dpiLabel,
+             std::initializer_list<QWidget*>{ui->transparentCheckBox, ui->grayCheckBox, ui->monoCheckBox,
+                                             ui->resolutionEdit, ui->dpiLabel,
                                              ui->widthSpinBox, ui->byLabel, ui->heightSpinBox, ui->pxLabel})
             w->setEnabled(false);
     }
@@ -421,6 +428,26 @@ void MainWindow::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void MainWindow::nameTiffCompressions()
+{
+    // The entries carry the names the job and config.ini use; only "none" is a word to translate.
+    QComboBox* combo = ui->tiffCompressionCombo;
+    const QList<std::pair<QString, QString>> entries = {
+        {QStringLiteral("deflate"), QStringLiteral("Deflate")},
+        {QStringLiteral("lzw"), QStringLiteral("LZW")},
+        {QStringLiteral("packbits"), QStringLiteral("PackBits")},
+        {QStringLiteral("none"), tr("None")},
+    };
+    if (combo->count() != entries.size()) {
+        combo->clear();
+        for (const auto& entry : entries)
+            combo->addItem(entry.second, entry.first);
+        return;
+    }
+    for (int i = 0; i < entries.size(); ++i)
+        combo->setItemText(i, entries.at(i).second);
+}
+
 void MainWindow::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange)
@@ -442,6 +469,7 @@ void MainWindow::retranslate()
         ui->namePatternEdit->setText(pattern);
         ui->resolutionEdit->setText(resolution);
     }
+    nameTiffCompressions();
     updateNamePatternExample();
     m_listModel->retranslate();
     fitMinimumSize();
@@ -866,9 +894,15 @@ void MainWindow::formatChanged()
     const int index = ui->formatCombo->currentIndex();
     if (index >= 0 && index < ui->formatOptionsStack->count())
         ui->formatOptionsStack->setCurrentIndex(index);
-    // Only PNG images carry transparency; the choice stays for when PNG comes back.
-    ui->transparentCheckBox->setEnabled(formatExtension() == QLatin1String("png") &&
-                                        ui->optionsGroup->isEnabled());
+    // Only PNG images carry transparency and JPG has no 1-bit form; each choice stays for when its
+    // format comes back. 1-bit images are neither gray nor transparent.
+    const bool able = ui->optionsGroup->isEnabled();
+    const bool mono = ui->monoCheckBox->isChecked() && formatExtension() != QLatin1String("jpg");
+    ui->monoCheckBox->setEnabled(able && formatExtension() != QLatin1String("jpg"));
+    ui->grayCheckBox->setEnabled(able && !mono);
+    ui->transparentCheckBox->setEnabled(formatExtension() == QLatin1String("png") && able && !mono);
+    // The pattern names pages; a multi-page TIFF has none of its own.
+    ui->namePatternEdit->setEnabled(able && !multipageTiff());
 }
 
 void MainWindow::outputSizeChosen()
@@ -880,6 +914,11 @@ void MainWindow::outputSizeChosen()
     for (QWidget* w :
          std::initializer_list<QWidget*>{ui->widthSpinBox, ui->byLabel, ui->heightSpinBox, ui->pxLabel})
         w->setEnabled(able && !byResolution);
+}
+
+bool MainWindow::multipageTiff() const
+{
+    return ui->multipageCheckBox->isChecked() && formatExtension() == QLatin1String("tif");
 }
 
 QString MainWindow::namePatternExample() const
@@ -896,6 +935,9 @@ QString MainWindow::namePatternExample() const
         if (!pages.isEmpty())
             page = pages.first();
     }
+    // A multi-page TIFF is named after its PDF alone.
+    if (multipageTiff())
+        return name + QStringLiteral(".tif");
     return NamePattern::apply(pattern, name, page) + QLatin1Char('.') + formatExtension();
 }
 

@@ -146,6 +146,10 @@ private:
     // Output options.
     void updateFormatOptions();
     void formatChanged();
+    // Whether each PDF gives one multi-page TIFF.
+    bool multipageTiff() const;
+    // Fills the TIFF compression choices (again in the language shown).
+    void nameTiffCompressions();
 
     void qualitySliderMoved();
     void qualitySpinBoxChanged();

@@ -193,9 +193,13 @@ ConversionJob MainWindow::buildJob()
     // With Size chosen the resolution is unused; a half-typed one must not reach the job all the same.
     options.dpi = ui->resolutionEdit->hasAcceptableInput() ? ui->resolutionEdit->text().toInt() : 300;
     options.antialias = ui->smoothCheckBox->isChecked();
-    options.grayscale = ui->grayCheckBox->isChecked();
-    options.transparentBackground =
-        ui->transparentCheckBox->isChecked() && options.format == QLatin1String("png");
+    // 1-bit wins where the format has it (not JPG); gray and transparency wait meanwhile.
+    options.monochrome = ui->monoCheckBox->isChecked() && options.format != QLatin1String("jpg");
+    options.grayscale = ui->grayCheckBox->isChecked() && !options.monochrome;
+    options.transparentBackground = ui->transparentCheckBox->isChecked() &&
+                                    options.format == QLatin1String("png") && !options.monochrome;
+    options.tiffCompression = ui->tiffCompressionCombo->currentData().toString();
+    options.multipage = ui->multipageCheckBox->isChecked() && options.format == QLatin1String("tif");
     if (ui->sizeRadio->isChecked()) {
         options.sizeInPixels = true;
         options.widthPx = ui->widthSpinBox->value();

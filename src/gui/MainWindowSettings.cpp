@@ -128,6 +128,9 @@ void MainWindow::loadSettings()
     ui->smoothCheckBox->setChecked(s.antialias);
     ui->grayCheckBox->setChecked(s.grayscale);
     ui->transparentCheckBox->setChecked(s.transparentBackground);
+    ui->monoCheckBox->setChecked(s.monochrome);
+    ui->tiffCompressionCombo->setCurrentIndex(qMax(0, ui->tiffCompressionCombo->findData(s.tiffCompression)));
+    ui->multipageCheckBox->setChecked(s.multipage);
     (s.sizeInPixels ? ui->sizeRadio : ui->resolutionRadio)->setChecked(true);
     ui->widthSpinBox->setValue(s.widthPx);
     ui->heightSpinBox->setValue(s.heightPx);
@@ -175,6 +178,9 @@ void MainWindow::saveSettings()
     s.antialias = ui->smoothCheckBox->isChecked();
     s.grayscale = ui->grayCheckBox->isChecked();
     s.transparentBackground = ui->transparentCheckBox->isChecked();
+    s.monochrome = ui->monoCheckBox->isChecked();
+    s.tiffCompression = ui->tiffCompressionCombo->currentData().toString();
+    s.multipage = ui->multipageCheckBox->isChecked();
     s.sizeInPixels = ui->sizeRadio->isChecked();
     s.widthPx = ui->widthSpinBox->value();
     s.heightPx = ui->heightSpinBox->value();

@@ -494,6 +494,34 @@ Check file &quot;%1&quot; exists.</source>
         <translation>Can&apos;t load program data.
 Check file &quot;%1&quot; exists.</translation>
     </message>
+    <message>
+        <source>Compress&amp;ion:</source>
+        <translation>Compress&amp;ion:</translation>
+    </message>
+    <message>
+        <source>Compression of TIFF images; every TIFF reader reads all four</source>
+        <translation>Compression of TIFF images; every TIFF reader reads all four</translation>
+    </message>
+    <message>
+        <source>One TIFF file per PDF holding all its selected pages</source>
+        <translation>One TIFF file per PDF holding all its selected pages</translation>
+    </message>
+    <message>
+        <source>M&amp;ulti-page</source>
+        <translation>M&amp;ulti-page</translation>
+    </message>
+    <message>
+        <source>1-bit black-and-white images (PNG, TIF, BMP)</source>
+        <translation>1-bit black-and-white images (PNG, TIF, BMP)</translation>
+    </message>
+    <message>
+        <source>&amp;1-bit</source>
+        <translation>&amp;1-bit</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>

@@ -493,6 +493,34 @@ Check file &quot;%1&quot; exists.</source>
         <translation>无法加载程序数据。
 请检查文件“%1”是否存在。</translation>
     </message>
+    <message>
+        <source>Compress&amp;ion:</source>
+        <translation>压缩(&amp;I)：</translation>
+    </message>
+    <message>
+        <source>Compression of TIFF images; every TIFF reader reads all four</source>
+        <translation>TIFF 图像的压缩方式；所有 TIFF 阅读器都能读取这四种</translation>
+    </message>
+    <message>
+        <source>One TIFF file per PDF holding all its selected pages</source>
+        <translation>每个 PDF 生成一个包含其所有所选页面的 TIFF 文件</translation>
+    </message>
+    <message>
+        <source>M&amp;ulti-page</source>
+        <translation>多页(&amp;U)</translation>
+    </message>
+    <message>
+        <source>1-bit black-and-white images (PNG, TIF, BMP)</source>
+        <translation>1 位黑白图像（PNG、TIF、BMP）</translation>
+    </message>
+    <message>
+        <source>&amp;1-bit</source>
+        <translation>1 位(&amp;1)</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>MessageBox</name>
