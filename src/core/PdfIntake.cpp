@@ -3,6 +3,7 @@
 #include "PageCounter.h"
 #include "PdfFileSearch.h"
 
+#include <QScopeGuard>
 #include <utility>
 
 PdfIntake::PdfIntake(PageCounter& counter, IsListed isListed, Take take)
@@ -18,6 +19,8 @@ PdfIntake::Outcome PdfIntake::addFile(const QString& path)
         return Outcome::AlreadyListed;
     }
     const int pageCount = m_counter.countPages(path, m_skipPasswords);
+    if (pageCount == PageCounter::kStopped)
+        return Outcome::Stopped;
     if (pageCount == PageCounter::kUnreadable) {
         m_rejects.unreadable.append(path);
         return Outcome::Unreadable;
@@ -34,10 +37,15 @@ PdfIntake::Outcome PdfIntake::addFile(const QString& path)
 bool PdfIntake::addFiles(const QStringList& paths, const KeepGoing& keepGoing,
                          const std::function<void(Outcome)>& counted)
 {
+    // Heard while each file is opened too: a file that keeps the helper busy can be cancelled.
+    m_counter.setKeepGoing(keepGoing);
+    const auto restore = qScopeGuard([this] { m_counter.setKeepGoing({}); });
     for (const QString& path : paths) {
         if (keepGoing && !keepGoing())
             return false;
         const Outcome outcome = addFile(path);
+        if (outcome == Outcome::Stopped)
+            return false;
         if (counted)
             counted(outcome);
     }

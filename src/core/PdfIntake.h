@@ -26,7 +26,9 @@ struct IntakeRejects
 class PdfIntake
 {
 public:
-    enum class Outcome { Taken, AlreadyListed, Unreadable, PasswordCancelled };
+    // Stopped: the keep-going function of addFiles() said stop while the file was being opened; the
+    // file is neither listed nor rejected.
+    enum class Outcome { Taken, AlreadyListed, Unreadable, PasswordCancelled, Stopped };
 
     // Whether exactly this path is listed already.
     using IsListed = std::function<bool(const QString& path)>;
@@ -42,7 +44,8 @@ public:
     // Counts and lists one file, or records why it cannot be listed. Once the password prompt has
     // answered "Skip all", every further protected file is rejected without a question.
     Outcome addFile(const QString& path);
-    // The files one by one; `counted` hears each outcome. False when `keepGoing` stopped it.
+    // The files one by one; `counted` hears each outcome. False when `keepGoing` stopped it, which is
+    // also asked while a file is being opened.
     bool addFiles(const QStringList& paths, const KeepGoing& keepGoing,
                   const std::function<void(Outcome)>& counted = {});
 
