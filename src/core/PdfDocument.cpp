@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <unicode/usprep.h>
 #include <utility>
 
 namespace
@@ -17,32 +19,53 @@ namespace
 // than a file with an intact structure takes to open (those never call it).
 constexpr int kPollMs = 20;
 constexpr int kQuietMs = 300;
-// RFC 3454 table B.1, "commonly mapped to nothing".
-bool mapsToNothing(char32_t c)
-{
-    return c == 0x00AD || c == 0x034F || c == 0x1806 || (c >= 0x180B && c <= 0x180D) ||
-           (c >= 0x200B && c <= 0x200D) || c == 0x2060 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
-}
 
-// RFC 3454 table C.1.2, non-ASCII spaces (U+200B is mapped to nothing before this is asked).
-bool isNonAsciiSpace(char32_t c)
+// SASLprep (RFC 4013) of `text` through ICU's stringprep; nothing when ICU refuses it (a prohibited
+// character, mixed directions) or cannot run.
+std::optional<QString> saslPrepared(QStringView text)
 {
-    return c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
+    UErrorCode status = U_ZERO_ERROR;
+    UStringPrepProfile* profile = usprep_openByType(USPREP_RFC4013_SASLPREP, &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    const auto source = reinterpret_cast<const UChar*>(text.utf16());
+    const auto length = static_cast<int32_t>(text.size());
+    QString prepared(static_cast<qsizetype>(length) * 4 + 16, Qt::Uninitialized);
+    int32_t written = usprep_prepare(profile, source, length, reinterpret_cast<UChar*>(prepared.data()),
+                                     static_cast<int32_t>(prepared.size()), USPREP_ALLOW_UNASSIGNED, nullptr,
+                                     &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        status = U_ZERO_ERROR;
+        prepared.resize(written);
+        written = usprep_prepare(profile, source, length, reinterpret_cast<UChar*>(prepared.data()),
+                                 static_cast<int32_t>(prepared.size()), USPREP_ALLOW_UNASSIGNED, nullptr,
+                                 &status);
+    }
+    usprep_close(profile);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    prepared.truncate(written);
+    return prepared;
 }
 } // namespace
 
 QString normalisedPassword(const QString& password)
 {
+    if (const std::optional<QString> prepared = saslPrepared(password))
+        return *prepared;
+    // SASLprep's checks refused it: its mapping alone, character by character (a character the checks
+    // refuse stays as it is), then NFKC over the whole.
     QString mapped;
     mapped.reserve(password.size());
-    for (const char32_t c : password.toUcs4()) {
-        if (mapsToNothing(c))
-            continue;
-        if (isNonAsciiSpace(c))
-            mapped.append(QLatin1Char(' '));
-        else
-            mapped.append(QString::fromUcs4(&c, 1));
+    for (qsizetype i = 0; i < password.size();) {
+        const qsizetype length = password.at(i).isHighSurrogate() && i + 1 < password.size() &&
+                                         password.at(i + 1).isLowSurrogate()
+                                     ? 2
+                                     : 1;
+        const QStringView character = QStringView(password).mid(i, length);
+        const std::optional<QString> prepared = saslPrepared(character);
+        mapped += prepared ? *prepared : character.toString();
+        i += length;
     }
     return mapped.normalized(QString::NormalizationForm_KC);
 }
@@ -211,7 +234,7 @@ void PdfDocument::load(const QString& fileName, const QByteArray& password)
         std::string(used.constData(), static_cast<std::size_t>(used.size())));
     m_helper->write(request.data(), static_cast<qint64>(request.size()));
 
-    constexpr qint64 kReplyBytes = 8;
+    constexpr qint64 kReplyBytes = ThumbnailerProtocol::kOpenReplyBytes;
     const QDeadlineTimer deadline(PopplerHelper::openTimeLimitMs());
     const QDeadlineTimer quiet(kQuietMs);
     while (m_helper->bytesAvailable() < kReplyBytes) {
@@ -235,13 +258,16 @@ void PdfDocument::load(const QString& fileName, const QByteArray& password)
     m_helper->read(reply, kReplyBytes);
     std::uint32_t status = 0;
     std::int32_t pages = 0;
+    std::int32_t stated = 0;
     std::memcpy(&status, reply, sizeof status);
     std::memcpy(&pages, reply + sizeof status, sizeof pages);
+    std::memcpy(&stated, reply + sizeof status + sizeof pages, sizeof stated);
     if (status == ThumbnailerProtocol::Locked) {
         m_state = State::Locked;
     } else if (status == ThumbnailerProtocol::Opened) {
         m_state = State::Readable;
         m_pages = pages;
+        m_statedPages = stated;
     }
 }
 
@@ -261,6 +287,7 @@ void PdfDocument::close()
 {
     m_state = State::None;
     m_pages = -1;
+    m_statedPages = -1;
     m_stopped = false;
 }
 
@@ -277,4 +304,9 @@ bool PdfDocument::needsUserPassword() const
 int PdfDocument::pageCount() const
 {
     return m_state == State::Readable ? m_pages : -1;
+}
+
+int PdfDocument::statedPageCount() const
+{
+    return m_state == State::Readable ? m_statedPages : -1;
 }

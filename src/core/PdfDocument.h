@@ -8,9 +8,9 @@
 
 class QProcess;
 
-// The form of a password that AES-256 documents (revision 6) are encrypted with: SASLprep's mapping
-// (non-ASCII spaces to a space, the characters it maps to nothing removed) followed by NFKC, without
-// its checks for prohibited and bidirectional characters. A password typed in decomposed Unicode
+// The form of a password that AES-256 documents (revision 6) are encrypted with: SASLprep (ICU's
+// RFC 4013 profile: non-ASCII spaces to a space, the characters it maps to nothing removed, NFKC). A
+// password its checks refuse (prohibited characters, mixed directions) gets the mapping and NFKC alone. A password typed in decomposed Unicode
 // ("u" and a combining diaeresis) so matches the composed one the document was made with.
 QString normalisedPassword(const QString& password);
 
@@ -56,8 +56,11 @@ public:
     bool isOpen() const;
     // True when the held document cannot be read without a user password.
     bool needsUserPassword() const;
-    // Pages of the held, readable document; -1 when there is none.
+    // Pages of the held, readable document that exist; -1 when there is none. A page tree may state
+    // more pages (its /Count) than it holds: those are not counted (unless it holds none at all).
     int pageCount() const;
+    // Pages the held document's page tree states it has; -1 when there is none.
+    int statedPageCount() const;
 
     // Asked every few milliseconds once the helper has worked on a file for a noticeable time (the
     // window paints and reads its Cancel there); false kills the helper and the opening fails with
@@ -80,5 +83,6 @@ private:
     std::function<bool()> m_keepGoing;
     State m_state = State::None;
     int m_pages = -1;
+    int m_statedPages = -1;
     bool m_stopped = false;
 };

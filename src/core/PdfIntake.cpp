@@ -18,7 +18,9 @@ PdfIntake::Outcome PdfIntake::addFile(const QString& path)
         m_rejects.alreadyListed.append(path);
         return Outcome::AlreadyListed;
     }
+    m_counter.setKeepGoing(m_keepGoing);
     const int pageCount = m_counter.countPages(path, m_skipPasswords);
+    m_counter.setKeepGoing({});
     if (pageCount == PageCounter::kStopped)
         return Outcome::Stopped;
     if (pageCount == PageCounter::kUnreadable) {
@@ -34,12 +36,17 @@ PdfIntake::Outcome PdfIntake::addFile(const QString& path)
     return Outcome::Taken;
 }
 
+void PdfIntake::setKeepGoing(KeepGoing keepGoing)
+{
+    m_keepGoing = std::move(keepGoing);
+}
+
 bool PdfIntake::addFiles(const QStringList& paths, const KeepGoing& keepGoing,
                          const std::function<void(Outcome)>& counted)
 {
     // Heard while each file is opened too: a file that keeps the helper busy can be cancelled.
-    m_counter.setKeepGoing(keepGoing);
-    const auto restore = qScopeGuard([this] { m_counter.setKeepGoing({}); });
+    const KeepGoing own = std::exchange(m_keepGoing, keepGoing);
+    const auto restore = qScopeGuard([this, own] { m_keepGoing = own; });
     for (const QString& path : paths) {
         if (keepGoing && !keepGoing())
             return false;

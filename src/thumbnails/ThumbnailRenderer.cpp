@@ -18,15 +18,20 @@ namespace
 {
 // Any PDF encryption reads at most this many bytes of a password; poppler 22.12 overruns a buffer beyond.
 constexpr int kMaxPasswordBytes = 127;
-constexpr qsizetype kOpenReplyBytes = 8;
+constexpr qsizetype kOpenReplyBytes = ThumbnailerProtocol::kOpenReplyBytes;
 constexpr qsizetype kPageHeaderBytes = 12;
 
+// Callers check the buffer's size first. GCC 12 under the sanitizers still sees a path through an empty
+// QByteArray's one-byte shared buffer and warns of an out-of-bounds read that cannot happen.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Warray-bounds"
 std::uint32_t u32At(const QByteArray& bytes, qsizetype offset)
 {
     std::uint32_t value = 0;
     std::memcpy(&value, bytes.constData() + offset, sizeof value);
     return value;
 }
+#pragma GCC diagnostic pop
 } // namespace
 
 // One helper process and what it is doing.

@@ -2,6 +2,7 @@
 
 #include "PageCounter.h"
 #include "PasswordPrompt.h"
+#include "PdfDocument.h"
 #include "PdfIntake.h"
 #include "PopplerHelper.h"
 #include "TestSupport.h"
@@ -119,6 +120,7 @@ private slots:
     void stopEndsBeforeTheNextFile();
     void fileThatKeepsPopplerBusyIsGivenUp();
     void stopWhileAFileIsOpened();
+    void pagesThatExistAreCounted();
     void skipAllEndsTheQuestionsOfOneAdd();
     void pdfSuffixInAnyLetterCase_data();
     void pdfSuffixInAnyLetterCase();
@@ -217,6 +219,44 @@ void TestPdfIntake::stopWhileAFileIsOpened()
     QVERIFY(intake.rejects().isEmpty());
     QVERIFY(list.paths.isEmpty());
     QCOMPARE(childProcesses(), 0);
+
+    // One file at a time, as a window that counts between its events does.
+    intake.setKeepGoing([] { return false; });
+    QCOMPARE(intake.addFile(busy), PdfIntake::Outcome::Stopped);
+    QVERIFY(intake.rejects().isEmpty());
+    QCOMPARE(childProcesses(), 0);
+    intake.setKeepGoing({});
+    QCOMPARE(intake.addFile(corpus("minimal-document.pdf")), PdfIntake::Outcome::Taken);
+}
+
+void TestPdfIntake::pagesThatExistAreCounted()
+{
+    // A page tree that states 5 pages (/Count) but holds 2: the 2 are what can be converted.
+    QByteArray pdf = "%PDF-1.4\n";
+    const QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                                    "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 5 >>",
+                                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+                                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>"};
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 5\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("overstated.pdf"));
+    testsupport::WriteFile(path, pdf);
+
+    PdfDocument doc;
+    QCOMPARE(doc.openMinimal(path), 0);
+    QCOMPARE(doc.statedPageCount(), 5);
+    QCOMPARE(doc.pageCount(), 2);
+    PageCounter counter;
+    QCOMPARE(counter.countPages(path), 2);
 }
 
 void TestPdfIntake::stopEndsBeforeTheNextFile()
