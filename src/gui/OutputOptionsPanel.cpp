@@ -17,6 +17,7 @@ OutputOptionsPanel::OutputOptionsPanel(QWidget* parent)
     : QWidget(parent), ui(std::make_unique<Ui::OutputOptionsPanel>())
 {
     ui->setupUi(this);
+    nameTiffCompressions();
     // The controls hold resolution, quality and size to what renders; an empty or too small
     // resolution can still be typed on the way to another value, so a run checks it again.
     ui->resolutionEdit->setValidator(new QIntValidator(kMinDpi, kMaxDpi, ui->resolutionEdit));
@@ -38,11 +39,14 @@ OutputOptionsPanel::OutputOptionsPanel(QWidget* parent)
             m_lastAcceptedDpi = ui->resolutionEdit->text().toInt();
     });
     for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui->grayCheckBox),
+                                    static_cast<QAbstractButton*>(ui->monoCheckBox),
                                     static_cast<QAbstractButton*>(ui->resolutionRadio)})
         connect(button, &QAbstractButton::toggled, this, &OutputOptionsPanel::updateDependentControls);
     connect(ui->formatCombo, &QComboBox::currentIndexChanged, this, &OutputOptionsPanel::updateDependentControls);
     connect(ui->namePatternEdit, &QLineEdit::textChanged, this, &OutputOptionsPanel::updateExample);
     connect(ui->formatCombo, &QComboBox::currentIndexChanged, this, &OutputOptionsPanel::updateExample);
+    connect(ui->multipageCheckBox, &QCheckBox::toggled, this, &OutputOptionsPanel::updateDependentControls);
+    connect(ui->multipageCheckBox, &QCheckBox::toggled, this, &OutputOptionsPanel::updateExample);
 
     // Every control reports a change, for whoever keeps or shows the options.
     connect(ui->formatCombo, &QComboBox::currentIndexChanged, this, &OutputOptionsPanel::changed);
@@ -52,8 +56,11 @@ OutputOptionsPanel::OutputOptionsPanel(QWidget* parent)
     for (QAbstractButton* button : {static_cast<QAbstractButton*>(ui->smoothCheckBox),
                                     static_cast<QAbstractButton*>(ui->grayCheckBox),
                                     static_cast<QAbstractButton*>(ui->transparentCheckBox),
+                                    static_cast<QAbstractButton*>(ui->monoCheckBox),
+                                    static_cast<QAbstractButton*>(ui->multipageCheckBox),
                                     static_cast<QAbstractButton*>(ui->resolutionRadio)})
         connect(button, &QAbstractButton::toggled, this, &OutputOptionsPanel::changed);
+    connect(ui->tiffCompressionCombo, &QComboBox::currentIndexChanged, this, &OutputOptionsPanel::changed);
     for (QSpinBox* box : {ui->widthSpinBox, ui->heightSpinBox, ui->pageTimeLimitSpinBox})
         connect(box, &QSpinBox::valueChanged, this, &OutputOptionsPanel::changed);
 
@@ -75,8 +82,12 @@ ConversionOptions OutputOptionsPanel::options() const
     o.quality = ui->qualitySpinBox->value();
     o.dpi = ui->resolutionEdit->hasAcceptableInput() ? ui->resolutionEdit->text().toInt() : m_lastAcceptedDpi;
     o.antialias = ui->smoothCheckBox->isChecked();
-    o.grayscale = ui->grayCheckBox->isChecked();
+    // 1-bit wins where the format has it (not JPG); gray and transparency wait meanwhile.
+    o.monochrome = monoApplies();
+    o.grayscale = ui->grayCheckBox->isChecked() && !o.monochrome;
     o.transparentBackground = ui->transparentCheckBox->isChecked() && transparencyApplies();
+    o.tiffCompression = ui->tiffCompressionCombo->currentData().toString();
+    o.multipage = multipageTiff();
     o.sizeInPixels = ui->sizeRadio->isChecked();
     o.widthPx = ui->widthSpinBox->value();
     o.heightPx = ui->heightSpinBox->value();
@@ -94,6 +105,9 @@ void OutputOptionsPanel::setOptions(const ConversionOptions& o)
     ui->smoothCheckBox->setChecked(o.antialias);
     ui->grayCheckBox->setChecked(o.grayscale);
     ui->transparentCheckBox->setChecked(o.transparentBackground);
+    ui->monoCheckBox->setChecked(o.monochrome);
+    ui->tiffCompressionCombo->setCurrentIndex(qMax(0, ui->tiffCompressionCombo->findData(o.tiffCompression)));
+    ui->multipageCheckBox->setChecked(o.multipage);
     (o.sizeInPixels ? ui->sizeRadio : ui->resolutionRadio)->setChecked(true);
     ui->widthSpinBox->setValue(o.widthPx);
     ui->heightSpinBox->setValue(o.heightPx);
@@ -109,7 +123,37 @@ bool OutputOptionsPanel::transparencyChosen() const
 
 bool OutputOptionsPanel::transparencyApplies() const
 {
-    return formatExtension() == QLatin1String("png") && !ui->grayCheckBox->isChecked();
+    return formatExtension() == QLatin1String("png") && !ui->grayCheckBox->isChecked() && !monoApplies();
+}
+
+bool OutputOptionsPanel::monoApplies() const
+{
+    return ui->monoCheckBox->isChecked() && formatExtension() != QLatin1String("jpg");
+}
+
+bool OutputOptionsPanel::multipageTiff() const
+{
+    return ui->multipageCheckBox->isChecked() && formatExtension() == QLatin1String("tif");
+}
+
+void OutputOptionsPanel::nameTiffCompressions()
+{
+    // The entries carry the names the job and config.ini use; only "none" is a word to translate.
+    QComboBox* combo = ui->tiffCompressionCombo;
+    const QList<std::pair<QString, QString>> entries = {
+        {QStringLiteral("deflate"), QStringLiteral("Deflate")},
+        {QStringLiteral("lzw"), QStringLiteral("LZW")},
+        {QStringLiteral("packbits"), QStringLiteral("PackBits")},
+        {QStringLiteral("none"), tr("None")},
+    };
+    if (combo->count() != entries.size()) {
+        combo->clear();
+        for (const auto& entry : entries)
+            combo->addItem(entry.second, entry.first);
+        return;
+    }
+    for (int i = 0; i < entries.size(); ++i)
+        combo->setItemText(i, entries.at(i).second);
 }
 
 OutputOptionsPanel::Problem OutputOptionsPanel::firstProblem() const
@@ -165,12 +209,20 @@ QString OutputOptionsPanel::exampleName() const
     if (NamePattern::check(pattern) != NamePattern::Error::None)
         return {};
     const QString name = m_exampleBase.isEmpty() ? tr("document") : m_exampleBase;
+    // A multi-page TIFF is named after its PDF alone.
+    if (multipageTiff())
+        return name + QStringLiteral(".tif");
     return NamePattern::apply(pattern, name, m_examplePage) + QLatin1Char('.') + formatExtension();
 }
 
 void OutputOptionsPanel::updateDependentControls()
 {
     ui->transparentCheckBox->setEnabled(transparencyApplies());
+    // JPG has no 1-bit form; 1-bit images are neither gray nor transparent.
+    ui->monoCheckBox->setEnabled(formatExtension() != QLatin1String("jpg"));
+    ui->grayCheckBox->setEnabled(!monoApplies());
+    // The pattern names pages; a multi-page TIFF has none of its own.
+    ui->namePatternEdit->setEnabled(!multipageTiff());
     const bool byResolution = ui->resolutionRadio->isChecked();
     for (QWidget* w : std::initializer_list<QWidget*>{ui->resolutionEdit, ui->dpiLabel})
         w->setEnabled(byResolution);
@@ -199,6 +251,7 @@ void OutputOptionsPanel::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
+        nameTiffCompressions();
         updateExample();
     }
     QWidget::changeEvent(event);

@@ -59,6 +59,12 @@ private:
 
     // Only colour PNG images carry transparency: gray ones have no alpha channel.
     bool transparencyApplies() const;
+    // 1-bit as chosen, where the format has it (not JPG).
+    bool monoApplies() const;
+    // Whether each PDF gives one multi-page TIFF.
+    bool multipageTiff() const;
+    // Fills the TIFF compression choices (again in the language shown).
+    void nameTiffCompressions();
 
     std::unique_ptr<Ui::OutputOptionsPanel> ui;
     ConversionOptions m_kept;

@@ -24,30 +24,25 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
 using namespace addtest;
 
 // Holds the add on its password question until `release` is set, then cancels.
+// A password question that runs `whileAsking` before it answers (leaving the file out): whatever that
+// checks happens while an add command is under way.
 class HeldPrompt : public PasswordPrompt
 {
 public:
-    explicit HeldPrompt(bool& release) : m_release(release)
-    {
-    }
     bool ask(const QString&, const QString&, QString&) override
     {
-        asking = true;
-        for (int waited = 0; !m_release && waited < 30000; waited += 20)
-            QTest::qWait(20);
-        asking = false;
+        if (whileAsking)
+            whileAsking();
         return false;
     }
-    bool asking = false;
-
-private:
-    bool& m_release;
+    std::function<void()> whileAsking;
 };
 
 class tst_commandlinefiles : public QObject
@@ -137,35 +132,42 @@ private slots:
         desktop.attach(m_form);
         QTRY_COMPARE(listedPaths(), QStringList{first});
 
-        QDialog dialog(m_form);
-        // An add that waits on a password question until released.
-        bool release = false;
-        HeldPrompt held(release);
+        // The second start, as its own client: it returns once the window has the paths, and nothing
+        // enters the list while the window is busy.
+        const auto secondStartWaits = [&] {
+            std::atomic<bool> handedOff{false};
+            std::thread second([&] {
+                SingleInstance start(m_dir.filePath(QStringLiteral("hand-off.socket")));
+                handedOff = start.handOffOrListen({later}) == SingleInstance::Role::HandedOff;
+            });
+            const auto join = qScopeGuard([&] { second.join(); });
+            QTRY_VERIFY(handedOff);
+            // Let the queued delivery and a few retries pass: nothing may enter meanwhile.
+            for (int i = 0; i < 3; ++i)
+                QTest::qWait(250);
+            QCOMPARE(listedPaths(), QStringList{first});
+        };
+
         if (busy == QLatin1String("dialog")) {
+            QDialog dialog(m_form);
             dialog.setWindowModality(Qt::ApplicationModal);
             dialog.show();
             QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+            secondStartWaits();
+            dialog.close();
         } else {
+            // An add that asks for a password: the second start comes while the question is open.
+            HeldPrompt held;
+            bool checked = false;
+            held.whileAsking = [&] {
+                secondStartWaits();
+                checked = true;
+            };
             wparts::pageCounter(m_form)->setPasswordPrompt(&held);
+            auto rows = catchReport(this); // the file left out is reported when the add ends
             m_form->addCommandLinePaths({corpus("libreoffice-writer-password.pdf")});
-            QTRY_VERIFY(held.asking);
+            QTRY_VERIFY_WITH_TIMEOUT(checked, 30000);
         }
-
-        // The second start, as its own client: it returns once the window has the paths.
-        std::atomic<bool> handedOff{false};
-        std::thread second([&] {
-            SingleInstance start(m_dir.filePath(QStringLiteral("hand-off.socket")));
-            handedOff = start.handOffOrListen({later}) == SingleInstance::Role::HandedOff;
-        });
-        const auto join = qScopeGuard([&] { second.join(); });
-        QTRY_VERIFY(handedOff);
-        // Let the queued delivery and a few retries pass: nothing may enter meanwhile.
-        for (int i = 0; i < 3; ++i)
-            QTest::qWait(250);
-        QCOMPARE(listedPaths(), QStringList{first});
-
-        dialog.close();
-        release = true;
         QTRY_COMPARE(listedPaths(), (QStringList{first, later}));
     }
 

@@ -419,6 +419,45 @@ private slots:
         QCOMPARE(job.pageTimeoutSeconds, 30);
     }
 
+    // 1-bit, the TIFF compression and multi-page TIFF reach the job, give one 1-bit TIFF per PDF,
+    // and are there in the next window; JPG offers no 1-bit and 1-bit puts gray and transparency aside.
+    void tiffAndOneBitOptions()
+    {
+        if (!HaveCorpus())
+            QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
+        {
+            TWindow w;
+            w.add(Corpus(QStringLiteral("minimal-document.pdf")));
+            w.SetOutput(0, 18, Tmp());
+            auto* mono = w.Child<QCheckBox>("monoCheckBox");
+            QVERIFY(!mono->isEnabled()); // JPG
+            w.Child<QComboBox>("formatCombo")->setCurrentIndex(3);
+            QVERIFY(mono->isEnabled());
+            mono->click();
+            QVERIFY(!w.Child<QCheckBox>("grayCheckBox")->isEnabled());
+            auto* compression = w.Child<QComboBox>("tiffCompressionCombo");
+            QCOMPARE(compression->currentData().toString(), QStringLiteral("deflate"));
+            compression->setCurrentIndex(compression->findData(QStringLiteral("lzw")));
+            w.Child<QCheckBox>("multipageCheckBox")->click();
+            DialogDriver driver;
+            driver.ExpectCompleted();
+            w.Convert();
+            QVERIFY(w.WaitForEnd());
+            const ConversionOptions& options = wparts::lastJob(w.Form.get())->options;
+            QVERIFY(options.monochrome);
+            QVERIFY(!options.grayscale);
+            QCOMPARE(options.tiffCompression, QStringLiteral("lzw"));
+            QVERIFY(options.multipage);
+            const QImage image(QDir(Tmp()).filePath(QStringLiteral("minimal-document.tif")));
+            QCOMPARE(image.depth(), 1);
+            w.Form->close();
+        }
+        TWindow again;
+        QVERIFY(again.Child<QCheckBox>("monoCheckBox")->isChecked());
+        QCOMPARE(again.Child<QComboBox>("tiffCompressionCombo")->currentData().toString(), QStringLiteral("lzw"));
+        QVERIFY(again.Child<QCheckBox>("multipageCheckBox")->isChecked());
+    }
+
     void helperCountAndTimeLimitFromTheFile()
     {
         if (!HaveCorpus())

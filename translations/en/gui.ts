@@ -421,8 +421,8 @@ Check file &quot;%1&quot; exists.</translation>
     <message numerus="yes">
         <source>%1: &quot;%2&quot; names no page of this file, which has %n page(s).</source>
         <translation>
-            <numerusform>%1: "%2" names no page of this file, which has %n page.</numerusform>
-            <numerusform>%1: "%2" names no page of this file, which has %n pages.</numerusform>
+            <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n page.</numerusform>
+            <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n pages.</numerusform>
         </translation>
     </message>
 </context>
@@ -593,7 +593,7 @@ Check file &quot;%1&quot; exists.</translation>
     </message>
     <message>
         <source>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</source>
-        <translation>Image names: {name} is the PDF's name, {page} the page number, {page:3} the number with 3 digits</translation>
+        <translation>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</translation>
     </message>
     <message>
         <source>Page time &amp;limit:</source>
@@ -601,7 +601,7 @@ Check file &quot;%1&quot; exists.</translation>
     </message>
     <message>
         <source>A page that takes longer than this fails with &quot;timed out&quot;; None waits as long as it takes</source>
-        <translation>A page that takes longer than this fails with "timed out"; None waits as long as it takes</translation>
+        <translation>A page that takes longer than this fails with &quot;timed out&quot;; None waits as long as it takes</translation>
     </message>
     <message>
         <source>None</source>
@@ -622,6 +622,30 @@ Check file &quot;%1&quot; exists.</translation>
     <message>
         <source>Example: %1</source>
         <translation>Example: %1</translation>
+    </message>
+    <message>
+        <source>Compression of TIFF images; every TIFF reader reads all four</source>
+        <translation>Compression of TIFF images; every TIFF reader reads all four</translation>
+    </message>
+    <message>
+        <source>One TIFF file per PDF holding all its selected pages</source>
+        <translation>One TIFF file per PDF holding all its selected pages</translation>
+    </message>
+    <message>
+        <source>1-bit black-and-white images (PNG, TIF, BMP)</source>
+        <translation>1-bit black-and-white images (PNG, TIF, BMP)</translation>
+    </message>
+    <message>
+        <source>&amp;1-bit</source>
+        <translation>&amp;1-bit</translation>
+    </message>
+    <message>
+        <source>Compr&amp;ession:</source>
+        <translation>Compr&amp;ession:</translation>
+    </message>
+    <message>
+        <source>Multi-&amp;page</source>
+        <translation>Multi-&amp;page</translation>
     </message>
 </context>
 <context>

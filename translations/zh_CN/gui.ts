@@ -620,6 +620,30 @@ Check file &quot;%1&quot; exists.</source>
         <source>Example: %1</source>
         <translation>示例：%1</translation>
     </message>
+    <message>
+        <source>Compression of TIFF images; every TIFF reader reads all four</source>
+        <translation>TIFF 图像的压缩方式；所有 TIFF 阅读器都能读取这四种</translation>
+    </message>
+    <message>
+        <source>One TIFF file per PDF holding all its selected pages</source>
+        <translation>每个 PDF 生成一个包含其所有所选页面的 TIFF 文件</translation>
+    </message>
+    <message>
+        <source>1-bit black-and-white images (PNG, TIF, BMP)</source>
+        <translation>1 位黑白图像（PNG、TIF、BMP）</translation>
+    </message>
+    <message>
+        <source>&amp;1-bit</source>
+        <translation>1 位(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Compr&amp;ession:</source>
+        <translation>压缩(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>Multi-&amp;page</source>
+        <translation>多页(&amp;P)</translation>
+    </message>
 </context>
 <context>
     <name>PagePickerDialog</name>
