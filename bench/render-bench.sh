@@ -149,8 +149,14 @@ while alive(parent):
         except OSError:
             continue
         fields = dict(line.split(':', 1) for line in status.splitlines() if ':' in line)
-        # The run's helpers only: other programs on the machine may run helpers of their own.
-        if fields.get('Name', '').strip().startswith('orvane-gs-rende') and fields.get('PPid', '').strip() == parent:
+        # The run's helpers only (children of the CLI the shell function started): other programs on
+        # the machine may run helpers of their own.
+        ppid = fields.get('PPid', '').strip()
+        try:
+            grand = open('/proc/%s/stat' % ppid).read().rsplit(')', 1)[1].split()[1]
+        except (OSError, IndexError):
+            grand = ''
+        if fields.get('Name', '').strip().startswith('orvane-gs-rende') and parent in (ppid, grand):
             hwm = int(fields.get('VmHWM', '0 kB').split()[0])
             peaks[pid] = max(peaks.get(pid, 0), hwm)
     time.sleep(0.1)

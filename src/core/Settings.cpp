@@ -34,6 +34,7 @@ const QString kNamePattern = QStringLiteral("NamePattern");
 const QString kSameFolder = QStringLiteral("SaveInSameFolder");
 const QString kSubfolders = QStringLiteral("IncludeSubfolders");
 const QString kLanguage = QStringLiteral("Language");
+const QString kSkin = QStringLiteral("Skin");
 const QString kGeometry = QStringLiteral("WindowGeometry");
 const QString kRenderJobs = QStringLiteral("RenderJobs");
 const QString kPageTimeout = QStringLiteral("PageTimeoutSeconds");
@@ -195,6 +196,7 @@ AppSettings SettingsStore::load() const
     s.sameFolder = readBool(ini, singleKey(kSameFolder), s.sameFolder);
     s.addSubfolders = readBool(ini, singleKey(kSubfolders), s.addSubfolders);
     s.language = readText(ini, singleKey(kLanguage)).trimmed();
+    s.silverSkin = readText(ini, singleKey(kSkin)).trimmed() == QLatin1String("silver");
     s.windowGeometry = QByteArray::fromBase64(readText(ini, singleKey(kGeometry)).toLatin1());
     // Numbers out of range are taken at the nearest bound: a large limit means "large", not "none".
     bool isNumber = false;
@@ -233,6 +235,7 @@ bool SettingsStore::save(const AppSettings& settings) const
     ini.setValue(singleKey(kSameFolder), boolText(settings.sameFolder));
     ini.setValue(singleKey(kSubfolders), boolText(settings.addSubfolders));
     ini.setValue(singleKey(kLanguage), settings.language);
+    ini.setValue(singleKey(kSkin), settings.silverSkin ? QStringLiteral("silver") : QStringLiteral("system"));
     ini.setValue(singleKey(kGeometry), QString::fromLatin1(settings.windowGeometry.toBase64()));
     ini.setValue(singleKey(kRenderJobs), QString::number(settings.renderJobs));
     ini.setValue(singleKey(kPageTimeout), QString::number(settings.pageTimeoutSeconds));

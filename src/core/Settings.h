@@ -33,6 +33,7 @@ struct AppSettings
     bool addSubfolders = false; // "Include sub-directory" of Add Folder
     // Language code; empty until one was chosen or saved (the first start follows the system).
     QString language;
+    bool silverSkin = false;   // the silver style sheet instead of the desktop's look
     QByteArray windowGeometry; // QWidget::saveGeometry(); empty: the designed size
 
     // In the file only: render helpers at once (0: one per core) and a page's time limit (0: none).

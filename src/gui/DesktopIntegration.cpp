@@ -94,6 +94,12 @@ bool DesktopIntegration::start(const QStringList& arguments, const QString& work
 void DesktopIntegration::attach(MainWindow* form)
 {
     m_form = form;
+    // A delivery's rows are printed once its add has ended.
+    connect(form, &MainWindow::filesAdded, this, [this] {
+        if (m_printList && m_printPending)
+            printList();
+        m_printPending = false;
+    });
     if (!m_paths.isEmpty())
         m_pending.append(m_paths);
     // From the event loop, so the window is on screen before the first page count or password prompt.
@@ -125,15 +131,14 @@ void DesktopIntegration::deliver()
         if (!m_pending.isEmpty())
             QTimer::singleShot(0, this, &DesktopIntegration::deliver);
     });
+    m_printPending = true;
     m_form->addCommandLinePaths(m_pending.takeFirst());
-    if (m_printList)
-        printList();
 }
 
 bool DesktopIntegration::windowBusy() const
 {
     // An open dialog (a password prompt, a report, a message box) is answered first.
-    return m_form->isAdding() || m_form->isConverting() || QApplication::activeModalWidget() != nullptr;
+    return m_form->isBusy() || QApplication::activeModalWidget() != nullptr;
 }
 
 void DesktopIntegration::bringWindowToFront()
@@ -147,8 +152,8 @@ void DesktopIntegration::printList() const
 {
     // One block per delivery: "<pages>\t<path>" per row, then an empty line.
     QByteArray out;
-    for (const PdfListEntry& entry : m_form->entries())
-        out += QByteArray::number(entry.pageCount) + '\t' + entry.path.toUtf8() + '\n';
+    for (const auto& [path, pageCount] : m_form->listedFiles())
+        out += QByteArray::number(pageCount) + '\t' + path.toUtf8() + '\n';
     out += '\n';
     std::fwrite(out.constData(), 1, size_t(out.size()), stdout);
     std::fflush(stdout);

@@ -58,6 +58,7 @@ private:
     SingleInstance::Role m_role = SingleInstance::Role::Alone;
     QStringList m_paths;
     bool m_printList = false;
+    bool m_printPending = false;
     QPointer<MainWindow> m_form;
     QList<QStringList> m_pending;
     QTimer m_retry;

@@ -84,7 +84,9 @@ FolderPickerDialog::FolderPickerDialog(QWidget* parent)
     m_tree->setIndentation(19);
     m_tree->setUniformRowHeights(true);
     m_tree->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    // Renaming only on purpose (F2 or New Folder): a slow second click must not rename a folder on disk.
+    m_tree->setEditTriggers(QAbstractItemView::EditKeyPressed);
+    m_tree->setAccessibleName(tr("Folders"));
     m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     m_tree->header()->setStretchLastSection(false);
     m_delegate = new FolderNameDelegate(m_tree);
@@ -228,6 +230,15 @@ bool FolderPickerDialog::eventFilter(QObject* watched, QEvent* event)
             reject();
         return true;
     }
+    // Enter in the tree chooses the folder, as OK does (the tree would otherwise keep the key).
+    if (watched == m_tree && event->type() == QEvent::KeyPress && !isEditing()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && m_ui->okButton->isVisible() &&
+            m_ui->okButton->isEnabled()) {
+            m_ui->okButton->click();
+            return true;
+        }
+    }
     return RetranslatableDialog::eventFilter(watched, event);
 }
 
@@ -241,6 +252,7 @@ void FolderPickerDialog::showEvent(QShowEvent* event)
 void FolderPickerDialog::retranslate()
 {
     m_ui->retranslateUi(this);
+    m_tree->setAccessibleName(tr("Folders"));
     // A caller's caption comes translated from the caller.
     if (!m_title.isEmpty())
         setWindowTitle(m_title);
@@ -248,8 +260,12 @@ void FolderPickerDialog::retranslate()
 
 bool pickFolder(QString& path, bool& traverse, int options, const QString& title, QWidget* owner)
 {
+    // Start in the pictures folder when there is one; nothing is made without being asked.
     const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    const QString fallback = !pictures.isEmpty() && QDir().mkpath(pictures) ? withTrailingSlash(pictures) : QString();
+    const QString home = QDir::homePath();
+    const QString fallback = !pictures.isEmpty() && QFileInfo(pictures).isDir() ? withTrailingSlash(pictures)
+                             : QFileInfo(home).isDir()                          ? withTrailingSlash(home)
+                                                                                : QString();
     FolderPickerDialog dlg(owner);
     dlg.configure(options, title, traverse);
 

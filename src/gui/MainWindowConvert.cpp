@@ -4,11 +4,13 @@
 #include "CompletionDialog.h"
 #include "ConversionController.h"
 #include "ConversionJob.h"
-#include "ConversionWorker.h"
 #include "ExistingImageDialog.h"
 #include "FileUtils.h"
 #include "FontCheck.h"
 #include "MainWindow.h"
+#include "ConversionWorker.h"
+#include "PageCounter.h"
+#include "PdfListModel.h"
 #include "ProgressDialog.h"
 #include "ui_MainWindow.h"
 
@@ -37,57 +39,41 @@ constexpr int kCloseGraceMs = 30000;
 
 void MainWindow::convert()
 {
-    if (isConverting())
+    if (isBusy())
         return;
-    if (m_listModel->isEmpty()) {
+    const PdfListModel* model = ui->fileListPanel->model();
+    if (model->isEmpty()) {
         showMessage(tr("The file list is empty. Please add PDF files first."), MessageType::Information,
                     QMessageBox::Ok);
         return;
     }
-    if (!checkDestination())
+    if (!checkDestination() || !checkPages())
         return;
-    checkPageSelection();
-    if (!pageSelectionsAreValid()) {
-        showMessage(tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last."),
-                    MessageType::Warning, QMessageBox::Ok);
-        return;
-    }
-    QList<int> noPage;
-    for (int i = 0; i < m_listModel->count(); ++i) {
-        if (!m_listModel->entry(i).pages.namesPageOf(m_listModel->entry(i).pageCount))
-            noPage << i;
-    }
-    if (!noPage.isEmpty()) {
-        showMessage(noPageText(noPage), MessageType::Warning, QMessageBox::Ok);
+    const OutputOptionsPanel::Problem problem = ui->outputOptionsPanel->firstProblem();
+    if (!problem.text.isEmpty()) {
+        showMessage(problem.text, MessageType::Warning, QMessageBox::Ok);
+        if (problem.field)
+            problem.field->setFocus();
         return;
     }
-    if (!checkOutputOptions())
-        return;
 
     setControlsEnabled(false);
-    if (!m_progressDialog)
-        m_progressDialog = new ProgressDialog(this);
-    m_progressDialog->progressBar()->setValue(0);
-    m_progressDialog->show();
     ConversionJob job = buildJob();
     // Every image of the run has a name of its own, known before the first page is rendered.
     if (const std::optional<ConversionJob::NameClash> clash = job.firstNameClash()) {
-        m_progressDialog->hide();
         setControlsEnabled(true);
         showMessage(job.nameClashText(*clash), MessageType::Warning, QMessageBox::Ok);
-        ui->namePatternEdit->setFocus();
+        ui->outputOptionsPanel->focusNamePattern();
         return;
     }
     const int pageTotal = job.pageTotal();
     if (!m_conversion) {
         m_conversion = new ConversionController(this);
+        m_conversion->setObjectName(QStringLiteral("conversion"));
         // The stop question holds the run; a confirmed stop ends it before its next page.
-        connect(m_progressDialog, &ProgressDialog::pauseRequested, m_conversion,
-                &ConversionController::pause);
-        connect(m_progressDialog, &ProgressDialog::resumeRequested, m_conversion,
-                &ConversionController::resume);
-        connect(m_progressDialog, &ProgressDialog::cancelRequested, m_conversion,
-                &ConversionController::stop);
+        connect(m_progressDialog, &ProgressDialog::pauseRequested, m_conversion, &ConversionController::pause);
+        connect(m_progressDialog, &ProgressDialog::resumeRequested, m_conversion, &ConversionController::resume);
+        connect(m_progressDialog, &ProgressDialog::cancelRequested, m_conversion, &ConversionController::stop);
     }
     ConversionWorker* run = m_conversion->prepare(std::move(job));
     connect(run, &ConversionWorker::progress, m_progressDialog, &ProgressDialog::setProgress);
@@ -96,14 +82,44 @@ void MainWindow::convert()
     m_closingDuringRun = false;
     m_progressDialog->prepare(pageTotal, tr("Converting..."), true);
     m_progressDialog->show();
-    m_conversion->start();
-    addRecentDestination();
-    m_lastDestination = ui->destinationCombo->currentText();
+    m_runActive = m_conversion->start();
+    ui->actionStop->setEnabled(m_runActive);
+    ui->destinationPanel->addRecentFolder();
+    m_lastDestination = ui->destinationPanel->text();
+}
+
+bool MainWindow::checkPages()
+{
+    // An empty page field and every row typed empty take the default list.
+    PdfListModel* model = ui->fileListPanel->model();
+    if (!ui->pageSelectionPanel->isAllPages() && ui->pageSelectionPanel->text().isEmpty())
+        ui->pageSelectionPanel->setText(kDefaultPagesText);
+    for (int i = 0; i < model->count(); ++i) {
+        const PageSelection& pages = model->entry(i).pages;
+        if (!pages.isAllPages() && pages.text().isEmpty())
+            model->setPages(i, PageSelection::parse(kDefaultPagesText));
+    }
+    const QList<PdfListEntry>& all = model->entries();
+    if (!std::all_of(all.cbegin(), all.cend(), [](const PdfListEntry& e) { return e.pages.isValid(); })) {
+        showMessage(tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last."),
+                    MessageType::Warning, QMessageBox::Ok);
+        return false;
+    }
+    QList<int> noPage;
+    for (int i = 0; i < model->count(); ++i) {
+        if (!all.at(i).pages.namesPageOf(all.at(i).pageCount))
+            noPage << i;
+    }
+    if (!noPage.isEmpty()) {
+        showMessage(noPageText(noPage), MessageType::Warning, QMessageBox::Ok);
+        return false;
+    }
+    return true;
 }
 
 bool MainWindow::isConverting() const
 {
-    return m_endingRun || (m_conversion && m_conversion->isRunning());
+    return m_runActive;
 }
 
 bool MainWindow::confirmStopForClose()
@@ -132,24 +148,11 @@ void MainWindow::stopConversionForClose()
         m_conversion->abortAndWait(); // a page that never ends must not keep the window
 }
 
-QString MainWindow::destinationFolder() const
-{
-    // The folder check ignores blanks around the name, so the images must go to the same folder.
-    QString folder = ui->destinationCombo->currentText();
-    qsizetype first = 0;
-    qsizetype last = folder.size();
-    while (first < last && folder.at(first).unicode() <= 0x20)
-        ++first;
-    while (last > first && folder.at(last - 1).unicode() <= 0x20)
-        --last;
-    return folder.mid(first, last - first);
-}
-
 bool MainWindow::checkDestination()
 {
-    if (ui->sameFolderCheckBox->isChecked())
+    if (ui->destinationPanel->sameFolder())
         return true;
-    const QString folder = destinationFolder();
+    const QString folder = ui->destinationPanel->folder();
     switch (checkFolderWritable(folder)) {
     case FolderWritable:
         return true;
@@ -185,36 +188,16 @@ bool MainWindow::checkDestination()
 
 ConversionJob MainWindow::buildJob()
 {
+    const PdfListModel* model = ui->fileListPanel->model();
     ConversionJob job;
-    job.requestedFiles = m_listModel->count();
-    ConversionOptions& options = job.options;
-    options.format = formatExtension();
-    options.quality = ui->qualitySpinBox->value();
-    // With Size chosen the resolution is unused; a half-typed one must not reach the job all the same.
-    options.dpi = ui->resolutionEdit->hasAcceptableInput() ? ui->resolutionEdit->text().toInt() : 300;
-    options.antialias = ui->smoothCheckBox->isChecked();
-    options.grayscale = ui->grayCheckBox->isChecked();
-    options.transparentBackground =
-        ui->transparentCheckBox->isChecked() && options.format == QLatin1String("png");
-    if (ui->sizeRadio->isChecked()) {
-        options.sizeInPixels = true;
-        options.widthPx = ui->widthSpinBox->value();
-        options.heightPx = ui->heightSpinBox->value();
-    }
-    options.namePattern = ui->namePatternEdit->text();
-    options.checkFonts = true;
-    options.jobs = m_renderJobs;
-    options.pageTimeoutSeconds = m_pageTimeoutSeconds;
+    job.requestedFiles = model->count();
+    job.options = ui->outputOptionsPanel->options();
+    job.options.checkFonts = true;
 
     bool warnMissing = true;
-    for (int i = 0; i < m_listModel->count(); ++i) {
-        QCoreApplication::processEvents();
-        if (i >= m_listModel->count())
-            break;
-        const PdfListEntry& node = m_listModel->entry(i);
-        const QString path = node.path;
-        if (QFileInfo(path).isFile()) {
-            job.addFile(path, m_pageCounter->passwordFor(path), node.pages, node.pageCount);
+    for (const PdfListEntry& node : model->entries()) {
+        if (QFileInfo(node.path).isFile()) {
+            job.addFile(node.path, m_pageCounter->passwordFor(node.path), node.pages, node.pageCount);
         } else if (warnMissing) {
             if (showMessage(tr("A PDF file in the list no longer exists and will be skipped. Skip any other "
                                "missing files without asking?"),
@@ -223,19 +206,8 @@ ConversionJob MainWindow::buildJob()
         }
     }
     // Same-named files of one run get distinct bases, so none writes over another's images.
-    job.assignOutputBases(ui->sameFolderCheckBox->isChecked() ? QString() : destinationFolder());
+    job.assignOutputBases(ui->destinationPanel->sameFolder() ? QString() : ui->destinationPanel->folder());
     return job;
-}
-
-const ConversionJob& MainWindow::job() const
-{
-    static const ConversionJob none;
-    return m_conversion ? m_conversion->job() : none;
-}
-
-QString MainWindow::outputBaseFor(const QString& pdfPath) const
-{
-    return ::outputBaseFor(pdfPath, ui->sameFolderCheckBox->isChecked() ? QString() : destinationFolder());
 }
 
 void MainWindow::askExistingImage(const QString& outputPath)
@@ -257,22 +229,24 @@ void MainWindow::askExistingImage(const QString& outputPath)
 
 void MainWindow::conversionFinished(const ConversionSummary& summary)
 {
-    m_lastRun = summary;
     m_endingRun = true;
+    ui->actionStop->setEnabled(false);
     if (m_progressDialog)
         m_progressDialog->hide();
+    announceEnd(summary);
     // Every run that ends here reports what it did; closing the window ends without a report.
     if (!m_closingDuringRun)
         reportCompletion(summary);
-    setControlsEnabled(true);
     m_endingRun = false;
+    m_runActive = false;
+    setControlsEnabled(true);
 }
 
 void MainWindow::reportCompletion(const ConversionSummary& summary)
 {
     QStringList failures;
     QStringList fontWarnings;
-    const ConversionJob& run = job();
+    const ConversionJob& run = m_conversion->job();
     for (int i = 0; i < summary.files.size() && i < run.files.size(); ++i) {
         const FileResult& result = summary.files.at(i);
         const QString& path = run.files.at(i).path;
@@ -295,14 +269,22 @@ void MainWindow::reportCompletion(const ConversionSummary& summary)
     dlg->prepare(text);
     dlg->setFailures(failures);
     dlg->setFontWarnings(fontWarnings);
-    if (ui->sameFolderCheckBox->isChecked())
+    if (ui->destinationPanel->sameFolder())
         dlg->useSingleButton();
     const int result = dlg->exec();
     if (!dlg)
         return;
     if (result == QDialog::Accepted)
-        openDestination();
+        ui->destinationPanel->openFolder();
     m_showCompletion = dlg->showNextTime();
     ui->actionShowCompletion->setChecked(m_showCompletion);
     delete dlg;
+}
+
+void MainWindow::announceEnd(const ConversionSummary& summary)
+{
+    Q_UNUSED(summary)
+    // A run that ends while the user works elsewhere asks for attention.
+    if (!isActiveWindow())
+        QApplication::alert(this);
 }

@@ -2,54 +2,12 @@
 
 #include "FileUtils.h"
 
+#include <QCollator>
 #include <QCoreApplication>
+#include <QLocale>
 #include <algorithm>
-#include <vector>
 
-namespace
-{
 
-// The name sort key: only the ASCII letters are lowered.
-QString asciiLower(const QString& text)
-{
-    QString key = text;
-    for (QChar& c : key) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + (u'a' - u'A'));
-    }
-    return key;
-}
-
-// Selection sort of `entries` by `keys`: each place takes the best of the rest, `better(candidate,
-// best)` deciding. Keys are worked out once and exchanged together with their entries.
-template <typename Key, typename Better>
-void selectionSort(QList<PdfListEntry>& entries, std::vector<Key> keys, Better better)
-{
-    const std::size_t count = keys.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        std::size_t best = i;
-        for (std::size_t j = i; j < count; ++j) {
-            if (better(keys[j], keys[best]))
-                best = j;
-        }
-        if (best != i) {
-            entries.swapItemsAt(static_cast<qsizetype>(i), static_cast<qsizetype>(best));
-            std::swap(keys[i], keys[best]);
-        }
-    }
-}
-
-template <typename Key, typename KeyOf>
-std::vector<Key> keysOf(const QList<PdfListEntry>& entries, KeyOf keyOf)
-{
-    std::vector<Key> keys;
-    keys.reserve(static_cast<std::size_t>(entries.size()));
-    for (const PdfListEntry& entry : entries)
-        keys.push_back(keyOf(entry));
-    return keys;
-}
-
-} // namespace
 
 PdfListModel::PdfListModel(QObject* parent) : QAbstractTableModel(parent)
 {
@@ -79,7 +37,7 @@ QVariant PdfListModel::data(const QModelIndex& index, int role) const
     case NameColumn:
         return entry.name;
     case SizeColumn:
-        return fileSizeText(entry.size);
+        return QLocale().formattedDataSize(entry.size, 2, QLocale::DataSizeTraditionalFormat);
     case PageCountColumn:
         return QString::number(entry.pageCount);
     case PagesColumn:
@@ -111,38 +69,34 @@ QVariant PdfListModel::headerData(int section, Qt::Orientation orientation, int 
 
 void PdfListModel::sort(int column, Qt::SortOrder order)
 {
-    const bool ascending = order == Qt::AscendingOrder;
+    if (column != NameColumn && column != SizeColumn && column != PageCountColumn)
+        return;
+    // Names compare as people read them (f2 before f10, letter case aside); equal keys keep their order.
+    // The C locale's collation knows no numbers; English order stands in for it.
+    QLocale locale;
+    if (locale.language() == QLocale::C)
+        locale = QLocale(QLocale::English);
+    QCollator collator(locale);
+    collator.setNumericMode(true);
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const auto less = [&collator, column](const PdfListEntry& a, const PdfListEntry& b) {
+        switch (column) {
+        case NameColumn:
+            return collator.compare(a.name, b.name) < 0;
+        case SizeColumn:
+            return a.size < b.size;
+        default:
+            return a.pageCount < b.pageCount;
+        }
+    };
     // Persistent indexes are left where they are: a selected row number stays selected and now shows
     // whatever entry moved there.
-    switch (column) {
-    case NameColumn:
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        selectionSort(m_entries,
-                      keysOf<QString>(m_entries, [](const PdfListEntry& e) { return asciiLower(e.name); }),
-                      [ascending](const QString& candidate, const QString& best) {
-                          const int order = candidate.compare(best, Qt::CaseSensitive);
-                          return ascending ? order <= 0 : order >= 0;
-                      });
-        break;
-    case SizeColumn:
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        selectionSort(m_entries,
-                      keysOf<std::int64_t>(m_entries, [](const PdfListEntry& e) { return e.size; }),
-                      [ascending](std::int64_t candidate, std::int64_t best) {
-                          return ascending ? candidate < best : candidate > best;
-                      });
-        break;
-    case PageCountColumn:
-        emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
-        selectionSort(m_entries,
-                      keysOf<std::int32_t>(m_entries, [](const PdfListEntry& e) { return e.pageCount; }),
-                      [ascending](std::int32_t candidate, std::int32_t best) {
-                          return ascending ? candidate < best : candidate > best;
-                      });
-        break;
-    default:
-        return;
-    }
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    if (order == Qt::AscendingOrder)
+        std::stable_sort(m_entries.begin(), m_entries.end(), less);
+    else
+        std::stable_sort(m_entries.begin(), m_entries.end(),
+                         [&less](const PdfListEntry& a, const PdfListEntry& b) { return less(b, a); });
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 

@@ -33,10 +33,9 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
-    // Orders the rows by name, size or page count; the pages column does not sort. A selection sort:
-    // each place takes the best of the rows left. Names compare with only ASCII letters lowered and
-    // the last of equal names is taken (a pair of equal names swaps on every sort); the first of equal
-    // sizes or page counts is taken. Rows move; a view's selection stays on its row numbers.
+    // Orders the rows by name (numbers by value, letter case aside), size or page count; the pages
+    // column does not sort. Equal keys keep their order. Rows move; a view's selection stays on its
+    // row numbers.
     void sort(int column, Qt::SortOrder order = Qt::AscendingOrder) override;
 
     // Appends a row for a counted file: every page selected, size read now.

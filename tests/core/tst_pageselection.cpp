@@ -35,6 +35,8 @@ private slots:
     void textForPages();
     void pagesForAFile_data();
     void pagesForAFile();
+    void namesPageOf_data();
+    void namesPageOf();
 };
 
 void TestPageSelection::parse_data()
@@ -243,6 +245,30 @@ void TestPageSelection::pagesForAFile()
     QCOMPARE(selection.pagesFor(pageCount), pages);
     // Written back as text, the pages read as the same selection.
     QCOMPARE(PageSelection::parse(PageSelection::textFor(pages)).pagesFor(pageCount), pages);
+}
+
+void TestPageSelection::namesPageOf_data()
+{
+    QTest::addColumn<PageSelection>("selection");
+    QTest::addColumn<int>("pageCount");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("every page") << PageSelection() << 3 << true;
+    QTest::newRow("a page of the file") << PageSelection::parse(QStringLiteral("2")) << 3 << true;
+    QTest::newRow("range running past the end") << PageSelection::parse(QStringLiteral("3-9")) << 3 << true;
+    QTest::newRow("descending range into the file") << PageSelection::parse(QStringLiteral("9-2")) << 3 << true;
+    QTest::newRow("only pages past the end") << PageSelection::parse(QStringLiteral("4, 7-9")) << 3 << false;
+    QTest::newRow("one item in, one out") << PageSelection::parse(QStringLiteral("8, 1")) << 3 << true;
+    QTest::newRow("empty text") << PageSelection::parse(QString()) << 3 << false;
+    QTest::newRow("invalid text") << PageSelection::parse(QStringLiteral("3,x")) << 3 << false;
+    QTest::newRow("unknown count") << PageSelection::parse(QStringLiteral("50")) << 0 << true;
+}
+
+void TestPageSelection::namesPageOf()
+{
+    QFETCH(PageSelection, selection);
+    QFETCH(int, pageCount);
+    QFETCH(bool, fits);
+    QCOMPARE(selection.namesPageOf(pageCount), fits);
 }
 
 QTEST_GUILESS_MAIN(TestPageSelection)

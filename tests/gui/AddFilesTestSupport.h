@@ -5,6 +5,7 @@
 // from a timer (they block in exec() inside the window's calls).
 
 #include "MainWindow.h"
+#include "WindowParts.h"
 #include "RejectedFilesDialog.h"
 #include "PasswordPrompt.h"
 
@@ -49,7 +50,7 @@ using ReportRows = QList<QPair<QString, QString>>;
 inline QStringList listedPaths(MainWindow* form)
 {
     QStringList paths;
-    for (const PdfListEntry& entry : form->entries())
+    for (const PdfListEntry& entry : wparts::entries(form))
         paths.append(entry.path);
     return paths;
 }

@@ -13,6 +13,7 @@
 #include "ProgressDialog.h"
 #include "RenderClient.h"
 #include "TestSupport.h"
+#include "WindowParts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -219,7 +220,7 @@ class TWindow
 public:
     TWindow() : Form(std::make_unique<MainWindow>(nullptr, QStringLiteral(ORVANE_BIN_DIR "/")))
     {
-        Form->pageCounter()->setPasswordPrompt(&Passwords);
+        wparts::pageCounter(Form.get())->setPasswordPrompt(&Passwords);
         Form->resize(700, 600);
         Form->show();
     }
@@ -244,15 +245,15 @@ public:
     // password) and a row appears. Returns the page count.
     int add(const QString& path)
     {
-        const int pages = Form->pageCounter()->countPages(path);
+        const int pages = wparts::pageCounter(Form.get())->countPages(path);
         if (pages >= 0) // an unreadable file or a cancelled password adds no row
-            Form->listModel()->append(path, pages);
+            wparts::listModel(Form.get())->append(path, pages);
         return pages;
     }
 
     void SetPages(int row, const QString& pages)
     {
-        Form->selectRow(row);
+        wparts::selectRow(Form.get(), row);
         Child<QRadioButton>("somePagesRadio")->click();
         Child<QLineEdit>("pageSelectionEdit")->setText(pages);
     }
@@ -272,7 +273,7 @@ public:
 
     ProgressDialog* Progress() const
     {
-        return Form->progressDialog();
+        return wparts::progressDialog(Form.get());
     }
 
     // Waits until the worker has ended (the driver answers whatever it asks meanwhile).
@@ -280,9 +281,9 @@ public:
     {
         QElapsedTimer t;
         t.start();
-        while (Form->isConverting() && t.elapsed() < ms)
+        while (wparts::isConverting(Form.get()) && t.elapsed() < ms)
             QTest::qWait(20);
-        return !Form->isConverting();
+        return !wparts::isConverting(Form.get());
     }
 
     testsupport::QueuedPasswordPrompt Passwords;

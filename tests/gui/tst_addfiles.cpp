@@ -9,6 +9,8 @@
 #include "ProgressDialog.h"
 #include "FolderPickerDialog.h"
 #include "PasswordPrompt.h"
+#include "Settings.h"
+#include "WindowParts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,11 +61,25 @@ private:
     // Drives the folder dialog: choose `folder`, set the sub-folder box, OK.
     void chooseFolder(const QString& folder, bool traverse);
     void dropOnList(const QList<QUrl>& urls, bool* accepted = nullptr);
+    // Triggers an action; an add command is waited for to its end (its report closed).
     void trigger(const char* action)
     {
         auto* a = m_form->findChild<QAction*>(QLatin1String(action));
         QVERIFY2(a && a->isEnabled(), action);
+        QSignalSpy ended(m_form, &MainWindow::filesAdded);
         a->trigger();
+        if (QByteArray(action).startsWith("actionAdd"))
+            QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, 30000);
+    }
+    ProgressDialog* progress() const
+    {
+        return wparts::progressDialog(m_form);
+    }
+    // The settings file the window writes when it closes.
+    AppSettings savedSettings()
+    {
+        m_form->close();
+        return SettingsStore(SettingsStore::settingsFile(SettingsStore::defaultFolder())).load();
     }
 
     QTemporaryDir m_dir;
@@ -87,7 +103,7 @@ void TestAddFiles::init()
     m_form->resize(900, 650);
     m_form->show();
     m_prompt.asked = 0;
-    m_form->pageCounter()->setPasswordPrompt(&m_prompt);
+    wparts::pageCounter(m_form)->setPasswordPrompt(&m_prompt);
 }
 
 void TestAddFiles::cleanup()
@@ -135,7 +151,6 @@ void TestAddFiles::addReportsExistingInvalidAndCancelledPassword()
     OpenFileDialog::setNextFileNames({plain});
     trigger("actionAddFiles");
     QCOMPARE(listedPaths(), QStringList{plain});
-    QCOMPARE(m_form->lastAddFolder(), Corpus);
 
     auto rows = catchReport(this);
     OpenFileDialog::setNextFileNames({locked, plain, notPdf, blanks, damaged});
@@ -148,18 +163,22 @@ void TestAddFiles::addReportsExistingInvalidAndCancelledPassword()
                                  {locked, "Invalid password"}};
     QCOMPARE(*rows, expected);
     // The cancelled password advances the gauge as an added file does; the other rejections do not.
-    QCOMPARE(m_form->progressDialog()->progressBar()->value(), 2);
-    QVERIFY(!m_form->progressDialog()->isVisible());
+    QCOMPARE(progress()->progressBar()->value(), 2);
+    QVERIFY(!progress()->isVisible());
+    // The next Add starts in the folder of the files chosen.
+    QCOMPARE(savedSettings().lastAddFolder, Corpus);
 }
 
 void TestAddFiles::addCancelledDialogChangesNothing()
 {
-    m_form->setLastAddFolder(QStringLiteral("/somewhere"));
+    OpenFileDialog::setNextFileNames({corpus("minimal-document.pdf")});
+    trigger("actionAddFiles");
+    QTemporaryDir other;
     OpenFileDialog::setNextFileNames({});
     trigger("actionAddFiles");
-    QVERIFY(listedPaths().isEmpty());
-    QCOMPARE(m_form->lastAddFolder(), QStringLiteral("/somewhere"));
+    QCOMPARE(listedPaths(), QStringList{corpus("minimal-document.pdf")});
     QVERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(savedSettings().lastAddFolder, Corpus);
 }
 
 void TestAddFiles::cancelDuringAddKeepsWhatWasAddedAndBlocksTheWindow()
@@ -174,7 +193,7 @@ void TestAddFiles::cancelDuringAddKeepsWhatWasAddedAndBlocksTheWindow()
     bool dragRefused = false;
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [&] {
-        ProgressDialog* dlg = m_form->progressDialog();
+        ProgressDialog* dlg = progress();
         if (clicked || !dlg || !dlg->isVisible() || dlg->progressBar()->value() < 1)
             return;
         clicked = true;
@@ -194,8 +213,8 @@ void TestAddFiles::cancelDuringAddKeepsWhatWasAddedAndBlocksTheWindow()
     // What was added stays; the rest is not looked at and nothing is reported.
     QVERIFY(listedPaths().contains(files.first()));
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(!m_form->progressDialog()->isVisible());
-    QVERIFY(!m_form->progressDialog()->isModal());
+    QVERIFY(!progress()->isVisible());
+    QVERIFY(!progress()->isModal());
 }
 
 void TestAddFiles::addFolder_data()
@@ -228,9 +247,10 @@ void TestAddFiles::addFolder()
         expected.append(sub + QStringLiteral("/日本語 x.pdf"));
     QCOMPARE(listed, expected);
     QCOMPARE(*rows, (ReportRows{{top + QStringLiteral("/kaputt.pdf"), "Invalid PDF"}}));
-    QCOMPARE(m_form->lastAddFolder(), top);
-    QCOMPARE(m_form->addFolderSubfolders(), traverse);
-    QVERIFY(!m_form->progressDialog()->isVisible());
+    QVERIFY(!progress()->isVisible());
+    const AppSettings saved = savedSettings();
+    QCOMPARE(saved.lastAddFolder, top);
+    QCOMPARE(saved.addSubfolders, traverse);
 }
 
 void TestAddFiles::cancelDuringFolderSearchAddsNothing()
@@ -239,35 +259,36 @@ void TestAddFiles::cancelDuringFolderSearchAddsNothing()
     // nobody may read (root reads it all the same).
     const int folders = qEnvironmentVariableIntValue("ORVANE_TEST_TREE_FOLDERS") > 0
                             ? qEnvironmentVariableIntValue("ORVANE_TEST_TREE_FOLDERS")
-                            : 300;
+                            : 2000;
     QTemporaryDir dir;
     const QString root = dir.filePath(QStringLiteral("tree"));
     for (int i = 0; i < folders; ++i) {
         const QString folder = root + QStringLiteral("/d%1/e%2").arg(i / 20).arg(i);
         QVERIFY(QDir().mkpath(folder));
-        QVERIFY(QFile::copy(corpus("minimal-document.pdf"), folder + QStringLiteral("/p.pdf")));
-        QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), folder + QStringLiteral("/bad.pdf")));
+        if (i % 100 == 0) {
+            QVERIFY(QFile::copy(corpus("minimal-document.pdf"), folder + QStringLiteral("/p.pdf")));
+            QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), folder + QStringLiteral("/bad.pdf")));
+        }
     }
     const QString locked = root + QStringLiteral("/locked");
     QVERIFY(QDir().mkpath(locked));
     QFile::setPermissions(locked, QFileDevice::Permissions());
 
     chooseFolder(root, true);
-    // The search pumps the event queue once per folder: Cancel on the 50th turn is mid-search.
-    int turns = 0;
+    // The search runs beside the window: Cancel at the first turn after the dialog shows is mid-search.
     bool clicked = false;
     QElapsedTimer sinceCancel;
     QElapsedTimer sinceLastTurn;
     qint64 longestGap = 0;
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [&] {
-        ProgressDialog* dlg = m_form->progressDialog();
+        ProgressDialog* dlg = progress();
         if (!dlg || !dlg->isVisible())
             return;
         if (sinceLastTurn.isValid())
             longestGap = qMax(longestGap, sinceLastTurn.elapsed());
         sinceLastTurn.start();
-        if (!clicked && dlg->progressBar()->maximum() == 1 && ++turns == 50) {
+        if (!clicked && dlg->progressBar()->maximum() == 0) {
             clicked = true;
             sinceCancel.start();
             dlg->findChild<QPushButton*>("cancelButton")->click();
@@ -283,7 +304,7 @@ void TestAddFiles::cancelDuringFolderSearchAddsNothing()
     qInfo("%d folders: command ended %lld ms after Cancel; longest gap between event turns %lld ms", folders,
           static_cast<long long>(afterCancel), static_cast<long long>(longestGap));
     QVERIFY(listedPaths().isEmpty());
-    QVERIFY(!m_form->progressDialog()->isVisible());
+    QVERIFY(!progress()->isVisible());
     QVERIFY(!QApplication::activeModalWidget()); // no report
 }
 
@@ -298,7 +319,7 @@ void TestAddFiles::cancelAfterSomeFilesKeepsThemWithoutReport()
     bool clicked = false;
     auto* poll = new QTimer(this);
     connect(poll, &QTimer::timeout, this, [&] {
-        ProgressDialog* dlg = m_form->progressDialog();
+        ProgressDialog* dlg = progress();
         if (!clicked && dlg && dlg->isVisible() && dlg->progressBar()->value() >= 3) {
             clicked = true;
             dlg->findChild<QPushButton*>("cancelButton")->click();
@@ -312,7 +333,7 @@ void TestAddFiles::cancelAfterSomeFilesKeepsThemWithoutReport()
     const int added = static_cast<int>(listedPaths().size());
     QVERIFY2(added >= 3 && added < 20, qPrintable(QString::number(added)));
     QVERIFY(!QApplication::activeModalWidget());
-    QVERIFY(!m_form->progressDialog()->isVisible());
+    QVERIFY(!progress()->isVisible());
 }
 
 void TestAddFiles::dropFilesAndFolders()
@@ -343,7 +364,7 @@ void TestAddFiles::dropFilesAndFolders()
     const QString damaged = dir.filePath(QStringLiteral("damaged.pdf"));
     QVERIFY(QFile::copy(corpus("truncated-lorem-ipsum.pdf"), damaged));
 
-    m_form->listModel()->append(folder + QStringLiteral("/m.pdf"), 1);
+    wparts::listModel(m_form)->append(folder + QStringLiteral("/m.pdf"), 1);
     auto rows = catchReport(this);
     bool accepted = false;
     dropOnList({QUrl::fromLocalFile(unicode), QUrl::fromLocalFile(folder), QUrl::fromLocalFile(longName),
@@ -354,7 +375,7 @@ void TestAddFiles::dropFilesAndFolders()
     QVERIFY(accepted);
     // The drop is handled once the drop event has returned.
     QTRY_VERIFY_WITH_TIMEOUT(listedPaths().size() == 4 && !rows->isEmpty(), 20000);
-    QTRY_VERIFY(!m_form->isAdding());
+    QTRY_VERIFY(!wparts::isAdding(m_form));
 
     QCOMPARE(listedPaths(), (QStringList{folder + QStringLiteral("/m.pdf"), unicode, longName, upper}));
     QCOMPARE(m_prompt.asked, 1);
@@ -369,7 +390,7 @@ void TestAddFiles::dropFilesAndFolders()
     std::sort(sortedExpected.begin(), sortedExpected.end());
     QCOMPARE(sortedRows, sortedExpected);
     QCOMPARE(rows->first(), expected.first()); // existing ones come first
-    QVERIFY(!m_form->progressDialog()->isVisible());
+    QVERIFY(!progress()->isVisible());
 }
 
 void TestAddFiles::dropTakesAnyLetterCaseOfPdf()
@@ -386,15 +407,15 @@ void TestAddFiles::dropTakesAnyLetterCaseOfPdf()
     dropOnList({QUrl::fromLocalFile(upper)}, &accepted);
     QVERIFY(accepted);
     QTRY_COMPARE_WITH_TIMEOUT(listedPaths(), QStringList{upper}, 20000);
-    QTRY_VERIFY(!m_form->isAdding());
+    QTRY_VERIFY(!wparts::isAdding(m_form));
 
     // A listed file dropped again is reported before anything is counted: its password is not asked.
-    m_form->listModel()->append(locked, 1);
+    wparts::listModel(m_form)->append(locked, 1);
     auto rows = catchReport(this);
     dropOnList({QUrl::fromLocalFile(mixed), QUrl::fromLocalFile(locked)}, &accepted);
     QVERIFY(accepted);
     QTRY_VERIFY_WITH_TIMEOUT(!rows->isEmpty(), 20000);
-    QTRY_VERIFY(!m_form->isAdding());
+    QTRY_VERIFY(!wparts::isAdding(m_form));
     QCOMPARE(listedPaths(), (QStringList{upper, locked, mixed}));
     QCOMPARE(*rows, (ReportRows{{locked, "Existing PDF"}}));
     QCOMPARE(m_prompt.asked, 0);
@@ -423,32 +444,38 @@ void TestAddFiles::dropRefusesWhatItCannotTake()
     QVERIFY(!accepted);
     QTest::qWait(50);
     QVERIFY(listedPaths().isEmpty());
-    QVERIFY(!m_form->isAdding());
-    QVERIFY(!m_form->progressDialog() || !m_form->progressDialog()->isVisible());
+    QVERIFY(!wparts::isAdding(m_form));
+    QVERIFY(!progress() || !progress()->isVisible());
 }
 
 void TestAddFiles::aboutWithAndWithoutProgramData()
 {
-    m_form->setProgramInfo(nullptr);
-    MessageBox::queueAnswers({QMessageBox::Ok});
-    trigger("actionAbout");
+    // Without program data the start says so once, and About again.
+    QTemporaryDir noData;
+    MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok});
+    {
+        MainWindow bare(nullptr, wparts::programFolder(noData, {}));
+        bare.findChild<QAction*>(QStringLiteral("actionAbout"))->trigger();
+    }
     const auto records = MessageBox::takeRecords();
-    QCOMPARE(records.size(), 1);
+    QCOMPARE(records.size(), 2);
     QCOMPARE(
-        records.first().text,
+        records.last().text,
         QStringLiteral(
             "The program data file (data/const.dat) is missing or damaged. Please reinstall the program."));
-    QCOMPARE(records.first().type, MessageType::Error);
+    QCOMPARE(records.last().type, MessageType::Error);
+    MessageBox::resetTestHooks();
 
-    auto named = std::make_unique<ProgramInfo>();
-    named->appName = QStringLiteral("Orvane");
-    m_form->setProgramInfo(std::move(named));
+    QTemporaryDir named;
+    QByteArray data = wparts::buildConstDat();
+    data.replace("AppName=Orvane VUV ar Uvu Duriravuv", "AppName=Orvane");
+    MainWindow window(nullptr, wparts::programFolder(named, data));
     QString caption;
     onModal<AboutDialog>(this, [&](AboutDialog* dlg) {
         caption = dlg->windowTitle();
         dlg->findChild<QPushButton*>("okButton")->click();
     });
-    trigger("actionAbout");
+    window.findChild<QAction*>(QStringLiteral("actionAbout"))->trigger();
     QCOMPARE(caption, QStringLiteral("About Orvane"));
     QVERIFY(MessageBox::takeRecords().isEmpty());
 }

@@ -3,6 +3,7 @@
 
 #include "AppInfo.h"
 #include "AddFilesTestSupport.h"
+#include "WindowParts.h"
 #include "DesktopIntegration.h"
 #include "MainWindow.h"
 #include "MessageBox.h"
@@ -23,10 +24,26 @@
 #include <QtTest>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <thread>
 
 using namespace addtest;
+
+// Holds the add on its password question until `release` is set, then cancels.
+// A password question that runs `whileAsking` before it answers (leaving the file out): whatever that
+// checks happens while an add command is under way.
+class HeldPrompt : public PasswordPrompt
+{
+public:
+    bool ask(const QString&, const QString&, QString&) override
+    {
+        if (whileAsking)
+            whileAsking();
+        return false;
+    }
+    std::function<void()> whileAsking;
+};
 
 class tst_commandlinefiles : public QObject
 {
@@ -47,7 +64,7 @@ private slots:
         m_form = new MainWindow(nullptr, QStringLiteral(ORVANE_BIN_DIR));
         m_form->show();
         m_prompt.asked = 0;
-        m_form->pageCounter()->setPasswordPrompt(&m_prompt);
+        wparts::pageCounter(m_form)->setPasswordPrompt(&m_prompt);
     }
 
     void cleanup()
@@ -79,10 +96,12 @@ private slots:
         QVERIFY(QFile::copy(corpus("smile-png-renamed.pdf"), tree + QStringLiteral("/kaputt.pdf")));
 
         auto rows = catchReport(this);
+        QSignalSpy ended(m_form, &MainWindow::filesAdded);
         m_form->addCommandLinePaths({plain, tree, missing, plain, locked});
+        QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, 20000);
 
         QCOMPARE(listedPaths(), (QStringList{plain, nested}));
-        QCOMPARE(m_form->entries().at(1).pageCount, 2);
+        QCOMPARE(wparts::entries(m_form).at(1).pageCount, 2);
         QCOMPARE(m_prompt.asked, 1);
         // Files first (in the given order), then what the folder search found.
         const ReportRows expected = {{plain, "Existing PDF"},
@@ -90,8 +109,8 @@ private slots:
                                      {tree + QStringLiteral("/kaputt.pdf"), "Invalid PDF"},
                                      {locked, "Invalid password"}};
         QCOMPARE(*rows, expected);
-        QVERIFY(!m_form->progressDialog()->isVisible());
-        QVERIFY(!m_form->isAdding());
+        QVERIFY(!wparts::progressDialog(m_form)->isVisible());
+        QVERIFY(!wparts::isAdding(m_form));
     }
 
     void laterStartWaitsWhileWindowIsBusy_data()
@@ -113,30 +132,42 @@ private slots:
         desktop.attach(m_form);
         QTRY_COMPARE(listedPaths(), QStringList{first});
 
-        QDialog dialog(m_form);
+        // The second start, as its own client: it returns once the window has the paths, and nothing
+        // enters the list while the window is busy.
+        const auto secondStartWaits = [&] {
+            std::atomic<bool> handedOff{false};
+            std::thread second([&] {
+                SingleInstance start(m_dir.filePath(QStringLiteral("hand-off.socket")));
+                handedOff = start.handOffOrListen({later}) == SingleInstance::Role::HandedOff;
+            });
+            const auto join = qScopeGuard([&] { second.join(); });
+            QTRY_VERIFY(handedOff);
+            // Let the queued delivery and a few retries pass: nothing may enter meanwhile.
+            for (int i = 0; i < 3; ++i)
+                QTest::qWait(250);
+            QCOMPARE(listedPaths(), QStringList{first});
+        };
+
         if (busy == QLatin1String("dialog")) {
+            QDialog dialog(m_form);
             dialog.setWindowModality(Qt::ApplicationModal);
             dialog.show();
             QTRY_COMPARE(QApplication::activeModalWidget(), &dialog);
+            secondStartWaits();
+            dialog.close();
         } else {
-            m_form->setAdding(true);
+            // An add that asks for a password: the second start comes while the question is open.
+            HeldPrompt held;
+            bool checked = false;
+            held.whileAsking = [&] {
+                secondStartWaits();
+                checked = true;
+            };
+            wparts::pageCounter(m_form)->setPasswordPrompt(&held);
+            auto rows = catchReport(this); // the file left out is reported when the add ends
+            m_form->addCommandLinePaths({corpus("libreoffice-writer-password.pdf")});
+            QTRY_VERIFY_WITH_TIMEOUT(checked, 30000);
         }
-
-        // The second start, as its own client: it returns once the window has the paths.
-        std::atomic<bool> handedOff{false};
-        std::thread second([&] {
-            SingleInstance start(m_dir.filePath(QStringLiteral("hand-off.socket")));
-            handedOff = start.handOffOrListen({later}) == SingleInstance::Role::HandedOff;
-        });
-        const auto join = qScopeGuard([&] { second.join(); });
-        QTRY_VERIFY(handedOff);
-        // Let the queued delivery and a few retries pass: nothing may enter meanwhile.
-        for (int i = 0; i < 3; ++i)
-            QTest::qWait(250);
-        QCOMPARE(listedPaths(), QStringList{first});
-
-        dialog.close();
-        m_form->setAdding(false);
         QTRY_COMPARE(listedPaths(), (QStringList{first, later}));
     }
 

@@ -2,6 +2,8 @@
 // disk; the same-name question, stopping, and closing the window during a run.
 
 #include "ConvertTestSupport.h"
+#include "DestinationPanel.h"
+#include "Settings.h"
 
 #include <QImage>
 #include <QImageReader>
@@ -76,7 +78,7 @@ private slots:
 
         TWindow w;
         QCOMPARE(w.add(Corpus(kLorem + ".pdf")), 2);
-        w.Form->selectRow(0);
+        wparts::selectRow(w.Form.get(), 0);
         w.SetOutput(format, 36, Out());
         DialogDriver driver;
         driver.ExpectCompleted();
@@ -95,14 +97,13 @@ private slots:
         }
         // The window is idle again and the progress dialog gone.
         QVERIFY(w.Child<QWidget>("destinationGroup")->isEnabled());
-        QVERIFY(w.Form->menuBar()->isEnabled());
+        QVERIFY(w.Child<QAction>("actionConvert")->isEnabled());
+        QVERIFY(!w.Child<QAction>("actionStop")->isEnabled());
         QVERIFY(!w.Progress()->isVisible());
         // Remove follows the row still selected.
-        QCOMPARE(w.Form->selectedRow(), 0);
+        QCOMPARE(wparts::currentRow(w.Form.get()), 0);
         QVERIFY(w.Child<QWidget>("removeButton")->isEnabled());
-        QVERIFY(w.Child<QAction>("removeMenuRemove")->isEnabled());
-        QCOMPARE(w.Form->lastRun().convertedFiles, 1);
-        QCOMPARE(w.Form->lastRun().requestedFiles, 1);
+        QVERIFY(w.Child<QAction>("actionRemove")->isEnabled());
     }
 
     void outputNames_data()
@@ -171,10 +172,12 @@ private slots:
         QFETCH(QString, destination);
         QFETCH(bool, sameFolder);
         QFETCH(QString, base);
+        // The destination panel gives the folder the window's job puts the images in.
         TWindow w;
         w.Child<QComboBox>("destinationCombo")->setEditText(destination);
         w.Child<QCheckBox>("sameFolderCheckBox")->setChecked(sameFolder);
-        QCOMPARE(w.Form->outputBaseFor(pdf), base);
+        auto* panel = w.Child<DestinationPanel>("destinationPanel");
+        QCOMPARE(::outputBaseFor(pdf, panel->sameFolder() ? QString() : panel->folder()), base);
     }
 
     void destinationWithABackslash()
@@ -381,8 +384,8 @@ private slots:
         QTest::addColumn<bool>("keepRunning"); // No to the stop question first
         QTest::newRow("window closed, Yes") << false << false;
         QTest::newRow("window closed, No") << false << true;
-        QTest::newRow("File > Exit, Yes") << true << false;
-        QTest::newRow("File > Exit, No") << true << true;
+        QTest::newRow("File > Quit, Yes") << true << false;
+        QTest::newRow("File > Quit, No") << true << true;
     }
 
     void closeDuringRun()
@@ -390,7 +393,7 @@ private slots:
         QFETCH(bool, viaExit);
         QFETCH(bool, keepRunning);
         TWindow w;
-        const QString ini = QDir(w.Form->settingsFolder()).filePath(QStringLiteral("config.ini"));
+        const QString ini = SettingsStore::settingsFile(SettingsStore::defaultFolder());
         QVERIFY(ini.contains(QStringLiteral(".qttest"))); // never the user's own settings
         QFile::remove(ini);
         w.add(Corpus(kGeoTopo + ".pdf"));
@@ -398,10 +401,10 @@ private slots:
         DialogDriver driver; // expects nothing: no completion dialog on the way out
         w.Convert();
         QTRY_VERIFY_WITH_TIMEOUT(w.Progress()->progressBar()->value() >= 2, 60000);
-        QVERIFY(w.Form->isConverting());
+        QVERIFY(wparts::isConverting(w.Form.get()));
         const auto closeWindow = [&] {
             if (viaExit)
-                w.Form->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
+                w.Form->findChild<QAction*>(QStringLiteral("actionQuit"))->trigger();
             else
                 w.Form->close();
         };
@@ -412,7 +415,7 @@ private slots:
             MessageBox::queueAnswers({QMessageBox::No});
             closeWindow();
             QVERIFY(w.Form->isVisible());
-            QVERIFY(w.Form->isConverting());
+            QVERIFY(wparts::isConverting(w.Form.get()));
             const QList<MessageBox::Record> kept = MessageBox::takeRecords();
             QCOMPARE(kept.size(), 1);
             QCOMPARE(kept.first().text, stopQuestion);
@@ -424,7 +427,7 @@ private slots:
         MessageBox::queueAnswers({QMessageBox::Yes});
         closeWindow();
         // Back here means it did not hang; the worker has ended before anything went away.
-        QVERIFY(!w.Form->isConverting());
+        QVERIFY(!wparts::isConverting(w.Form.get()));
         QVERIFY(!w.Form->isVisible());
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 1);
@@ -461,11 +464,11 @@ private slots:
         DialogDriver driver;
         driver.ExpectCompleted();
         w.Convert();
-        QVERIFY(w.Form->isConverting());
+        QVERIFY(wparts::isConverting(w.Form.get()));
         QVERIFY(!widget->isEnabled());
         // A selection change during the run leaves them off as well.
-        w.Form->selectRow(-1);
-        w.Form->selectRow(0);
+        wparts::selectRow(w.Form.get(), -1);
+        wparts::selectRow(w.Form.get(), 0);
         QVERIFY(!widget->isEnabled());
         QVERIFY(w.WaitForEnd());
         QVERIFY(driver.Done());

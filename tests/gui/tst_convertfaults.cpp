@@ -3,6 +3,7 @@
 // the completion count tells.
 
 #include "ConvertTestSupport.h"
+#include "Settings.h"
 
 #include <QFile>
 #include <QImage>
@@ -94,7 +95,7 @@ private slots:
         QCOMPARE(boxes[0].text, QStringLiteral("The file list is empty. Please add PDF files first."));
         QCOMPARE(boxes[0].type, MessageType::Information);
         QCOMPARE(boxes[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(!w.Form->isConverting());
+        QVERIFY(!wparts::isConverting(w.Form.get()));
         QVERIFY(w.Child<QWidget>("destinationGroup")->isEnabled());
     }
 
@@ -173,7 +174,7 @@ private slots:
             QCOMPARE(boxes[i].type, types[i]);
             QCOMPARE(int(boxes[i].buttons), buttons[i]);
         }
-        QVERIFY(!w.Form->isConverting());
+        QVERIFY(!wparts::isConverting(w.Form.get()));
         QVERIFY(!w.Progress() || !w.Progress()->isVisible());
         QVERIFY(w.Child<QWidget>("destinationGroup")->isEnabled());
         if (kind == "missing")
@@ -217,7 +218,9 @@ private slots:
         QCOMPARE(driver.CompletedNoCaptions, QStringList{QStringLiteral("OK")});
         // The list of recent folders is left alone; the destination text is still recorded.
         QCOMPARE(w.Child<QComboBox>("destinationCombo")->count(), 0);
-        QCOMPARE(w.Form->lastDestination(), QString());
+        w.Form->close();
+        QCOMPARE(SettingsStore(SettingsStore::settingsFile(SettingsStore::defaultFolder())).load().lastDestination,
+                 QString());
     }
 
     void invalidSelectionBlocksTheRun()
@@ -235,7 +238,7 @@ private slots:
                  QStringLiteral(
                      "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last."));
         QCOMPARE(boxes[0].type, MessageType::Warning);
-        QVERIFY(!w.Form->isConverting());
+        QVERIFY(!wparts::isConverting(w.Form.get()));
         QVERIFY(Images(Tmp()).isEmpty());
     }
 
@@ -257,7 +260,7 @@ private slots:
         w.add(a);
         w.add(b);
         w.add(c);
-        QCOMPARE(w.Form->entries().size(), 3);
+        QCOMPARE(wparts::entries(w.Form.get()).size(), 3);
         QVERIFY(QFile::remove(b));
         QVERIFY(QFile::remove(c));
         w.SetOutput(2, 18, Tmp("out"));
@@ -276,8 +279,8 @@ private slots:
             QCOMPARE(box.type, MessageType::Warning);
             QCOMPARE(box.buttons, QMessageBox::Yes | QMessageBox::No);
         }
-        QCOMPARE(w.Form->job().files.size(), 1);
-        QCOMPARE(w.Form->job().files.at(0).path, a);
+        QCOMPARE(wparts::lastJob(w.Form.get())->files.size(), 1);
+        QCOMPARE(wparts::lastJob(w.Form.get())->files.at(0).path, a);
         QCOMPARE(Images(Tmp("out")), QStringList{kMinimal + "_1.png"});
         QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 3)});
     }

@@ -58,7 +58,7 @@ private slots:
         for (const QString& part : {QStringLiteral("Page 11 of ") + a, QStringLiteral("page 1 of ") + a1,
                                     QDir(Tmp("out")).filePath(QStringLiteral("a11.png"))})
             QVERIFY2(boxes[0].text.contains(part), qPrintable(boxes[0].text));
-        QVERIFY(!w.Form->isConverting());
+        QVERIFY(!wparts::isConverting(w.Form.get()));
         QVERIFY(!w.Progress() || !w.Progress()->isVisible());
         QVERIFY(w.Child<QWidget>("destinationGroup")->isEnabled());
         QVERIFY(Images(Tmp("out")).isEmpty());

@@ -180,6 +180,9 @@ void TestFolderPickerDialog::startFolder_data()
                                             << "<pictures>";
     QTest::newRow("missing: pictures folder") << "<tmp>/no such folder"
                                               << "<pictures>";
+    // Without a pictures folder the home folder, and no pictures folder is made.
+    QTest::newRow("empty, no pictures folder: home") << ""
+                                                     << "<home>";
 }
 
 void TestFolderPickerDialog::startFolder()
@@ -188,7 +191,14 @@ void TestFolderPickerDialog::startFolder()
     QFETCH(QString, expected);
     QTemporaryDir dir;
     start.replace(QStringLiteral("<tmp>"), dir.path());
-    expected.replace(QStringLiteral("<tmp>"), dir.path()).replace(QStringLiteral("<pictures>"), m_pictures);
+    const bool home = expected == QLatin1String("<home>");
+    if (home)
+        QDir(m_pictures).removeRecursively();
+    else
+        QDir().mkpath(m_pictures);
+    expected.replace(QStringLiteral("<tmp>"), dir.path())
+        .replace(QStringLiteral("<pictures>"), m_pictures)
+        .replace(QStringLiteral("<home>"), m_home.path());
 
     QString seen;
     whenShown([&](FolderPickerDialog* dlg) {
@@ -200,6 +210,7 @@ void TestFolderPickerDialog::startFolder()
     QVERIFY(pickFolder(path, traverse, 13, QStringLiteral("Select A Folder")));
     QCOMPARE(seen, expected);
     QCOMPARE(path, expected);
+    QCOMPARE(QFileInfo::exists(m_pictures), !home);
 }
 
 void TestFolderPickerDialog::okReturnsFolderAndTraverse_data()

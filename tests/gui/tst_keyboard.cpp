@@ -6,6 +6,7 @@
 #include "OpenFileDialog.h"
 #include "PdfListModel.h"
 #include "TestSupport.h"
+#include "WindowParts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -113,28 +114,34 @@ private slots:
         QFETCH(bool, running);
 
         // Two rows, the first selected; the page field edits it.
-        w->listModel()->append(makeFile(QStringLiteral("a.pdf")), 3);
-        w->listModel()->append(makeFile(QStringLiteral("b.pdf")), 3);
-        w->selectRow(0); // by the model: keyboard modifiers left by an earlier row would extend it
+        PdfListModel* model = wparts::listModel(w.get());
+        model->append(makeFile(QStringLiteral("a.pdf")), 3);
+        model->append(makeFile(QStringLiteral("b.pdf")), 3);
         if (command == QLatin1String("convert"))
-            w->listModel()->clear();
+            model->clear();
+        if (running) {
+            if (!testsupport::HaveCorpus())
+                QSKIP("the PDF corpus (ORVANE_CORPUS_DIR) is not available");
+            QVERIFY(wparts::startLongRun(w.get(), m_dir.filePath(QStringLiteral("out"))));
+        }
+        // By the model: keyboard modifiers left by an earlier row would extend it.
+        wparts::selectRow(w.get(), 0);
         auto* pages = child<QLineEdit>("pageSelectionEdit");
         if (command == QLatin1String("delete text")) {
             child<QRadioButton>("somePagesRadio")->click();
-            pages->setText(QStringLiteral("1-2"));
+            pages->setText(QStringLiteral("12-3"));
             pages->setCursorPosition(0);
         }
         QWidget* target = child<QWidget>(focus.toLatin1().constData());
         QVERIFY(target);
         target->setFocus();
-        if (running)
-            w->setControlsEnabled(false);
 
         UrlSink sink;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "openUrl");
         // The file dialog returns at once, choosing nothing.
         OpenFileDialog::setNextFileNames({});
-        MessageBox::queueAnswers({QMessageBox::Ok});
+        if (!running)
+            MessageBox::queueAnswers({QMessageBox::Ok});
         // The folder picker is modal: note which dialog opened and close it.
         QString modal;
         if (command == QLatin1String("add folder")) {
@@ -146,9 +153,11 @@ private slots:
             });
         }
 
-        const int rowsBefore = w->listModel()->count();
+        const int rowsBefore = model->count();
         QTest::keySequence(QApplication::focusWidget() ? QApplication::focusWidget() : w.get(), keys);
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
+        if (running)
+            QVERIFY(wparts::stopRun(w.get()));
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
         if (command == QLatin1String("add files")) {
@@ -158,10 +167,10 @@ private slots:
             QCOMPARE(modal, QStringLiteral("FolderPickerDialog"));
         } else if (command == QLatin1String("remove")) {
             // One press, one row.
-            QCOMPARE(w->listModel()->count(), running ? rowsBefore : rowsBefore - 1);
+            QCOMPARE(model->count(), running ? rowsBefore : rowsBefore - 1);
         } else if (command == QLatin1String("delete text")) {
-            QCOMPARE(pages->text(), QStringLiteral("-2"));
-            QCOMPARE(w->listModel()->count(), rowsBefore);
+            QCOMPARE(pages->text(), QStringLiteral("2-3"));
+            QCOMPARE(model->count(), rowsBefore);
         } else if (command == QLatin1String("convert")) {
             QCOMPARE(boxes.size(), running ? 0 : 1);
             if (!running)
@@ -169,7 +178,7 @@ private slots:
                          QStringLiteral("The file list is empty. Please add PDF files first."));
         } else if (command == QLatin1String("help")) {
             QCOMPARE(sink.urls.size(), 1);
-            QCOMPARE(sink.urls.first(), QUrl(w->programInfo()->appHelpURL));
+            QCOMPARE(sink.urls.first(), QUrl(QStringLiteral("https://orvane.example.org/help/")));
         } else if (command == QLatin1String("quit")) {
             QVERIFY(!w->isVisible());
         } else {

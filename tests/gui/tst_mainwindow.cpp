@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "ConvertButton.h"
 #include "MainWindow.h"
+#include "WindowParts.h"
 #include "MessageBox.h"
 #include "OpenFileDialog.h"
 #include "PasswordPrompt.h"
@@ -102,7 +103,7 @@ private:
     // A row for a counted file, straight into the list's model (the add commands have their own tests).
     void addRow(const QString& path, int pageCount)
     {
-        w->listModel()->append(path, pageCount);
+        wparts::listModel(w.get())->append(path, pageCount);
     }
     // Adds a file through the Add command and its file dialog.
     void addCounted(const QString& path)
@@ -113,7 +114,7 @@ private:
     QStringList names() const
     {
         QStringList out;
-        for (const PdfListEntry& n : w->entries())
+        for (const PdfListEntry& n : wparts::entries(w.get()))
             out << n.name;
         return out;
     }
@@ -131,11 +132,15 @@ private:
         QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
                           QPoint(header->sectionViewportPosition(section) + 5, header->height() / 2));
     }
+    // Triggers an action; an add command is waited for to its end.
     void trigger(const char* action)
     {
         QAction* a = child<QAction>(action);
         QVERIFY2(a && a->isEnabled(), action);
+        QSignalSpy ended(w.get(), &MainWindow::filesAdded);
         a->trigger();
+        if (QByteArray(action).startsWith("actionAdd"))
+            QTRY_VERIFY_WITH_TIMEOUT(ended.count() == 1, 30000);
     }
 
 private slots:
@@ -168,22 +173,25 @@ private slots:
 
     void startsAsDesigned()
     {
-        // The designed minimum, or more where the texts and options need it.
-        QCOMPARE(w->minimumSize(), QSize(590, 560).expandedTo(w->minimumSizeHint()));
+        // What the layout needs, so that no control is cut.
+        QVERIFY(w->minimumSize().width() >= w->centralWidget()->minimumSizeHint().width());
         QCOMPARE(list()->model()->columnCount(), 4);
         QCOMPARE(list()->model()->rowCount(), 0);
         QVERIFY(child<QRadioButton>("allPagesRadio")->isChecked());
         QVERIFY(!child<QRadioButton>("allPagesRadio")->isEnabled());
         QVERIFY(!child<QRadioButton>("somePagesRadio")->isEnabled());
-        QCOMPARE(child<QLineEdit>("pageSelectionEdit")->text(), QStringLiteral("1-1"));
+        // No row: nothing of a row shows.
+        QCOMPARE(child<QLineEdit>("pageSelectionEdit")->text(), QString());
         QVERIFY(!child<QLineEdit>("pageSelectionEdit")->isEnabled());
         QCOMPARE(child<QLineEdit>("resolutionEdit")->text(), QStringLiteral("300"));
         QCOMPARE(child<QComboBox>("formatCombo")->currentIndex(), 0);
         QCOMPARE(child<QSlider>("qualitySlider")->value(), 80);
         QCOMPARE(child<QSpinBox>("qualitySpinBox")->value(), 80);
-        QVERIFY(!child<QAction>("actionChooseSkin")->isVisible());
+        // The desktop's look, the silver skin on offer.
+        QVERIFY(child<QAction>("actionSkinSystem")->isChecked());
+        QVERIFY(child<QAction>("actionSkinSilver")->isEnabled());
+        QVERIFY(qApp->styleSheet().isEmpty());
         QVERIFY(child<QAction>("actionShowCompletion")->isChecked());
-        QVERIFY(w->programInfo());
         QCOMPARE(child<ConvertButton>("convertButton")->imageIndex(), int(ConvertButton::ImageIdle));
         for (const char* name : {"addMenu", "removeMenu", "fileListMenu"})
             QVERIFY2(w->findChild<QMenu*>(QLatin1String(name)), name);
@@ -198,25 +206,25 @@ private slots:
         QCOMPARE(names(), QStringList({"minimal-document.pdf", "GeoTopo-komprimiert.pdf",
                                        "ünïcödé-日本語-habibi.pdf"}));
         QCOMPARE(cell(0, 0), QStringLiteral("minimal-document.pdf"));
-        QCOMPARE(cell(0, 1), QStringLiteral("16KB"));
+        QCOMPARE(cell(0, 1), QStringLiteral("16.58 kB"));
         QCOMPARE(cell(0, 2), QStringLiteral("1"));
         QCOMPARE(cell(0, 3), QStringLiteral("All Pages"));
-        QCOMPARE(cell(1, 1), QStringLiteral("1MB"));
+        QCOMPARE(cell(1, 1), QStringLiteral("1.71 MB"));
         QCOMPARE(cell(1, 2), QStringLiteral("117"));
         QCOMPARE(cell(2, 0), QStringLiteral("ünïcödé-日本語-habibi.pdf"));
-        QCOMPARE(w->entries().at(1).path, corpus("GeoTopo-komprimiert.pdf"));
-        QCOMPARE(w->entries().at(1).size, qint64(1793479));
-        QCOMPARE(w->entries().at(1).pageCount, 117);
-        QVERIFY(w->entries().at(1).pages.isAllPages());
+        QCOMPARE(wparts::entries(w.get()).at(1).path, corpus("GeoTopo-komprimiert.pdf"));
+        QCOMPARE(wparts::entries(w.get()).at(1).size, qint64(1793479));
+        QCOMPARE(wparts::entries(w.get()).at(1).pageCount, 117);
+        QVERIFY(wparts::entries(w.get()).at(1).pages.isAllPages());
 
         // Identity is the exact path.
-        QVERIFY(w->listModel()->contains(corpus("minimal-document.pdf")));
-        QVERIFY(!w->listModel()->contains(corpus("MINIMAL-document.pdf")));
+        QVERIFY(wparts::listModel(w.get())->contains(corpus("minimal-document.pdf")));
+        QVERIFY(!wparts::listModel(w.get())->contains(corpus("MINIMAL-document.pdf")));
 
-        // The shown extension is always ".pdf"; a vanished file shows 0KB.
+        // The shown extension is always ".pdf"; a vanished file shows 0 bytes.
         addRow(FDir.filePath(QStringLiteral("gone.PDF")), 4);
         QCOMPARE(cell(3, 0), QStringLiteral("gone.pdf"));
-        QCOMPARE(cell(3, 1), QStringLiteral("0KB"));
+        QCOMPARE(cell(3, 1), QStringLiteral("0 bytes"));
     }
 
     void largeFilesShowAndSortBy64BitSize()
@@ -225,7 +233,7 @@ private slots:
         const QString small = makeFile(QStringLiteral("small.pdf"), 2000);
         addRow(big, 1);
         addRow(small, 1);
-        QCOMPARE(cell(0, 1), QStringLiteral("3072MB"));
+        QCOMPARE(cell(0, 1), QStringLiteral("3.00 GB"));
         clickHeader(1); // ascending
         QCOMPARE(names(), QStringList({QStringLiteral("small.pdf"), QStringLiteral("big.pdf")}));
     }
@@ -234,26 +242,18 @@ private slots:
     {
         auto removeItems = [this] {
             return QList<bool>{child<QToolButton>("removeButton")->isEnabled(),
-                               child<QAction>("removeMenuRemove")->isEnabled(),
-                               child<QAction>("removeMenuRemoveAll")->isEnabled(),
-                               child<QAction>("listMenuRemove")->isEnabled(),
-                               child<QAction>("listMenuRemoveAll")->isEnabled(),
                                child<QAction>("actionRemove")->isEnabled(),
                                child<QAction>("actionRemoveAll")->isEnabled()};
         };
-        QCOMPARE(removeItems(), QList<bool>(7, false));
+        QCOMPARE(removeItems(), QList<bool>(3, false));
         addRow(makeFile(QStringLiteral("x.pdf"), 10), 1);
-        QCOMPARE(removeItems(), QList<bool>(7, true));
+        // Remove All takes any row; Remove needs a selected one.
+        QCOMPARE(removeItems(), (QList<bool>{true, false, true}));
+        selectRow(0);
+        QCOMPARE(removeItems(), QList<bool>(3, true));
         trigger("actionRemoveAll");
         QCOMPARE(list()->model()->rowCount(), 0);
-        QCOMPARE(removeItems(), QList<bool>(7, false));
-
-        // While a run disables the window, the rule still reads the button's own state.
-        addRow(makeFile(QStringLiteral("y.pdf"), 10), 1);
-        w->setControlsEnabled(false);
-        w->updateActions();
-        w->setControlsEnabled(true);
-        QVERIFY(child<QToolButton>("removeButton")->isEnabled());
+        QCOMPARE(removeItems(), QList<bool>(3, false));
     }
 
     void removeAllForgetsPasswords()
@@ -261,14 +261,14 @@ private slots:
         requireCorpus();
         testsupport::QueuedPasswordPrompt prompt;
         prompt.answers << QStringLiteral("openpassword");
-        w->pageCounter()->setPasswordPrompt(&prompt);
+        wparts::pageCounter(w.get())->setPasswordPrompt(&prompt);
         const QString path = corpus("libreoffice-writer-password.pdf");
         addCounted(path);
         QCOMPARE(list()->model()->rowCount(), 1);
-        QCOMPARE(w->pageCounter()->passwordFor(path), QStringLiteral("openpassword"));
+        QCOMPARE(wparts::pageCounter(w.get())->passwordFor(path), QStringLiteral("openpassword"));
         trigger("actionRemoveAll");
-        QCOMPARE(w->pageCounter()->passwordFor(path), QString());
-        w->pageCounter()->setPasswordPrompt(nullptr);
+        QCOMPARE(wparts::pageCounter(w.get())->passwordFor(path), QString());
+        wparts::pageCounter(w.get())->setPasswordPrompt(nullptr);
     }
 
     void selectionAfterRemove_data()
@@ -298,7 +298,7 @@ private slots:
         else
             child<QToolButton>("removeButton")->click();
         QCOMPARE(list()->model()->rowCount(), rows - 1);
-        QCOMPARE(w->selectedRow(), selectedAfter);
+        QCOMPARE(wparts::currentRow(w.get()), selectedAfter);
         QStringList expected;
         for (int i = 0; i < rows; ++i) {
             if (i != removed)
@@ -320,55 +320,73 @@ private slots:
 
     void sortRules()
     {
-        // Names differing only in case swap on an ascending sort (the last equal key is taken);
-        // equal sizes keep their order (the first equal key is taken).
+        // Names compare as read (letter case aside); equal keys keep their order, so a pair that is
+        // equal stays as it stands.
         addRow(makeFile(QStringLiteral("a.pdf"), 5000), 3);
         addRow(makeFile(QStringLiteral("A.pdf"), 5000), 3);
         addRow(makeFile(QStringLiteral("b.pdf"), 1000), 9);
         addRow(makeFile(QStringLiteral("ab.pdf"), 9000), 1);
+        FileListPanel* panel = wparts::fileList(w.get());
+        QHeaderView* header = list()->horizontalHeader();
+        QVERIFY(!header->isSortIndicatorShown()); // no order before the first sort
 
         clickHeader(0);
-        QCOMPARE(names(), QStringList({"A.pdf", "a.pdf", "ab.pdf", "b.pdf"}));
-        QVERIFY(!w->sortAscending());
-        QCOMPARE(w->sortColumn(), 0);
-        clickHeader(0); // descending: again the last of equal keys, so the pair swaps back and forth
-        QCOMPARE(names(), QStringList({"b.pdf", "ab.pdf", "A.pdf", "a.pdf"}));
+        QCOMPARE(names(), QStringList({"a.pdf", "A.pdf", "ab.pdf", "b.pdf"}));
+        QCOMPARE(panel->sortColumn(), 0);
+        QCOMPARE(panel->sortOrder(), Qt::AscendingOrder);
+        // The header shows the order.
+        QVERIFY(header->isSortIndicatorShown());
+        QCOMPARE(header->sortIndicatorSection(), 0);
+        QCOMPARE(header->sortIndicatorOrder(), Qt::AscendingOrder);
+        clickHeader(0);
+        QCOMPARE(names(), QStringList({"b.pdf", "ab.pdf", "a.pdf", "A.pdf"}));
+        QCOMPARE(header->sortIndicatorOrder(), Qt::DescendingOrder);
 
-        clickHeader(1); // another column: ascending; equal sizes keep their order
-        QCOMPARE(names(), QStringList({"b.pdf", "A.pdf", "a.pdf", "ab.pdf"}));
-        QVERIFY(!w->sortAscending());
-        clickHeader(1); // descending; equal sizes still keep their order
-        QCOMPARE(names(), QStringList({"ab.pdf", "A.pdf", "a.pdf", "b.pdf"}));
-        QVERIFY(w->sortAscending());
+        clickHeader(1); // another column: ascending
+        QCOMPARE(names(), QStringList({"b.pdf", "a.pdf", "A.pdf", "ab.pdf"}));
+        QCOMPARE(panel->sortOrder(), Qt::AscendingOrder);
+        clickHeader(1);
+        QCOMPARE(names(), QStringList({"ab.pdf", "a.pdf", "A.pdf", "b.pdf"}));
+        QCOMPARE(panel->sortOrder(), Qt::DescendingOrder);
 
         clickHeader(2); // 1, 3, 3, 9
-        QCOMPARE(names(), QStringList({"ab.pdf", "A.pdf", "a.pdf", "b.pdf"}));
+        QCOMPARE(names(), QStringList({"ab.pdf", "a.pdf", "A.pdf", "b.pdf"}));
         clickHeader(2);
-        QCOMPARE(names(), QStringList({"b.pdf", "A.pdf", "a.pdf", "ab.pdf"}));
+        QCOMPARE(names(), QStringList({"b.pdf", "a.pdf", "A.pdf", "ab.pdf"}));
 
         // Rows mirror records after every sort.
         for (int i = 0; i < 4; ++i)
-            QCOMPARE(cell(i, 0), w->entries().at(i).name);
+            QCOMPARE(cell(i, 0), wparts::entries(w.get()).at(i).name);
+    }
+
+    void namesSortByTheirNumbers()
+    {
+        for (const char* name : {"f10.pdf", "f2.pdf", "F1.pdf", "f100.pdf", "f9b.pdf"})
+            addRow(makeFile(QString::fromLatin1(name), 10), 1);
+        clickHeader(0);
+        QCOMPARE(names(), QStringList({"F1.pdf", "f2.pdf", "f9b.pdf", "f10.pdf", "f100.pdf"}));
     }
 
     void headerClicks()
     {
         addRow(makeFile(QStringLiteral("h1.pdf"), 3000), 1);
         addRow(makeFile(QStringLiteral("h2.pdf"), 1000), 2);
+        FileListPanel* panel = wparts::fileList(w.get());
         const auto click = [this](int section) { clickHeader(section); };
         click(1);
         QCOMPARE(names(), QStringList({"h2.pdf", "h1.pdf"}));
         click(1);
         QCOMPARE(names(), QStringList({"h1.pdf", "h2.pdf"}));
-        QVERIFY(w->sortAscending());
+        QCOMPARE(panel->sortOrder(), Qt::DescendingOrder);
         // "Selected Pages" changes nothing, not even the sort state.
         click(3);
         QCOMPARE(names(), QStringList({"h1.pdf", "h2.pdf"}));
-        QVERIFY(w->sortAscending());
-        QCOMPARE(w->sortColumn(), 1);
+        QCOMPARE(panel->sortOrder(), Qt::DescendingOrder);
+        QCOMPARE(panel->sortColumn(), 1);
+        QCOMPARE(list()->horizontalHeader()->sortIndicatorSection(), 1);
         click(0);
-        QCOMPARE(w->sortColumn(), 0);
-        QVERIFY(!w->sortAscending());
+        QCOMPARE(panel->sortColumn(), 0);
+        QCOMPARE(panel->sortOrder(), Qt::AscendingOrder);
     }
 
     void pageControlsFollowTheSelectedRow()
@@ -383,7 +401,7 @@ private slots:
         // Mouse: click row 1, choose "Page", type 3,5.
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {},
                           list()->visualRect(list()->model()->index(1, 0)).center());
-        QCOMPARE(w->selectedRow(), 1);
+        QCOMPARE(wparts::currentRow(w.get()), 1);
         QVERIFY(all->isEnabled() && all->isChecked());
         QVERIFY(!field->isEnabled());
         part->click();
@@ -391,14 +409,14 @@ private slots:
         QCOMPARE(cell(1, 3), QStringLiteral("1-1")); // the field's text reaches the row at once
         field->clear();
         QTest::keyClicks(field, QStringLiteral("3,5"));
-        QCOMPARE(w->entries().at(1).pages.text(), QStringLiteral("3,5"));
+        QCOMPARE(wparts::entries(w.get()).at(1).pages.text(), QStringLiteral("3,5"));
         QCOMPARE(cell(1, 3), QStringLiteral("3,5"));
 
         // Keyboard: moving to row 2 loads "All Pages"; the field, disabled, shows that row's own
         // default, not the list of the row before.
         list()->setFocus();
         QTest::keyClick(list(), Qt::Key_Down);
-        QCOMPARE(w->selectedRow(), 2);
+        QCOMPARE(wparts::currentRow(w.get()), 2);
         QVERIFY(all->isChecked());
         QVERIFY(!field->isEnabled());
         QCOMPARE(field->text(), QStringLiteral("1-1"));
@@ -409,10 +427,10 @@ private slots:
 
         // Sort: the selection keeps its index and the controls show the record now under it.
         clickHeader(1); // p0 (100), p2 (200), p1 (300); row 1 now holds p2
-        QCOMPARE(w->selectedRow(), 1);
-        QCOMPARE(w->entries().at(1).name, QStringLiteral("p2.pdf"));
+        QCOMPARE(wparts::currentRow(w.get()), 1);
+        QCOMPARE(wparts::entries(w.get()).at(1).name, QStringLiteral("p2.pdf"));
         QVERIFY(all->isChecked());
-        QCOMPARE(w->entries().at(2).pages.text(), QStringLiteral("3,5")); // the choice moved with its file
+        QCOMPARE(wparts::entries(w.get()).at(2).pages.text(), QStringLiteral("3,5")); // the choice moved with its file
         // Back and forth: the controls follow every sort, and a choice never reverts.
         clickHeader(1); // p1, p2, p0; row 1 holds p2 again
         QVERIFY(all->isChecked());
@@ -428,7 +446,7 @@ private slots:
         selectRow(2);
         QVERIFY(part->isChecked());
         all->click();
-        QVERIFY(w->entries().at(2).pages.isAllPages());
+        QVERIFY(wparts::entries(w.get()).at(2).pages.isAllPages());
         QCOMPARE(cell(2, 3), QStringLiteral("All Pages"));
         QCOMPARE(field->text(), QStringLiteral("3,5"));
 
@@ -471,8 +489,10 @@ private slots:
                                                         << "1-2";
         QTest::newRow("end of text decides, not the caret") << "3-" << 0 << ","
                                                             << "3-";
-        QTest::newRow("separator before the caret is no bar") << "3,4" << 2 << "-"
-                                                              << "3,-4";
+        QTest::newRow("a separator after a separator, anywhere") << "3,4" << 2 << "-"
+                                                                 << "3,4";
+        QTest::newRow("the word last can be typed") << "" << 0 << "2-last"
+                                                    << "2-last";
     }
     void pageFieldKeyFilter()
     {
@@ -488,7 +508,7 @@ private slots:
         field->setCursorPosition(caret);
         QTest::keyClicks(field, typed);
         QCOMPARE(field->text(), expected);
-        QCOMPARE(w->entries().at(0).pages.text(), expected);
+        QCOMPARE(wparts::entries(w.get()).at(0).pages.text(), expected);
         // Backspace passes.
         field->end(false);
         const int before = field->text().size();
@@ -534,7 +554,7 @@ private slots:
         QApplication::sendEvent(field, &out);
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(field->text(), after);
-        QCOMPARE(w->entries().at(0).pages.text(), after);
+        QCOMPARE(wparts::entries(w.get()).at(0).pages.text(), after);
         QCOMPARE(boxes.size(), warned ? 1 : 0);
         if (warned) {
             QCOMPARE(boxes.first().text, QString::fromLatin1(kInvalidRange));
@@ -590,14 +610,18 @@ private slots:
         if (situation != QLatin1String("empty list")) {
             addRow(makeFile(QStringLiteral("m.pdf"), 100), 5);
             if (situation != QLatin1String("no destination"))
-                w->listModel()->setPages(0, PageSelection::parse(QStringLiteral("0")));
+                wparts::listModel(w.get())->setPages(0, PageSelection::parse(QStringLiteral("0")));
         }
 
+        QTemporaryDir program;
+        if (situation == QLatin1String("unreachable url")) {
+            // Program data without the home page's address.
+            QByteArray data = wparts::buildConstDat();
+            data.replace("AppPublisherURL=", "Unused=");
+            w = std::make_unique<MainWindow>(nullptr, wparts::programFolder(program, data));
+        }
         MessageBox::queueAnswers(answers);
         if (situation == QLatin1String("unreachable url")) {
-            auto unreachable = std::make_unique<ProgramInfo>(*w->programInfo());
-            unreachable->appPublisherURL.clear();
-            w->setProgramInfo(std::move(unreachable));
             trigger("actionHomePage");
         } else {
             child<QAbstractButton>("convertButton")->click();
@@ -608,7 +632,7 @@ private slots:
             QCOMPARE(boxes[i].type, types[i]);
             QCOMPARE(int(boxes[i].buttons), buttons[i]);
         }
-        QVERIFY(!w->isConverting());
+        QVERIFY(!wparts::isConverting(w.get()));
         if (situation == QLatin1String("missing destination"))
             QCOMPARE(QFileInfo(destination).isDir(), answers.first() == QMessageBox::Yes);
     }
@@ -619,22 +643,33 @@ private slots:
         addRow(makeFile(QStringLiteral("c1.pdf"), 100), 5);
         addRow(makeFile(QStringLiteral("c2.pdf"), 100), 5);
         const auto rangesOf = [this](int row) {
-            const PdfListEntry& entry = w->entries().at(row);
+            const PdfListEntry& entry = wparts::entries(w.get()).at(row);
             return entry.pages.rangesFor(entry.pageCount);
         };
-        w->listModel()->setPages(1, PageSelection::parse(QString()));
-        w->listModel()->setPages(2, PageSelection::parse(QStringLiteral("  ")));
-        QVERIFY(w->pageSelectionsAreValid()); // empty and blank texts pass the syntax
-        w->checkPageSelection();
-        QCOMPARE(w->entries().at(1).pages.text(), QStringLiteral("1-1"));
+        QTemporaryDir out;
+        child<QComboBox>("destinationCombo")->setEditText(out.path());
+        wparts::listModel(w.get())->setPages(1, PageSelection::parse(QString()));
+        wparts::listModel(w.get())->setPages(2, PageSelection::parse(QStringLiteral("  ")));
+        // Empty and blank texts pass the syntax; an empty one takes the default, blanks name no page.
+        MessageBox::queueAnswers({QMessageBox::Ok});
+        child<QAbstractButton>("convertButton")->click();
+        QList<MessageBox::Record> boxes = MessageBox::takeRecords();
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY2(boxes.first().text.startsWith(QStringLiteral("c2.pdf: ")), qPrintable(boxes.first().text));
+        QVERIFY(!wparts::isConverting(w.get()));
+        QCOMPARE(wparts::entries(w.get()).at(1).pages.text(), QStringLiteral("1-1"));
         QCOMPARE(cell(1, 3), QStringLiteral("1-1"));
         QCOMPARE(rangesOf(0), PageArray({PageRange{1, 12}}));
         QCOMPARE(rangesOf(1), PageArray({PageRange{1, 1}}));
         QCOMPARE(rangesOf(2), PageArray()); // blanks select nothing
-        w->listModel()->setPages(2, PageSelection::parse(QStringLiteral("7-3,2")));
+        wparts::listModel(w.get())->setPages(2, PageSelection::parse(QStringLiteral("7-3,2")));
         QCOMPARE(rangesOf(2), PageArray({PageRange{7, 3}, PageRange{2, 2}}));
-        w->listModel()->setPages(2, PageSelection::parse(QStringLiteral("3,x")));
-        QVERIFY(!w->pageSelectionsAreValid());
+        wparts::listModel(w.get())->setPages(2, PageSelection::parse(QStringLiteral("3,x")));
+        MessageBox::queueAnswers({QMessageBox::Ok});
+        child<QAbstractButton>("convertButton")->click();
+        boxes = MessageBox::takeRecords();
+        QCOMPARE(boxes.size(), 1);
+        QCOMPARE(boxes.first().text, QString::fromLatin1(kInvalidRange));
     }
 
     void formatQualityAndResolution()
@@ -645,9 +680,12 @@ private slots:
         for (int i = 0; i < 4; ++i) {
             format->setCurrentIndex(i);
             QCOMPARE(pages->currentIndex(), i);
-            QCOMPARE(w->formatExtension(), codes[i]);
-            // Transparency is a PNG matter.
+            QCOMPARE(wparts::outputOptions(w.get())->formatExtension(), codes[i]);
+            // Transparency is a colour PNG matter.
             QCOMPARE(child<QCheckBox>("transparentCheckBox")->isEnabled(), codes[i] == QLatin1String("png"));
+            child<QCheckBox>("grayCheckBox")->setChecked(true);
+            QVERIFY(!child<QCheckBox>("transparentCheckBox")->isEnabled());
+            child<QCheckBox>("grayCheckBox")->setChecked(false);
         }
         // The size fields follow the Resolution | Size choice.
         child<QRadioButton>("sizeRadio")->click();
@@ -701,14 +739,14 @@ private slots:
             w->resize(size);
             QTRY_COMPARE(w->size(), size.expandedTo(w->minimumSize()));
             QCoreApplication::processEvents();
-            QVERIFY(w->minimumSize().width() >= 590 && w->minimumSize().height() >= 560);
             for (QWidget* c : panel->findChildren<QWidget*>()) {
+                // A spin box's own editor is laid out by the style inside the box, not by a layout.
                 if (!c->isVisibleTo(w.get()) || qobject_cast<QStackedWidget*>(c) ||
-                    c->parentWidget() == nullptr)
+                    c->parentWidget() == nullptr || qobject_cast<QAbstractSpinBox*>(c->parentWidget()))
                     continue;
                 const QSize need = c->minimumSizeHint();
                 QVERIFY2(c->width() >= need.width() && c->height() >= need.height(),
-                         qPrintable(c->objectName() + QStringLiteral(" cut at %1x%2: %3x%4 < %5x%6")
+                         qPrintable(c->parentWidget()->objectName() + QLatin1Char('/') + c->objectName() + QStringLiteral(" cut at %1x%2: %3x%4 < %5x%6")
                                                           .arg(size.width())
                                                           .arg(size.height())
                                                           .arg(c->width())
@@ -722,7 +760,9 @@ private slots:
                 auto* g = child<QGroupBox>(group);
                 QVERIFY2(g->height() <= g->sizeHint().height(), group);
             }
-            QVERIFY(panel->geometry().bottom() <= child<QWidget>("fileListPanel")->geometry().bottom());
+            // The options stay above the destination; on a low screen they scroll.
+            QVERIFY(child<QWidget>("optionsScrollArea")->geometry().bottom() <
+                    child<QWidget>("destinationGroup")->geometry().top());
             // The list's headers show whole, with no scrolling sideways.
             QHeaderView* header = list()->horizontalHeader();
             QVERIFY2(
@@ -735,10 +775,6 @@ private slots:
             }
         }
         QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("en")));
-
-        QCOMPARE(MainWindow::columnWidthsFor(436), QList<int>({147, 67, 114, 109}));
-        QCOMPARE(MainWindow::columnWidthsFor(518), QList<int>({175, 80, 135, 130}));
-        QCOMPARE(MainWindow::columnWidthsFor(259), QList<int>({88, 40, 68, 65})); // 87.5 rounds to even
     }
 
     // Several rows selected: the page controls write to all of them, Remove takes all of them.
@@ -751,8 +787,8 @@ private slots:
         const QPoint row3 = list()->visualRect(list()->model()->index(3, 0)).center();
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, row1);
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ShiftModifier, row3);
-        QCOMPARE(w->selectedRows(), QList<int>({1, 2, 3}));
-        QCOMPARE(w->selectedRow(), 3); // the row clicked last is the one shown
+        QCOMPARE(wparts::fileList(w.get())->selectedRows(), QList<int>({1, 2, 3}));
+        QCOMPARE(wparts::currentRow(w.get()), 3); // the row clicked last is the one shown
         child<QRadioButton>("somePagesRadio")->click();
         field->clear();
         QTest::keyClicks(field, QStringLiteral("2, 4-6"));
@@ -763,10 +799,10 @@ private slots:
         // Ctrl+click takes row 2 out; Remove removes rows 1 and 3.
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier,
                           list()->visualRect(list()->model()->index(2, 0)).center());
-        QCOMPARE(w->selectedRows(), QList<int>({1, 3}));
+        QCOMPARE(wparts::fileList(w.get())->selectedRows(), QList<int>({1, 3}));
         QTest::mouseClick(child<QToolButton>("removeButton"), Qt::LeftButton);
         QCOMPARE(names(), QStringList({"s0.pdf", "s2.pdf"}));
-        QCOMPARE(w->selectedRows(), QList<int>({1})); // the row that moved into the first place
+        QCOMPARE(wparts::fileList(w.get())->selectedRows(), QList<int>({1})); // the row that moved into the first place
     }
 
     // A refused text gives each file back its own last valid pages, also when several are selected.
@@ -817,11 +853,11 @@ private slots:
         }
         QCOMPARE(cell(1, 3), fits ? typed : QStringLiteral("1-1"));
         // The field shows the shown row's own pages again.
-        QCOMPARE(field->text(), w->entries().at(w->selectedRow()).pages.text());
+        QCOMPARE(field->text(), wparts::entries(w.get()).at(wparts::currentRow(w.get())).pages.text());
 
         // Convert refuses a list naming no page of its file, set however it was.
         if (!fits) {
-            w->listModel()->setPages(1, PageSelection::parse(QStringLiteral("5")));
+            wparts::listModel(w.get())->setPages(1, PageSelection::parse(QStringLiteral("5")));
             child<QComboBox>("destinationCombo")->setEditText(FDir.path());
             MessageBox::queueAnswers({QMessageBox::Ok});
             child<QAbstractButton>("convertButton")->click();
@@ -829,21 +865,28 @@ private slots:
             QCOMPARE(refusal.size(), 1);
             QVERIFY2(refusal.first().text.contains(QStringLiteral("short.pdf")),
                      qPrintable(refusal.first().text));
-            QVERIFY(!w->isConverting());
+            QVERIFY(!wparts::isConverting(w.get()));
         }
     }
 
     void wholeWindowEnabledState()
     {
-        w->setControlsEnabled(false);
+        requireCorpus();
+        QVERIFY(wparts::startLongRun(w.get(), FDir.filePath(QStringLiteral("run"))));
         for (const char* name :
-             {"toolBar", "fileListPanel", "pagesGroup", "optionsGroup", "destinationGroup"})
+             {"toolBar", "fileListPanel", "pagesGroup", "optionsGroup", "outputGroup", "destinationGroup"})
             QVERIFY2(!child<QWidget>(name)->isEnabled(), name);
-        QVERIFY(!w->menuBar()->isEnabled());
         QVERIFY(!child<QWidget>("convertButton")->isEnabled());
-        w->setControlsEnabled(true);
+        // During a run only Stop, Quit and the help are on.
+        for (const char* name : {"actionAddFiles", "actionAddFolder", "actionRemove", "actionRemoveAll", "actionConvert"})
+            QVERIFY2(!child<QAction>(name)->isEnabled(), name);
+        QVERIFY(!child<QMenu>("settingsMenu")->isEnabled());
+        for (const char* name : {"actionStop", "actionQuit", "actionAbout"})
+            QVERIFY2(child<QAction>(name)->isEnabled(), name);
+        QVERIFY(wparts::stopRun(w.get()));
         QVERIFY(child<QWidget>("convertButton")->isEnabled());
-        QVERIFY(w->menuBar()->isEnabled());
+        QVERIFY(child<QMenu>("settingsMenu")->isEnabled());
+        QVERIFY(!child<QAction>("actionStop")->isEnabled());
     }
 
     void languageSwitch()
@@ -867,14 +910,14 @@ private slots:
         chinese->trigger();
         QCOMPARE(lang.languageCode(), QStringLiteral("zh_CN"));
         QCOMPARE(child<QToolButton>("addButton")->text(), QStringLiteral("添加(&A)"));
-        QCOMPARE(child<QAction>("actionExit")->text(), QStringLiteral("退出(&X)"));
+        QCOMPARE(child<QAction>("actionQuit")->text(), QStringLiteral("退出(&Q)"));
         QCOMPARE(list()->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("文件名"));
         QCOMPARE(cell(0, 3), QStringLiteral("所有页面"));
-        QVERIFY(w->entries().at(0).pages.isAllPages()); // only the shown text changes
+        QVERIFY(wparts::entries(w.get()).at(0).pages.isAllPages()); // only the shown text changes
         QCOMPARE(w->windowTitle(), kTitle);
         QVERIFY(MainWindow::tr(kInvalidRange).startsWith(QStringLiteral("页面范围无效")));
         // Live state survives the re-translation.
-        QCOMPARE(child<QLineEdit>("pageSelectionEdit")->text(), QStringLiteral("1-1"));
+        QCOMPARE(child<QLineEdit>("pageSelectionEdit")->text(), QString());
         QVERIFY(child<QAction>("actionShowCompletion")->isChecked());
 
         // The same language again changes nothing visible.
@@ -886,15 +929,16 @@ private slots:
         QCOMPARE(MainWindow::tr(kInvalidRange), QString::fromLatin1(kInvalidRange));
         // A posted LanguageChange arriving later leaves the English texts in place.
         QCoreApplication::processEvents();
-        QCOMPARE(child<QAction>("actionExit")->text(), QStringLiteral("E&xit"));
+        QCOMPARE(child<QAction>("actionQuit")->text(), QStringLiteral("&Quit"));
     }
 
     void webCommands()
     {
         UrlSink sink;
         QDesktopServices::setUrlHandler(QStringLiteral("https"), &sink, "openUrl");
-        QVERIFY(w->programInfo());
-        const ProgramInfo info = *w->programInfo();
+        const std::optional<ProgramInfo> read = ProgramInfo::fromFile(kBin + QStringLiteral("/data/const.dat"));
+        QVERIFY(read);
+        const ProgramInfo info = *read;
         child<QAction>("actionHelp")->trigger();
         child<QAction>("actionHomePage")->trigger();
         child<QAction>("actionFeedback")->trigger();
@@ -904,11 +948,11 @@ private slots:
         QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
         // An address that cannot be opened: each names the address it tried, with OK.
-        auto unreachable = std::make_unique<ProgramInfo>(info);
-        unreachable->appHelpURL.clear();
-        unreachable->appPublisherURL.clear();
-        unreachable->feedbackURL.clear();
-        w->setProgramInfo(std::move(unreachable));
+        QByteArray data = wparts::buildConstDat();
+        for (const char* key : {"AppHelpURL=", "AppPublisherURL=", "AppFeedbackURL="})
+            data.replace(key, "Unused=");
+        QTemporaryDir program;
+        w = std::make_unique<MainWindow>(nullptr, wparts::programFolder(program, data));
         MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
         child<QAction>("actionHelp")->trigger();
         child<QAction>("actionHomePage")->trigger();
@@ -947,9 +991,8 @@ private slots:
         QFETCH(QString, command);
         QFETCH(QString, text);
         QFETCH(QString, address);
-        QVERIFY(w->programInfo());
         if (address == QLatin1String("help"))
-            address = w->programInfo()->appHelpURL;
+            address = QStringLiteral("https://orvane.example.org/help/");
         addRow(makeFile(QStringLiteral("o.pdf"), 100), 1);
         selectRow(0);
         child<QComboBox>("destinationCombo")->setEditText(FDir.path());
@@ -1008,7 +1051,6 @@ private slots:
         QCOMPARE(start.first().text, QStringLiteral("Can't load program data.\nCheck file \"") + path +
                                          QStringLiteral("\" exists."));
         QCOMPARE(start.first().type, MessageType::Error);
-        QVERIFY(!bare.programInfo());
 
         MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok, QMessageBox::Ok});
         for (const char* name : {"actionHelp", "actionHomePage", "actionFeedback"})
@@ -1063,10 +1105,8 @@ private slots:
         auto* item = child<QAction>("actionShowCompletion");
         item->trigger();
         QVERIFY(!item->isChecked());
-        QVERIFY(!w->showCompletion());
         item->trigger();
         QVERIFY(item->isChecked());
-        QVERIFY(w->showCompletion());
 
         // Exit goes through the window's close, as the close button does.
         bool closed = false;
@@ -1084,7 +1124,7 @@ private slots:
             }
         } spy(&closed);
         w->installEventFilter(&spy);
-        child<QAction>("actionExit")->trigger();
+        child<QAction>("actionQuit")->trigger();
         QVERIFY(closed);
         QVERIFY(!w->isVisible());
         w->removeEventFilter(&spy);
@@ -1108,8 +1148,18 @@ private slots:
     void skin()
     {
         auto* app = qobject_cast<QApplication*>(QCoreApplication::instance());
-        QVERIFY(app->styleSheet().contains(QStringLiteral("fileList"))); // the shipped skin is in force
-        app->setStyleSheet(QString());
+        // The desktop's look by default; the silver skin when chosen, and remembered.
+        QCOMPARE(app->styleSheet(), QString());
+        child<QAction>("actionSkinSilver")->trigger();
+        QVERIFY(app->styleSheet().contains(QStringLiteral("fileList")));
+        w->close();
+        w = std::make_unique<MainWindow>(nullptr, kBin);
+        QVERIFY(app->styleSheet().contains(QStringLiteral("fileList")));
+        QVERIFY(child<QAction>("actionSkinSilver")->isChecked());
+        child<QAction>("actionSkinSystem")->trigger();
+        QCOMPARE(app->styleSheet(), QString());
+        // A missing skin file leaves the desktop's look, without a message.
+        QVERIFY(!MainWindow::loadSkin(FDir.filePath(QStringLiteral("missing.skn"))));
         QVERIFY(!MainWindow::loadSkin(FDir.filePath(QStringLiteral("missing.skn"))));
         QCOMPARE(app->styleSheet(), QString());
         QVERIFY(MessageBox::takeRecords().isEmpty());

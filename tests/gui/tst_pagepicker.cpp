@@ -3,6 +3,7 @@
 
 #include "LanguageManager.h"
 #include "MainWindow.h"
+#include "WindowParts.h"
 #include "MessageBox.h"
 #include "OpenFileDialog.h"
 #include "PageGridView.h"
@@ -60,8 +61,10 @@ private:
     void add(const QString& path)
     {
         OpenFileDialog::setNextFileNames({path});
+        QSignalSpy added(w.get(), &MainWindow::filesAdded);
         child<QAction>(w.get(), "actionAddFiles")->trigger();
-        fileList()->selectRow(w->listModel()->count() - 1);
+        QTRY_VERIFY_WITH_TIMEOUT(added.count() == 1, 20000);
+        fileList()->selectRow(wparts::listModel(w.get())->count() - 1);
     }
     // The open picker, once it is on screen.
     PagePickerDialog* picker() const
@@ -116,7 +119,7 @@ private slots:
         m_prompt.answers.clear();
         m_prompt.asked = 0;
         w = std::make_unique<MainWindow>(nullptr, kBin);
-        w->pageCounter()->setPasswordPrompt(&m_prompt);
+        wparts::pageCounter(w.get())->setPasswordPrompt(&m_prompt);
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
@@ -164,7 +167,7 @@ private slots:
         QVERIFY(child<QRadioButton>(w.get(), "somePagesRadio")->isChecked());
         QVERIFY(pageField()->isEnabled());
         QCOMPARE(pageField()->text(), QStringLiteral("2-5, 7"));
-        QCOMPARE(w->entries().at(0).pages.text(), QStringLiteral("2-5, 7"));
+        QCOMPARE(wparts::entries(w.get()).at(0).pages.text(), QStringLiteral("2-5, 7"));
         QCOMPARE(fileList()->model()->index(0, 3).data().toString(), QStringLiteral("2-5, 7"));
     }
 
@@ -200,7 +203,7 @@ private slots:
         clickPage(1);
         close("cancelButton");
         QCOMPARE(pageField()->text(), QStringLiteral("9, 3, 5-6"));
-        QCOMPARE(w->entries().at(0).pages.text(), QStringLiteral("9, 3, 5-6"));
+        QCOMPARE(wparts::entries(w.get()).at(0).pages.text(), QStringLiteral("9, 3, 5-6"));
 
         // The row's menu opens it too; every page chosen is "All Pages".
         auto* menuItem = child<QAction>(w.get(), "listMenuPickPages");
@@ -213,12 +216,12 @@ private slots:
         close("okButton");
         QVERIFY(child<QRadioButton>(w.get(), "allPagesRadio")->isChecked());
         QVERIFY(!pageField()->isEnabled());
-        QVERIFY(w->entries().at(0).pages.isAllPages());
+        QVERIFY(wparts::entries(w.get()).at(0).pages.isAllPages());
 
         openByButton();
         QCOMPARE(picker()->selectedPages().size(), 117);
         close("cancelButton");
-        QVERIFY(w->entries().at(0).pages.isAllPages());
+        QVERIFY(wparts::entries(w.get()).at(0).pages.isAllPages());
     }
 
     void choosesPagesByKeys()
@@ -287,8 +290,8 @@ private slots:
         const QString endless = m_dir.filePath(QStringLiteral("endless.pdf"));
         testsupport::WriteFile(endless, testsupport::EndlessPdf());
         add(endless);
-        QCOMPARE(w->entries().size(), 1);
-        QCOMPARE(w->entries().at(0).pageCount, 1);
+        QCOMPARE(wparts::entries(w.get()).size(), 1);
+        QCOMPARE(wparts::entries(w.get()).at(0).pageCount, 1);
         openByButton();
         ThumbnailRenderer* renderer = picker()->renderer();
         // Its one page is on screen and a helper is stuck in it.
@@ -308,7 +311,7 @@ private slots:
         // The window goes on: the picker opens again.
         openByButton();
         close("cancelButton");
-        QCOMPARE(w->entries().at(0).pages, PageSelection());
+        QCOMPARE(wparts::entries(w.get()).at(0).pages, PageSelection());
     }
 
     void needsARowAndAReadableFile()
@@ -316,10 +319,10 @@ private slots:
         auto* button = child<QPushButton>(w.get(), "pickPagesButton");
         QVERIFY(!button->isEnabled());
         const QString gone = m_dir.filePath(QStringLiteral("gone.pdf"));
-        w->listModel()->append(gone, 3);
+        wparts::listModel(w.get())->append(gone, 3);
         const QString notPdf = m_dir.filePath(QStringLiteral("fake.pdf"));
         testsupport::WriteFile(notPdf, "not a PDF");
-        w->listModel()->append(notPdf, 3);
+        wparts::listModel(w.get())->append(notPdf, 3);
         QVERIFY(!button->isEnabled());
 
         MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok});
@@ -336,7 +339,7 @@ private slots:
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes.at(0).text, QStringLiteral("The PDF file no longer exists."));
         QCOMPARE(boxes.at(1).text, QStringLiteral("The pages of this PDF file could not be read."));
-        QCOMPARE(w->entries().at(1).pages, PageSelection());
+        QCOMPARE(wparts::entries(w.get()).at(1).pages, PageSelection());
 
         fileList()->clearSelection();
         QVERIFY(!button->isEnabled());

@@ -60,7 +60,7 @@ void TestPdfListModel::rowsAndCells()
 
     const auto cell = [this](int row, int column) { return m_model->index(row, column).data().toString(); };
     QCOMPARE(cell(0, PdfListModel::NameColumn), QStringLiteral("a.pdf"));
-    QCOMPARE(cell(0, PdfListModel::SizeColumn), QStringLiteral("2KB"));
+    QCOMPARE(cell(0, PdfListModel::SizeColumn), QStringLiteral("2.93 kB"));
     QCOMPARE(cell(0, PdfListModel::PageCountColumn), QStringLiteral("7"));
     QCOMPARE(cell(0, PdfListModel::PagesColumn), QStringLiteral("All Pages"));
     // Every cell of a row shows the full path on hover.
@@ -88,14 +88,13 @@ void TestPdfListModel::sortKeepsTieRules_data()
     QTest::addColumn<bool>("ascending");
     QTest::addColumn<QStringList>("expected");
     // Rows in: a.pdf (5000 B, 3 pages), A.pdf (5000, 3), b.pdf (1000, 9), ab.pdf (9000, 1).
-    // A selection sort: each place takes the best of the rest, swapping it in. Among equal names the
-    // last one found wins, among equal sizes and page counts the first; the swaps move the others.
-    QTest::newRow("name up") << 0 << true << QStringList{"A.pdf", "a.pdf", "ab.pdf", "b.pdf"};
-    QTest::newRow("name down") << 0 << false << QStringList{"b.pdf", "ab.pdf", "A.pdf", "a.pdf"};
-    QTest::newRow("size up") << 1 << true << QStringList{"b.pdf", "A.pdf", "a.pdf", "ab.pdf"};
-    QTest::newRow("size down") << 1 << false << QStringList{"ab.pdf", "A.pdf", "a.pdf", "b.pdf"};
-    QTest::newRow("pages up") << 2 << true << QStringList{"ab.pdf", "A.pdf", "a.pdf", "b.pdf"};
-    QTest::newRow("pages down") << 2 << false << QStringList{"b.pdf", "A.pdf", "a.pdf", "ab.pdf"};
+    // Equal keys keep their order (letter case aside for names), whichever way the sort goes.
+    QTest::newRow("name up") << 0 << true << QStringList{"a.pdf", "A.pdf", "ab.pdf", "b.pdf"};
+    QTest::newRow("name down") << 0 << false << QStringList{"b.pdf", "ab.pdf", "a.pdf", "A.pdf"};
+    QTest::newRow("size up") << 1 << true << QStringList{"b.pdf", "a.pdf", "A.pdf", "ab.pdf"};
+    QTest::newRow("size down") << 1 << false << QStringList{"ab.pdf", "a.pdf", "A.pdf", "b.pdf"};
+    QTest::newRow("pages up") << 2 << true << QStringList{"ab.pdf", "a.pdf", "A.pdf", "b.pdf"};
+    QTest::newRow("pages down") << 2 << false << QStringList{"b.pdf", "a.pdf", "A.pdf", "ab.pdf"};
     QTest::newRow("selected pages do not sort")
         << 3 << true << QStringList{"a.pdf", "A.pdf", "b.pdf", "ab.pdf"};
 }

@@ -3,6 +3,8 @@
 
 #include "AppInfo.h"
 #include "ConvertTestSupport.h"
+#include "DestinationPanel.h"
+#include "OutputOptionsPanel.h"
 #include "FileUtils.h"
 #include "FolderPickerDialog.h"
 #include "NamePattern.h"
@@ -177,6 +179,7 @@ private slots:
     void firstStart()
     {
         const QString docs = documentsFolder();
+        QDir(docs).removeRecursively();
         {
             TWindow w;
             auto* dir = w.Child<QComboBox>("destinationCombo");
@@ -184,7 +187,8 @@ private slots:
             QCOMPARE(dir->currentText(), docs);
             QVERIFY(w.Form->findChild<QAction*>("actionShowCompletion")->isChecked());
         }
-        QVERIFY(QFileInfo(docs).isDir());
+        // Offered, not made: a run into it asks first.
+        QVERIFY(!QFileInfo::exists(docs));
         const QByteArray text = readFile(settingsFile());
         QVERIFY2(!text.contains("[Folder]"), text.constData());
         QVERIFY2(text.contains("LastConvertFolder=" + docs.toUtf8() + "\n"), text.constData());
@@ -296,39 +300,45 @@ private slots:
     // Every option set in one window is there in the next one.
     void restartKeepsOptions()
     {
+        QSize chosen;
         {
             TWindow w;
-            w.Form->resize(900, 720);
+            // A size of the user's own, on any screen the test runs on.
+            w.Form->resize(w.Form->minimumSize() + QSize(4, 12));
+            QCoreApplication::processEvents();
+            chosen = w.Form->size();
             w.Child<QComboBox>("formatCombo")->setCurrentIndex(2);
             w.Child<QLineEdit>("resolutionEdit")->setText(QStringLiteral("150"));
             w.Child<QSpinBox>("qualitySpinBox")->setValue(42);
             w.Child<QCheckBox>("smoothCheckBox")->click();
-            w.Child<QCheckBox>("grayCheckBox")->click();
+            // Transparency chosen, then gray: it no longer applies, but the choice is kept.
             w.Child<QCheckBox>("transparentCheckBox")->click();
+            w.Child<QCheckBox>("grayCheckBox")->click();
+            w.Child<QSpinBox>("pageTimeLimitSpinBox")->setValue(90);
             w.Child<QRadioButton>("sizeRadio")->click();
             w.Child<QSpinBox>("widthSpinBox")->setValue(640);
             w.Child<QLineEdit>("namePatternEdit")->setText(QStringLiteral("{name}-{page:3}"));
             w.Child<QCheckBox>("sameFolderCheckBox")->click();
-            w.Form->setAddFolderSubfolders(true);
             w.Form->findChild<QAction*>(QStringLiteral("Language_zh_CN"))->trigger();
             w.Form->close(); // as the user closes it, at its own size
         }
         MainWindow again(nullptr, QStringLiteral(ORVANE_BIN_DIR "/"));
         const auto restoreEnglish =
             qScopeGuard([] { LanguageManager::instance().setLanguage(QStringLiteral("en")); });
-        QCOMPARE(again.size(), QSize(900, 720));
-        QCOMPARE(again.formatExtension(), QStringLiteral("png"));
+        QCOMPARE(again.size(), chosen);
+        QCOMPARE(again.findChild<OutputOptionsPanel*>()->formatExtension(), QStringLiteral("png"));
         QCOMPARE(again.findChild<QLineEdit*>("resolutionEdit")->text(), QStringLiteral("150"));
         QCOMPARE(again.findChild<QSlider*>("qualitySlider")->value(), 42);
         QVERIFY(!again.findChild<QCheckBox*>("smoothCheckBox")->isChecked());
         QVERIFY(again.findChild<QCheckBox*>("grayCheckBox")->isChecked());
         QVERIFY(again.findChild<QCheckBox*>("transparentCheckBox")->isChecked());
+        QVERIFY(!again.findChild<QCheckBox*>("transparentCheckBox")->isEnabled());
+        QCOMPARE(again.findChild<QSpinBox*>("pageTimeLimitSpinBox")->value(), 90);
         QVERIFY(again.findChild<QRadioButton*>("sizeRadio")->isChecked());
         QCOMPARE(again.findChild<QSpinBox*>("widthSpinBox")->value(), 640);
         QCOMPARE(again.findChild<QLineEdit*>("namePatternEdit")->text(), QStringLiteral("{name}-{page:3}"));
         QVERIFY(again.findChild<QCheckBox*>("sameFolderCheckBox")->isChecked());
         QVERIFY(!again.findChild<QComboBox*>("destinationCombo")->isEnabled());
-        QVERIFY(again.addFolderSubfolders());
         QCOMPARE(LanguageManager::instance().languageCode(), QStringLiteral("zh_CN"));
     }
 
@@ -356,7 +366,7 @@ private slots:
         dir->lineEdit()->clear();
         QTest::keyClicks(dir->lineEdit(), QStringLiteral("/out/Q1"));
         QCOMPARE(dir->currentText(), QStringLiteral("/out/Q1"));
-        QCOMPARE(w.Form->destinationFolder(), QStringLiteral("/out/Q1"));
+        QCOMPARE(w.Child<DestinationPanel>("destinationPanel")->folder(), QStringLiteral("/out/Q1"));
         QCOMPARE(dir->completer()->currentCompletion(), QStringLiteral("/out/Q100"));
         dir->completer()->popup()->hide();
     }
@@ -371,8 +381,9 @@ private slots:
         w.add(Corpus(QStringLiteral("minimal-document.pdf")));
         w.SetOutput(2, 18, Tmp());
         w.Child<QCheckBox>("smoothCheckBox")->click();
-        w.Child<QCheckBox>("grayCheckBox")->click();
         w.Child<QCheckBox>("transparentCheckBox")->click();
+        w.Child<QCheckBox>("grayCheckBox")->click();
+        w.Child<QSpinBox>("pageTimeLimitSpinBox")->setValue(30);
         w.Child<QLineEdit>("namePatternEdit")->setText(QStringLiteral("{name}"));
         const auto refused = [&w](const QString& expected) {
             MessageBox::queueAnswers({QMessageBox::Ok});
@@ -380,7 +391,7 @@ private slots:
             const auto boxes = MessageBox::takeRecords();
             QCOMPARE(boxes.size(), 1);
             QVERIFY2(boxes.first().text.contains(expected), qPrintable(boxes.first().text));
-            QVERIFY(!w.Form->isConverting());
+            QVERIFY(!wparts::isConverting(w.Form.get()));
         };
         refused(NamePattern::errorText(NamePattern::Error::NoPageToken));
         w.Child<QLineEdit>("namePatternEdit")->setText(QStringLiteral("p{page:2}"));
@@ -397,15 +408,54 @@ private slots:
         driver.ExpectCompleted();
         w.Convert();
         QVERIFY(w.WaitForEnd());
-        const ConversionJob& job = w.Form->job();
-        QVERIFY(!job.options.antialias);
-        QVERIFY(job.options.grayscale);
-        QVERIFY(job.options.transparentBackground);
-        QCOMPARE(job.options.widthPx, 0);
-        QCOMPARE(job.options.heightPx, 100);
-        QCOMPARE(job.options.namePattern, QStringLiteral("p{page:2}"));
-        QCOMPARE(job.options.jobs, 0);
-        QCOMPARE(job.options.pageTimeoutSeconds, 0);
+        const ConversionOptions& job = wparts::lastJob(w.Form.get())->options;
+        QVERIFY(!job.antialias);
+        QVERIFY(job.grayscale);
+        QVERIFY(!job.transparentBackground); // gray images carry no transparency
+        QCOMPARE(job.widthPx, 0);
+        QCOMPARE(job.heightPx, 100);
+        QCOMPARE(job.namePattern, QStringLiteral("p{page:2}"));
+        QCOMPARE(job.jobs, 0);
+        QCOMPARE(job.pageTimeoutSeconds, 30);
+    }
+
+    // 1-bit, the TIFF compression and multi-page TIFF reach the job, give one 1-bit TIFF per PDF,
+    // and are there in the next window; JPG offers no 1-bit and 1-bit puts gray and transparency aside.
+    void tiffAndOneBitOptions()
+    {
+        if (!HaveCorpus())
+            QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
+        {
+            TWindow w;
+            w.add(Corpus(QStringLiteral("minimal-document.pdf")));
+            w.SetOutput(0, 18, Tmp());
+            auto* mono = w.Child<QCheckBox>("monoCheckBox");
+            QVERIFY(!mono->isEnabled()); // JPG
+            w.Child<QComboBox>("formatCombo")->setCurrentIndex(3);
+            QVERIFY(mono->isEnabled());
+            mono->click();
+            QVERIFY(!w.Child<QCheckBox>("grayCheckBox")->isEnabled());
+            auto* compression = w.Child<QComboBox>("tiffCompressionCombo");
+            QCOMPARE(compression->currentData().toString(), QStringLiteral("deflate"));
+            compression->setCurrentIndex(compression->findData(QStringLiteral("lzw")));
+            w.Child<QCheckBox>("multipageCheckBox")->click();
+            DialogDriver driver;
+            driver.ExpectCompleted();
+            w.Convert();
+            QVERIFY(w.WaitForEnd());
+            const ConversionOptions& options = wparts::lastJob(w.Form.get())->options;
+            QVERIFY(options.monochrome);
+            QVERIFY(!options.grayscale);
+            QCOMPARE(options.tiffCompression, QStringLiteral("lzw"));
+            QVERIFY(options.multipage);
+            const QImage image(QDir(Tmp()).filePath(QStringLiteral("minimal-document.tif")));
+            QCOMPARE(image.depth(), 1);
+            w.Form->close();
+        }
+        TWindow again;
+        QVERIFY(again.Child<QCheckBox>("monoCheckBox")->isChecked());
+        QCOMPARE(again.Child<QComboBox>("tiffCompressionCombo")->currentData().toString(), QStringLiteral("lzw"));
+        QVERIFY(again.Child<QCheckBox>("multipageCheckBox")->isChecked());
     }
 
     void helperCountAndTimeLimitFromTheFile()
@@ -422,10 +472,13 @@ private slots:
             driver.ExpectCompleted();
             w.Convert();
             QVERIFY(w.WaitForEnd());
-            QCOMPARE(w.Form->job().options.jobs, 2);
-            QCOMPARE(w.Form->job().options.pageTimeoutSeconds, 45);
-            QVERIFY(w.Form->job().options.antialias);
-            QVERIFY(!w.Form->job().options.transparentBackground); // PNG only
+            const ConversionOptions& job = wparts::lastJob(w.Form.get())->options;
+            QCOMPARE(job.jobs, 2);
+            QCOMPARE(job.pageTimeoutSeconds, 45);
+            // The limit from the file shows in the window.
+            QCOMPARE(w.Child<QSpinBox>("pageTimeLimitSpinBox")->value(), 45);
+            QVERIFY(job.antialias);
+            QVERIFY(!job.transparentBackground); // PNG only
         }
         QCOMPARE(savedValue("RenderJobs/RenderJobs"), QStringLiteral("2")); // kept for the next start
     }
@@ -488,7 +541,7 @@ private slots:
     {
         TWindow w;
         w.Form->findChild<QAction*>(QStringLiteral("actionShowCompletion"))->trigger();
-        w.Form->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
+        w.Form->findChild<QAction*>(QStringLiteral("actionQuit"))->trigger();
         QVERIFY(!w.Form->isVisible());
         QCOMPARE(savedValue("FIsAlwaysShow/FIsAlwaysShow"), QStringLiteral("0"));
     }

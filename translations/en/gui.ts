@@ -75,6 +75,49 @@
     </message>
 </context>
 <context>
+    <name>DestinationPanel</name>
+    <message>
+        <source>&amp;Destination Folder:</source>
+        <translation>&amp;Destination Folder:</translation>
+    </message>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation>Choose the destination folder</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Browse...</translation>
+    </message>
+    <message>
+        <source>Open the destination folder</source>
+        <translation>Open the destination folder</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Open</translation>
+    </message>
+    <message>
+        <source>Save the images in the folder of each PDF file instead of the destination folder</source>
+        <translation>Save the images in the folder of each PDF file instead of the destination folder</translation>
+    </message>
+    <message>
+        <source>Save &amp;in same folder</source>
+        <translation>Save &amp;in same folder</translation>
+    </message>
+    <message>
+        <source>Select the destination folder</source>
+        <translation>Select the destination folder</translation>
+    </message>
+    <message>
+        <source>The destination folder does not exist.</source>
+        <translation>The destination folder does not exist.</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened: </source>
+        <translation>The folder could not be opened: </translation>
+    </message>
+</context>
+<context>
     <name>ExistingImageDialog</name>
     <message>
         <source>Such A File Already Exists</source>
@@ -106,6 +149,27 @@
     </message>
 </context>
 <context>
+    <name>FileAdder</name>
+    <message>
+        <source>Loading PDF files, please wait...</source>
+        <translation>Loading PDF files, please wait...</translation>
+    </message>
+</context>
+<context>
+    <name>FileListPanel</name>
+    <message>
+        <source>PDF files to convert</source>
+        <translation>PDF files to convert</translation>
+    </message>
+</context>
+<context>
+    <name>FileListView</name>
+    <message>
+        <source>Drop PDF files or folders here, or use Add</source>
+        <translation>Drop PDF files or folders here, or use Add</translation>
+    </message>
+</context>
+<context>
     <name>FolderPickerDialog</name>
     <message>
         <source>Select A Folder</source>
@@ -127,6 +191,10 @@
         <source>&amp;New Folder</source>
         <translation>&amp;New Folder</translation>
     </message>
+    <message>
+        <source>Folders</source>
+        <translation>Folders</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -137,14 +205,6 @@
     <message>
         <source>All Pages</source>
         <translation>All Pages</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>dpi</source>
-        <translation>dpi</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -187,10 +247,6 @@
         <translation>The web page could not be opened: </translation>
     </message>
     <message>
-        <source>Loading PDF files, please wait...</source>
-        <translation>Loading PDF files, please wait...</translation>
-    </message>
-    <message>
         <source>The file list is empty. Please add PDF files first.</source>
         <translation>The file list is empty. Please add PDF files first.</translation>
     </message>
@@ -223,64 +279,12 @@
         <translation> PDF file(s) converted successfully.</translation>
     </message>
     <message>
-        <source>Select the destination folder</source>
-        <translation>Select the destination folder</translation>
-    </message>
-    <message>
-        <source>The destination folder does not exist.</source>
-        <translation>The destination folder does not exist.</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>&amp;Add</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
         <translation>&amp;Remove</translation>
-    </message>
-    <message>
-        <source>All &amp;Pages</source>
-        <translation>All &amp;Pages</translation>
-    </message>
-    <message>
-        <source>Pag&amp;e</source>
-        <translation>Pag&amp;e</translation>
-    </message>
-    <message>
-        <source>Re&amp;solution:</source>
-        <translation>Re&amp;solution:</translation>
-    </message>
-    <message>
-        <source>Resolution of the images in dots per inch (dpi)</source>
-        <translation>Resolution of the images in dots per inch (dpi)</translation>
-    </message>
-    <message>
-        <source>For&amp;mat:</source>
-        <translation>For&amp;mat:</translation>
-    </message>
-    <message>
-        <source>&amp;Quality:</source>
-        <translation>&amp;Quality:</translation>
-    </message>
-    <message>
-        <source>JPG image quality: higher values give better images and larger files</source>
-        <translation>JPG image quality: higher values give better images and larger files</translation>
-    </message>
-    <message>
-        <source>&amp;Destination Folder:</source>
-        <translation>&amp;Destination Folder:</translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation>&amp;Browse...</translation>
-    </message>
-    <message>
-        <source>Open the destination folder</source>
-        <translation>Open the destination folder</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>&amp;Open</translation>
     </message>
     <message>
         <source>Convert the listed PDF files to images (Ctrl+Return)</source>
@@ -291,20 +295,8 @@
         <translation>&amp;Convert</translation>
     </message>
     <message>
-        <source>Save the images in the folder of each PDF file instead of the destination folder</source>
-        <translation>Save the images in the folder of each PDF file instead of the destination folder</translation>
-    </message>
-    <message>
-        <source>Sa&amp;ve in same folder</source>
-        <translation>Sa&amp;ve in same folder</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>&amp;File</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -315,24 +307,8 @@
         <translation>&amp;Language</translation>
     </message>
     <message>
-        <source>Add &amp;Folder</source>
-        <translation>Add &amp;Folder</translation>
-    </message>
-    <message>
         <source>Remove A&amp;ll</source>
         <translation>Remove A&amp;ll</translation>
-    </message>
-    <message>
-        <source>Choose &amp;Skin</source>
-        <translation>Choose &amp;Skin</translation>
-    </message>
-    <message>
-        <source>&amp;Always show conversion completed dialog</source>
-        <translation>&amp;Always show conversion completed dialog</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Submit &amp;Feedback</source>
@@ -341,14 +317,6 @@
     <message>
         <source>Home &amp;Page</source>
         <translation>Home &amp;Page</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>&amp;About</translation>
-    </message>
-    <message>
-        <source>Remove &amp;All</source>
-        <translation>Remove &amp;All</translation>
     </message>
     <message>
         <source>Open &amp;PDF File</source>
@@ -363,104 +331,12 @@
         <translation>The folder could not be opened: </translation>
     </message>
     <message>
-        <source>Choose the pages of the selected file from their thumbnails</source>
-        <translation>Choose the pages of the selected file from their thumbnails</translation>
-    </message>
-    <message>
-        <source>Pa&amp;ges...</source>
-        <translation>Pa&amp;ges...</translation>
-    </message>
-    <message>
         <source>Choose Pa&amp;ges...</source>
         <translation>Choose Pa&amp;ges...</translation>
     </message>
     <message>
         <source>The pages of this PDF file could not be read.</source>
         <translation>The pages of this PDF file could not be read.</translation>
-    </message>
-    <message>
-        <source>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</source>
-        <translation>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</translation>
-    </message>
-    <message>
-        <source>Smooth te&amp;xt and lines</source>
-        <translation>Smooth te&amp;xt and lines</translation>
-    </message>
-    <message>
-        <source>Gray images instead of colour</source>
-        <translation>Gray images instead of colour</translation>
-    </message>
-    <message>
-        <source>&amp;Gray</source>
-        <translation>&amp;Gray</translation>
-    </message>
-    <message>
-        <source>PNG only: no white behind the page</source>
-        <translation>PNG only: no white behind the page</translation>
-    </message>
-    <message>
-        <source>&amp;Transparent background</source>
-        <translation>&amp;Transparent background</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>Output</translation>
-    </message>
-    <message>
-        <source>Size the images by resolution</source>
-        <translation>Size the images by resolution</translation>
-    </message>
-    <message>
-        <source>Fit each page into a width and height in pixels</source>
-        <translation>Fit each page into a width and height in pixels</translation>
-    </message>
-    <message>
-        <source>Si&amp;ze:</source>
-        <translation>Si&amp;ze:</translation>
-    </message>
-    <message>
-        <source>Largest width of the images in pixels; - leaves the width free</source>
-        <translation>Largest width of the images in pixels; - leaves the width free</translation>
-    </message>
-    <message>
-        <source>Largest height of the images in pixels; - leaves the height free</source>
-        <translation>Largest height of the images in pixels; - leaves the height free</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>px</translation>
-    </message>
-    <message>
-        <source>&amp;Names:</source>
-        <translation>&amp;Names:</translation>
-    </message>
-    <message>
-        <source>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</source>
-        <translation>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; names no page of this file, which has pages 1 to %3.</source>
-        <translation>%1: &quot;%2&quot; names no page of this file, which has pages 1 to %3.</translation>
-    </message>
-    <message>
-        <source>document</source>
-        <translation>document</translation>
-    </message>
-    <message>
-        <source>Example: %1</source>
-        <translation>Example: %1</translation>
-    </message>
-    <message>
-        <source>The resolution must be a number from %1 to %2 dpi.</source>
-        <translation>The resolution must be a number from %1 to %2 dpi.</translation>
-    </message>
-    <message>
-        <source>The quality must be a number from %1 to %2.</source>
-        <translation>The quality must be a number from %1 to %2.</translation>
-    </message>
-    <message>
-        <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
-        <translation>Give a width or a height from 1 to %1 pixels, or choose Resolution.</translation>
     </message>
     <message numerus="yes">
         <source>The conversion was stopped; %n image(s) written.</source>
@@ -483,16 +359,71 @@ Check file &quot;%1&quot; exists.</source>
 Check file &quot;%1&quot; exists.</translation>
     </message>
     <message>
-        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last</source>
-        <translation>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last</translation>
-    </message>
-    <message>
-        <source>List pages (e.g. 3, 5, 7) or ranges (2-7, 4-, last)</source>
-        <translation>List pages (e.g. 3, 5, 7) or ranges (2-7, 4-, last)</translation>
-    </message>
-    <message>
         <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.</source>
         <translation>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.</translation>
+    </message>
+    <message>
+        <source>Add PDF files to the list</source>
+        <translation>Add PDF files to the list</translation>
+    </message>
+    <message>
+        <source>Remove the selected files from the list</source>
+        <translation>Remove the selected files from the list</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation>Con&amp;vert</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>&amp;Settings</translation>
+    </message>
+    <message>
+        <source>S&amp;kin</source>
+        <translation>S&amp;kin</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>&amp;Add Files...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation>Add &amp;Folder...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>&amp;Quit</translation>
+    </message>
+    <message>
+        <source>&amp;Stop...</source>
+        <translation>&amp;Stop...</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>&amp;System</translation>
+    </message>
+    <message>
+        <source>Sil&amp;ver</source>
+        <translation>Sil&amp;ver</translation>
+    </message>
+    <message>
+        <source>Show &amp;Report After Conversion</source>
+        <translation>Show &amp;Report After Conversion</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;About...</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf *.PDF)</source>
+        <translation>PDF files (*.pdf *.PDF)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: &quot;%2&quot; names no page of this file, which has %n page(s).</source>
+        <translation>
+            <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n page.</numerusform>
+            <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n pages.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -559,6 +490,165 @@ Check file &quot;%1&quot; exists.</translation>
     </message>
 </context>
 <context>
+    <name>OutputOptionsPanel</name>
+    <message>
+        <source>Options</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation>For&amp;mat:</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>&amp;Quality:</translation>
+    </message>
+    <message>
+        <source>JPG image quality: higher values give better images and larger files</source>
+        <translation>JPG image quality: higher values give better images and larger files</translation>
+    </message>
+    <message>
+        <source>JPG quality</source>
+        <translation>JPG quality</translation>
+    </message>
+    <message>
+        <source>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</source>
+        <translation>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</translation>
+    </message>
+    <message>
+        <source>Smooth te&amp;xt and lines</source>
+        <translation>Smooth te&amp;xt and lines</translation>
+    </message>
+    <message>
+        <source>Shades of gray instead of color</source>
+        <translation>Shades of gray instead of color</translation>
+    </message>
+    <message>
+        <source>Gra&amp;yscale</source>
+        <translation>Gra&amp;yscale</translation>
+    </message>
+    <message>
+        <source>Color PNG only: no white behind the page</source>
+        <translation>Color PNG only: no white behind the page</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent background</source>
+        <translation>&amp;Transparent background</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>Size the images by resolution</source>
+        <translation>Size the images by resolution</translation>
+    </message>
+    <message>
+        <source>Resol&amp;ution:</source>
+        <translation>Resol&amp;ution:</translation>
+    </message>
+    <message>
+        <source>Resolution of the images in dots per inch (dpi)</source>
+        <translation>Resolution of the images in dots per inch (dpi)</translation>
+    </message>
+    <message>
+        <source>Resolution in dpi</source>
+        <translation>Resolution in dpi</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>Fit each page into a width and height in pixels</source>
+        <translation>Fit each page into a width and height in pixels</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>Si&amp;ze:</translation>
+    </message>
+    <message>
+        <source>Largest width of the images in pixels; - leaves the width free</source>
+        <translation>Largest width of the images in pixels; - leaves the width free</translation>
+    </message>
+    <message>
+        <source>Largest width in pixels</source>
+        <translation>Largest width in pixels</translation>
+    </message>
+    <message>
+        <source>Largest height of the images in pixels; - leaves the height free</source>
+        <translation>Largest height of the images in pixels; - leaves the height free</translation>
+    </message>
+    <message>
+        <source>Largest height in pixels</source>
+        <translation>Largest height in pixels</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation>&amp;Names:</translation>
+    </message>
+    <message>
+        <source>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</source>
+        <translation>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</translation>
+    </message>
+    <message>
+        <source>Page time &amp;limit:</source>
+        <translation>Page time &amp;limit:</translation>
+    </message>
+    <message>
+        <source>A page that takes longer than this fails with &quot;timed out&quot;; None waits as long as it takes</source>
+        <translation>A page that takes longer than this fails with &quot;timed out&quot;; None waits as long as it takes</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> s</translation>
+    </message>
+    <message>
+        <source>The resolution must be a number from %1 to %2 dpi.</source>
+        <translation>The resolution must be a number from %1 to %2 dpi.</translation>
+    </message>
+    <message>
+        <source>document</source>
+        <translation>document</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>Example: %1</translation>
+    </message>
+    <message>
+        <source>Compression of TIFF images; every TIFF reader reads all four</source>
+        <translation>Compression of TIFF images; every TIFF reader reads all four</translation>
+    </message>
+    <message>
+        <source>One TIFF file per PDF holding all its selected pages</source>
+        <translation>One TIFF file per PDF holding all its selected pages</translation>
+    </message>
+    <message>
+        <source>1-bit black-and-white images (PNG, TIF, BMP)</source>
+        <translation>1-bit black-and-white images (PNG, TIF, BMP)</translation>
+    </message>
+    <message>
+        <source>&amp;1-bit</source>
+        <translation>&amp;1-bit</translation>
+    </message>
+    <message>
+        <source>Compr&amp;ession:</source>
+        <translation>Compr&amp;ession:</translation>
+    </message>
+    <message>
+        <source>Multi-&amp;page</source>
+        <translation>Multi-&amp;page</translation>
+    </message>
+</context>
+<context>
     <name>PagePickerDialog</name>
     <message>
         <source>Choose Pages</source>
@@ -587,6 +677,45 @@ Check file &quot;%1&quot; exists.</translation>
     <message>
         <source>Selected pages: %1 of %2</source>
         <translation>Selected pages: %1 of %2</translation>
+    </message>
+    <message>
+        <source>Pages of the file</source>
+        <translation>Pages of the file</translation>
+    </message>
+</context>
+<context>
+    <name>PageSelectionPanel</name>
+    <message>
+        <source>Selected Pages</source>
+        <translation>Selected Pages</translation>
+    </message>
+    <message>
+        <source>All &amp;Pages</source>
+        <translation>All &amp;Pages</translation>
+    </message>
+    <message>
+        <source>Pag&amp;e</source>
+        <translation>Pag&amp;e</translation>
+    </message>
+    <message>
+        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last</source>
+        <translation>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last</translation>
+    </message>
+    <message>
+        <source>Pages to convert</source>
+        <translation>Pages to convert</translation>
+    </message>
+    <message>
+        <source>Choose the pages of the selected file from their thumbnails</source>
+        <translation>Choose the pages of the selected file from their thumbnails</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ges...</source>
+        <translation>Pa&amp;ges...</translation>
+    </message>
+    <message>
+        <source>List pages (e.g. 3, 5, 7) or ranges (2-7, 4-, last)</source>
+        <translation>List pages (e.g. 3, 5, 7) or ranges (2-7, 4-, last)</translation>
     </message>
 </context>
 <context>
@@ -671,6 +800,10 @@ Check file &quot;%1&quot; exists.</translation>
     <message>
         <source>Can&apos;t add this PDF to PDF list.</source>
         <translation>Can&apos;t add this PDF to PDF list.</translation>
+    </message>
+    <message>
+        <source>Files not added</source>
+        <translation>Files not added</translation>
     </message>
 </context>
 </TS>

@@ -75,6 +75,49 @@
     </message>
 </context>
 <context>
+    <name>DestinationPanel</name>
+    <message>
+        <source>&amp;Destination Folder:</source>
+        <translation>目标文件夹(&amp;D)：</translation>
+    </message>
+    <message>
+        <source>Choose the destination folder</source>
+        <translation>选择目标文件夹</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>浏览(&amp;B)...</translation>
+    </message>
+    <message>
+        <source>Open the destination folder</source>
+        <translation>打开目标文件夹</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>打开(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Save the images in the folder of each PDF file instead of the destination folder</source>
+        <translation>将图像保存在各 PDF 文件所在的文件夹，而不是目标文件夹</translation>
+    </message>
+    <message>
+        <source>Save &amp;in same folder</source>
+        <translation>保存在原文件夹(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Select the destination folder</source>
+        <translation>选择目标文件夹</translation>
+    </message>
+    <message>
+        <source>The destination folder does not exist.</source>
+        <translation>目标文件夹不存在。</translation>
+    </message>
+    <message>
+        <source>The folder could not be opened: </source>
+        <translation>无法打开文件夹：</translation>
+    </message>
+</context>
+<context>
     <name>ExistingImageDialog</name>
     <message>
         <source>Such A File Already Exists</source>
@@ -106,6 +149,27 @@
     </message>
 </context>
 <context>
+    <name>FileAdder</name>
+    <message>
+        <source>Loading PDF files, please wait...</source>
+        <translation>正在加载 PDF 文件，请稍候...</translation>
+    </message>
+</context>
+<context>
+    <name>FileListPanel</name>
+    <message>
+        <source>PDF files to convert</source>
+        <translation>要转换的 PDF 文件</translation>
+    </message>
+</context>
+<context>
+    <name>FileListView</name>
+    <message>
+        <source>Drop PDF files or folders here, or use Add</source>
+        <translation>将 PDF 文件或文件夹拖放到此处，或使用“添加”</translation>
+    </message>
+</context>
+<context>
     <name>FolderPickerDialog</name>
     <message>
         <source>Select A Folder</source>
@@ -127,6 +191,10 @@
         <source>&amp;New Folder</source>
         <translation>新建文件夹(&amp;N)</translation>
     </message>
+    <message>
+        <source>Folders</source>
+        <translation>文件夹</translation>
+    </message>
 </context>
 <context>
     <name>MainWindow</name>
@@ -137,14 +205,6 @@
     <message>
         <source>All Pages</source>
         <translation>所有页面</translation>
-    </message>
-    <message>
-        <source>Options</source>
-        <translation>选项</translation>
-    </message>
-    <message>
-        <source>dpi</source>
-        <translation>dpi</translation>
     </message>
     <message>
         <source>Convert</source>
@@ -187,10 +247,6 @@
         <translation>无法打开网页：</translation>
     </message>
     <message>
-        <source>Loading PDF files, please wait...</source>
-        <translation>正在加载 PDF 文件，请稍候...</translation>
-    </message>
-    <message>
         <source>The file list is empty. Please add PDF files first.</source>
         <translation>文件列表为空。请先添加 PDF 文件。</translation>
     </message>
@@ -223,64 +279,12 @@
         <translation> 个 PDF 文件已成功转换。</translation>
     </message>
     <message>
-        <source>Select the destination folder</source>
-        <translation>选择目标文件夹</translation>
-    </message>
-    <message>
-        <source>The destination folder does not exist.</source>
-        <translation>目标文件夹不存在。</translation>
-    </message>
-    <message>
         <source>&amp;Add</source>
         <translation>添加(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
         <translation>移除(&amp;R)</translation>
-    </message>
-    <message>
-        <source>All &amp;Pages</source>
-        <translation>所有页面(&amp;P)</translation>
-    </message>
-    <message>
-        <source>Pag&amp;e</source>
-        <translation>页面(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Re&amp;solution:</source>
-        <translation>分辨率(&amp;S)：</translation>
-    </message>
-    <message>
-        <source>Resolution of the images in dots per inch (dpi)</source>
-        <translation>图像分辨率，单位为每英寸点数 (dpi)</translation>
-    </message>
-    <message>
-        <source>For&amp;mat:</source>
-        <translation>格式(&amp;M)：</translation>
-    </message>
-    <message>
-        <source>&amp;Quality:</source>
-        <translation>质量(&amp;Q)：</translation>
-    </message>
-    <message>
-        <source>JPG image quality: higher values give better images and larger files</source>
-        <translation>JPG 图像质量：数值越高，图像越清晰，文件越大</translation>
-    </message>
-    <message>
-        <source>&amp;Destination Folder:</source>
-        <translation>目标文件夹(&amp;D)：</translation>
-    </message>
-    <message>
-        <source>&amp;Browse...</source>
-        <translation>浏览(&amp;B)...</translation>
-    </message>
-    <message>
-        <source>Open the destination folder</source>
-        <translation>打开目标文件夹</translation>
-    </message>
-    <message>
-        <source>&amp;Open</source>
-        <translation>打开(&amp;O)</translation>
     </message>
     <message>
         <source>Convert the listed PDF files to images (Ctrl+Return)</source>
@@ -291,20 +295,8 @@
         <translation>转换(&amp;C)</translation>
     </message>
     <message>
-        <source>Save the images in the folder of each PDF file instead of the destination folder</source>
-        <translation>将图像保存在各 PDF 文件所在的文件夹，而不是目标文件夹</translation>
-    </message>
-    <message>
-        <source>Sa&amp;ve in same folder</source>
-        <translation>保存在原文件夹(&amp;V)</translation>
-    </message>
-    <message>
         <source>&amp;File</source>
         <translation>文件(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Options</source>
-        <translation>选项(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -315,24 +307,8 @@
         <translation>语言(&amp;L)</translation>
     </message>
     <message>
-        <source>Add &amp;Folder</source>
-        <translation>添加文件夹(&amp;F)</translation>
-    </message>
-    <message>
         <source>Remove A&amp;ll</source>
         <translation>全部移除(&amp;L)</translation>
-    </message>
-    <message>
-        <source>Choose &amp;Skin</source>
-        <translation>选择皮肤(&amp;S)</translation>
-    </message>
-    <message>
-        <source>&amp;Always show conversion completed dialog</source>
-        <translation>总是显示转换完成对话框(&amp;A)</translation>
-    </message>
-    <message>
-        <source>E&amp;xit</source>
-        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Submit &amp;Feedback</source>
@@ -341,14 +317,6 @@
     <message>
         <source>Home &amp;Page</source>
         <translation>主页(&amp;P)</translation>
-    </message>
-    <message>
-        <source>&amp;About</source>
-        <translation>关于(&amp;A)</translation>
-    </message>
-    <message>
-        <source>Remove &amp;All</source>
-        <translation>全部移除(&amp;A)</translation>
     </message>
     <message>
         <source>Open &amp;PDF File</source>
@@ -363,104 +331,12 @@
         <translation>无法打开文件夹：</translation>
     </message>
     <message>
-        <source>Choose the pages of the selected file from their thumbnails</source>
-        <translation>从缩略图中选择所选文件的页面</translation>
-    </message>
-    <message>
-        <source>Pa&amp;ges...</source>
-        <translation>选页(&amp;G)...</translation>
-    </message>
-    <message>
         <source>Choose Pa&amp;ges...</source>
         <translation>选择页面(&amp;G)...</translation>
     </message>
     <message>
         <source>The pages of this PDF file could not be read.</source>
         <translation>无法读取此 PDF 文件的页面。</translation>
-    </message>
-    <message>
-        <source>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</source>
-        <translation>文字和线条抗锯齿；关闭后为精确、不平滑的形状</translation>
-    </message>
-    <message>
-        <source>Smooth te&amp;xt and lines</source>
-        <translation>平滑文字和线条(&amp;X)</translation>
-    </message>
-    <message>
-        <source>Gray images instead of colour</source>
-        <translation>输出灰度图像而非彩色图像</translation>
-    </message>
-    <message>
-        <source>&amp;Gray</source>
-        <translation>灰度(&amp;G)</translation>
-    </message>
-    <message>
-        <source>PNG only: no white behind the page</source>
-        <translation>仅限 PNG：页面背后不填充白色</translation>
-    </message>
-    <message>
-        <source>&amp;Transparent background</source>
-        <translation>透明背景(&amp;T)</translation>
-    </message>
-    <message>
-        <source>Output</source>
-        <translation>输出</translation>
-    </message>
-    <message>
-        <source>Size the images by resolution</source>
-        <translation>按分辨率确定图像大小</translation>
-    </message>
-    <message>
-        <source>Fit each page into a width and height in pixels</source>
-        <translation>将每页缩放到以像素为单位的宽度和高度以内</translation>
-    </message>
-    <message>
-        <source>Si&amp;ze:</source>
-        <translation>尺寸(&amp;Z)：</translation>
-    </message>
-    <message>
-        <source>Largest width of the images in pixels; - leaves the width free</source>
-        <translation>图像的最大宽度（像素）；- 表示不限宽度</translation>
-    </message>
-    <message>
-        <source>Largest height of the images in pixels; - leaves the height free</source>
-        <translation>图像的最大高度（像素）；- 表示不限高度</translation>
-    </message>
-    <message>
-        <source>px</source>
-        <translation>像素</translation>
-    </message>
-    <message>
-        <source>&amp;Names:</source>
-        <translation>文件名(&amp;N)：</translation>
-    </message>
-    <message>
-        <source>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</source>
-        <translation>图像文件名：{name} 为 PDF 文件名，{page} 为页码，{page:3} 为补足 3 位的页码</translation>
-    </message>
-    <message>
-        <source>%1: &quot;%2&quot; names no page of this file, which has pages 1 to %3.</source>
-        <translation>%1：“%2”不包含该文件的任何页面，该文件的页码为 1 到 %3。</translation>
-    </message>
-    <message>
-        <source>document</source>
-        <translation>文档</translation>
-    </message>
-    <message>
-        <source>Example: %1</source>
-        <translation>示例：%1</translation>
-    </message>
-    <message>
-        <source>The resolution must be a number from %1 to %2 dpi.</source>
-        <translation>分辨率必须是 %1 到 %2 之间的数字 (dpi)。</translation>
-    </message>
-    <message>
-        <source>The quality must be a number from %1 to %2.</source>
-        <translation>质量必须是 %1 到 %2 之间的数字。</translation>
-    </message>
-    <message>
-        <source>Give a width or a height from 1 to %1 pixels, or choose Resolution.</source>
-        <translation>请输入 1 到 %1 像素之间的宽度或高度，或选择“分辨率”。</translation>
     </message>
     <message numerus="yes">
         <source>The conversion was stopped; %n image(s) written.</source>
@@ -481,17 +357,70 @@ Check file &quot;%1&quot; exists.</source>
 请检查文件“%1”是否存在。</translation>
     </message>
     <message>
-        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last</source>
-        <translation>要转换的页面：以逗号分隔的页码和范围，如 3, 5, 7、2-7、4-（到最后一页）或 last</translation>
-    </message>
-    <message>
-        <source>List pages (e.g. 3, 5, 7) or ranges (2-7, 4-, last)</source>
-        <translation>列出页码（如 3, 5, 7）或指定范围
-（如 2-7、4-、last）</translation>
-    </message>
-    <message>
         <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.</source>
         <translation>页面范围无效。请使用 1 到 9999 之间的页码，如 3, 5, 7、2-7、4-（到最后一页）或 last。</translation>
+    </message>
+    <message>
+        <source>Add PDF files to the list</source>
+        <translation>将 PDF 文件添加到列表</translation>
+    </message>
+    <message>
+        <source>Remove the selected files from the list</source>
+        <translation>从列表中移除所选文件</translation>
+    </message>
+    <message>
+        <source>Con&amp;vert</source>
+        <translation>转换(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Settings</source>
+        <translation>设置(&amp;S)</translation>
+    </message>
+    <message>
+        <source>S&amp;kin</source>
+        <translation>外观(&amp;K)</translation>
+    </message>
+    <message>
+        <source>&amp;Add Files...</source>
+        <translation>添加文件(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>Add &amp;Folder...</source>
+        <translation>添加文件夹(&amp;F)...</translation>
+    </message>
+    <message>
+        <source>&amp;Quit</source>
+        <translation>退出(&amp;Q)</translation>
+    </message>
+    <message>
+        <source>&amp;Stop...</source>
+        <translation>停止(&amp;S)...</translation>
+    </message>
+    <message>
+        <source>&amp;System</source>
+        <translation>系统(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Sil&amp;ver</source>
+        <translation>银色(&amp;V)</translation>
+    </message>
+    <message>
+        <source>Show &amp;Report After Conversion</source>
+        <translation>转换后显示报告(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf *.PDF)</source>
+        <translation>PDF 文件 (*.pdf *.PDF)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: &quot;%2&quot; names no page of this file, which has %n page(s).</source>
+        <translation>
+            <numerusform>%1：“%2”不包含此文件的任何页面，该文件共有 %n 页。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -558,6 +487,165 @@ Check file &quot;%1&quot; exists.</source>
     </message>
 </context>
 <context>
+    <name>OutputOptionsPanel</name>
+    <message>
+        <source>Options</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>For&amp;mat:</source>
+        <translation>格式(&amp;M)：</translation>
+    </message>
+    <message>
+        <source>&amp;Quality:</source>
+        <translation>质量(&amp;Q)：</translation>
+    </message>
+    <message>
+        <source>JPG image quality: higher values give better images and larger files</source>
+        <translation>JPG 图像质量：数值越高，图像越清晰，文件越大</translation>
+    </message>
+    <message>
+        <source>JPG quality</source>
+        <translation>JPG 质量</translation>
+    </message>
+    <message>
+        <source>Anti-aliased text and line art; off gives the exact, unsmoothed shapes</source>
+        <translation>文字和线条抗锯齿；关闭后为精确、不平滑的形状</translation>
+    </message>
+    <message>
+        <source>Smooth te&amp;xt and lines</source>
+        <translation>平滑文字和线条(&amp;X)</translation>
+    </message>
+    <message>
+        <source>Shades of gray instead of color</source>
+        <translation>使用灰度而非彩色</translation>
+    </message>
+    <message>
+        <source>Gra&amp;yscale</source>
+        <translation>灰度(&amp;Y)</translation>
+    </message>
+    <message>
+        <source>Color PNG only: no white behind the page</source>
+        <translation>仅限彩色 PNG：页面后面没有白色背景</translation>
+    </message>
+    <message>
+        <source>&amp;Transparent background</source>
+        <translation>透明背景(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Output</source>
+        <translation>输出</translation>
+    </message>
+    <message>
+        <source>Size the images by resolution</source>
+        <translation>按分辨率确定图像大小</translation>
+    </message>
+    <message>
+        <source>Resol&amp;ution:</source>
+        <translation>分辨率(&amp;U)：</translation>
+    </message>
+    <message>
+        <source>Resolution of the images in dots per inch (dpi)</source>
+        <translation>图像分辨率，单位为每英寸点数 (dpi)</translation>
+    </message>
+    <message>
+        <source>Resolution in dpi</source>
+        <translation>分辨率 (dpi)</translation>
+    </message>
+    <message>
+        <source>dpi</source>
+        <translation>dpi</translation>
+    </message>
+    <message>
+        <source>Fit each page into a width and height in pixels</source>
+        <translation>将每页缩放到以像素为单位的宽度和高度以内</translation>
+    </message>
+    <message>
+        <source>Si&amp;ze:</source>
+        <translation>尺寸(&amp;Z)：</translation>
+    </message>
+    <message>
+        <source>Largest width of the images in pixels; - leaves the width free</source>
+        <translation>图像的最大宽度（像素）；- 表示不限宽度</translation>
+    </message>
+    <message>
+        <source>Largest width in pixels</source>
+        <translation>最大宽度（像素）</translation>
+    </message>
+    <message>
+        <source>Largest height of the images in pixels; - leaves the height free</source>
+        <translation>图像的最大高度（像素）；- 表示不限高度</translation>
+    </message>
+    <message>
+        <source>Largest height in pixels</source>
+        <translation>最大高度（像素）</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>像素</translation>
+    </message>
+    <message>
+        <source>&amp;Names:</source>
+        <translation>文件名(&amp;N)：</translation>
+    </message>
+    <message>
+        <source>Image names: {name} is the PDF&apos;s name, {page} the page number, {page:3} the number with 3 digits</source>
+        <translation>图像文件名：{name} 为 PDF 文件名，{page} 为页码，{page:3} 为补足 3 位的页码</translation>
+    </message>
+    <message>
+        <source>Page time &amp;limit:</source>
+        <translation>单页时限(&amp;L)：</translation>
+    </message>
+    <message>
+        <source>A page that takes longer than this fails with &quot;timed out&quot;; None waits as long as it takes</source>
+        <translation>单页渲染超过此时间即以“超时”失败；“无”表示不限时间</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source> s</source>
+        <translation> 秒</translation>
+    </message>
+    <message>
+        <source>The resolution must be a number from %1 to %2 dpi.</source>
+        <translation>分辨率必须是 %1 到 %2 之间的数字 (dpi)。</translation>
+    </message>
+    <message>
+        <source>document</source>
+        <translation>文档</translation>
+    </message>
+    <message>
+        <source>Example: %1</source>
+        <translation>示例：%1</translation>
+    </message>
+    <message>
+        <source>Compression of TIFF images; every TIFF reader reads all four</source>
+        <translation>TIFF 图像的压缩方式；所有 TIFF 阅读器都能读取这四种</translation>
+    </message>
+    <message>
+        <source>One TIFF file per PDF holding all its selected pages</source>
+        <translation>每个 PDF 生成一个包含其所有所选页面的 TIFF 文件</translation>
+    </message>
+    <message>
+        <source>1-bit black-and-white images (PNG, TIF, BMP)</source>
+        <translation>1 位黑白图像（PNG、TIF、BMP）</translation>
+    </message>
+    <message>
+        <source>&amp;1-bit</source>
+        <translation>1 位(&amp;1)</translation>
+    </message>
+    <message>
+        <source>Compr&amp;ession:</source>
+        <translation>压缩(&amp;E)：</translation>
+    </message>
+    <message>
+        <source>Multi-&amp;page</source>
+        <translation>多页(&amp;P)</translation>
+    </message>
+</context>
+<context>
     <name>PagePickerDialog</name>
     <message>
         <source>Choose Pages</source>
@@ -586,6 +674,46 @@ Check file &quot;%1&quot; exists.</source>
     <message>
         <source>Selected pages: %1 of %2</source>
         <translation>已选页面：%1 / %2</translation>
+    </message>
+    <message>
+        <source>Pages of the file</source>
+        <translation>文件的页面</translation>
+    </message>
+</context>
+<context>
+    <name>PageSelectionPanel</name>
+    <message>
+        <source>Selected Pages</source>
+        <translation>所选页面</translation>
+    </message>
+    <message>
+        <source>All &amp;Pages</source>
+        <translation>所有页面(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Pag&amp;e</source>
+        <translation>页面(&amp;E)</translation>
+    </message>
+    <message>
+        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last</source>
+        <translation>要转换的页面：以逗号分隔的页码和范围，如 3, 5, 7、2-7、4-（到最后一页）或 last</translation>
+    </message>
+    <message>
+        <source>Pages to convert</source>
+        <translation>要转换的页面</translation>
+    </message>
+    <message>
+        <source>Choose the pages of the selected file from their thumbnails</source>
+        <translation>从缩略图中选择所选文件的页面</translation>
+    </message>
+    <message>
+        <source>Pa&amp;ges...</source>
+        <translation>选页(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>List pages (e.g. 3, 5, 7) or ranges (2-7, 4-, last)</source>
+        <translation>列出页码（如 3, 5, 7）或指定范围
+（如 2-7、4-、last）</translation>
     </message>
 </context>
 <context>
@@ -670,6 +798,10 @@ Check file &quot;%1&quot; exists.</source>
     <message>
         <source>Can&apos;t add this PDF to PDF list.</source>
         <translation>此 PDF 文件无法添加到列表中。</translation>
+    </message>
+    <message>
+        <source>Files not added</source>
+        <translation>未添加的文件</translation>
     </message>
 </context>
 </TS>
