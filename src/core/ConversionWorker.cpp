@@ -499,6 +499,17 @@ ConversionSummary ConversionWorker::run()
                     break;
                 }
                 if (answer == ExistingImageAnswer::Skip) {
+                    const QFileInfo entry(outputPath);
+                    if (entry.isSymLink() && !entry.exists()) {
+                        // A link whose target is gone is no image to keep: the page has none.
+                        PageDone none{task, {RenderProtocol::kImageIncomplete, 0}};
+                        --state.pending;
+                        ++state.inFlight;
+                        ++m_nextTask;
+                        finishPage(none);
+                        reportFinishedFiles();
+                        continue;
+                    }
                     ++m_summary.files[task.file].imagesSkipped;
                     ++m_summary.imagesSkipped;
                     passOver();

@@ -1027,7 +1027,7 @@ void TestConversionWorker::danglingLinkIsNeverFollowed_data()
     QTest::addColumn<QString>("image"); // where the page's image lands; empty: nowhere
     QTest::newRow("overwrite replaces the link") << ExistingImageAnswer::Overwrite << "im_1.png";
     QTest::newRow("rename keeps it") << ExistingImageAnswer::Rename << "im_1_1.png";
-    QTest::newRow("skip keeps it") << ExistingImageAnswer::Skip << QString();
+    QTest::newRow("skip keeps it, as no image") << ExistingImageAnswer::Skip << QString();
 }
 
 void TestConversionWorker::danglingLinkIsNeverFollowed()
@@ -1046,6 +1046,14 @@ void TestConversionWorker::danglingLinkIsNeverFollowed()
     QCOMPARE(QFileInfo(out(QStringLiteral("im_1.png"))).isSymLink(), image != QLatin1String("im_1.png"));
     if (!image.isEmpty())
         QVERIFY(imageIsComplete(out(image)));
+    // A link to nothing is never counted as a kept image: skipping it leaves the page without one.
+    const FileResult& result = run.summary.files.at(0);
+    QCOMPARE(result.imagesSkipped, 0);
+    QCOMPARE(int(result.status), int(image.isEmpty() ? FileResult::Failed : FileResult::Converted));
+    if (image.isEmpty()) {
+        QCOMPARE(result.failure, FileFailure::NoImage);
+        QCOMPARE(result.page, 1);
+    }
 }
 
 void TestConversionWorker::fileResults_data()
