@@ -89,14 +89,15 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     clock.start();
     PagePickerDialog dialog;
-    if (!dialog.setDocument(path, password)) {
+    ThumbnailRenderer* renderer = dialog.renderer();
+    // The helper opens the document; the window thread only waits in its event loop.
+    if (!dialog.setDocument(path, password) || !renderer->waitForOpened()) {
         out << "cannot open " << path << "\n";
         return 1;
     }
     const double opened = clock.nsecsElapsed() / 1e6;
     dialog.show();
     auto* grid = dialog.findChild<PageGridView*>(QStringLiteral("pageGrid"));
-    ThumbnailRenderer* renderer = dialog.renderer();
     QCoreApplication::processEvents();
     const QList<int> first = visibleRows(grid);
     runUntil([&] { return allCached(renderer, first); });
@@ -122,7 +123,7 @@ int main(int argc, char** argv)
     const double lastScreen = clock.nsecsElapsed() / 1e6;
 
     out << "document: " << path << " (" << renderer->pageCount() << " pages)\n"
-        << "worker threads: " << std::clamp(QThread::idealThreadCount(), 1, 4) << "\n"
+        << "helper processes: " << std::clamp(QThread::idealThreadCount(), 1, 4) << "\n"
         << "thumbnail box: " << renderer->thumbnailSize().width() << "x" << renderer->thumbnailSize().height()
         << " px, visible cells: " << first.size() << "\n"
         << QStringLiteral("open: %1 ms\n").arg(opened, 0, 'f', 1)

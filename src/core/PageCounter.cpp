@@ -5,6 +5,7 @@
 #include "PdfDocument.h"
 
 #include <QCoreApplication>
+#include <utility>
 
 PageCounter::PageCounter(PasswordPrompt* prompt) : m_prompt(prompt)
 {
@@ -15,6 +16,11 @@ PageCounter::~PageCounter() = default;
 void PageCounter::setPasswordPrompt(PasswordPrompt* prompt)
 {
     m_prompt = prompt;
+}
+
+void PageCounter::setKeepGoing(std::function<bool()> keepGoing)
+{
+    m_keepGoing = std::move(keepGoing);
 }
 
 namespace
@@ -47,8 +53,9 @@ int PageCounter::countPages(const QString& fileName, bool& skipAll)
 {
     // The document lives for this call only.
     PdfDocument doc;
+    doc.setKeepGoing(m_keepGoing);
     if (doc.openMinimal(fileName) == -1)
-        return kUnreadable;
+        return doc.wasStopped() ? kStopped : kUnreadable;
 
     QString password;
     if (doc.needsUserPassword()) {
@@ -74,7 +81,7 @@ int PageCounter::countPages(const QString& fileName, bool& skipAll)
             // A refused password leaves the locked document; nothing at all means the file itself
             // went away or changed meanwhile, and asking again could never succeed.
             if (!doc.isOpen())
-                return kUnreadable;
+                return doc.wasStopped() ? kStopped : kUnreadable;
             question.afterWrongPassword = true;
         }
     }

@@ -2,6 +2,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class PasswordPrompt;
 
@@ -12,6 +13,8 @@ public:
     // What countPages() gives instead of a page count.
     static constexpr int kUnreadable = -1;
     static constexpr int kPasswordCancelled = -2;
+    // The keep-going function said stop while the file was being opened.
+    static constexpr int kStopped = -3;
 
     // `prompt` asks for passwords (not owned; the window's dialog, the terminal, a test queue).
     explicit PageCounter(PasswordPrompt* prompt = nullptr);
@@ -34,8 +37,12 @@ public:
     // Asks through `prompt` from now on (not owned; it must outlive its use). Without one a protected
     // file counts as cancelled.
     void setPasswordPrompt(PasswordPrompt* prompt);
+    // Asked every few milliseconds while a file is being opened (the files are opened in a helper
+    // process, see PdfDocument); false ends the count with kStopped. None by default.
+    void setKeepGoing(std::function<bool()> keepGoing);
 
 private:
+    std::function<bool()> m_keepGoing;
     PasswordPrompt* m_prompt = nullptr;
     // The password table: m_paths[i] (the name as counted) was opened with m_passwords[i].
     QStringList m_passwords;

@@ -1,26 +1,22 @@
 #include "PdfDocument.h"
 
+#include "PopplerHelper.h"
+#include "ThumbnailerProtocol.h"
+
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <mutex>
-#include <poppler-document.h>
-#include <poppler-global.h>
+#include <QProcess>
+#include <cstring>
 #include <string>
 #include <utility>
 
 namespace
 {
-// Poppler reports syntax errors of damaged files on stderr; the program shows its own messages
-// and logs nothing.
-void ignorePopplerMessage(const std::string&, void*)
-{
-}
-
-void silencePoppler()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { poppler::set_debug_error_function(ignorePopplerMessage, nullptr); });
-}
+// How often the keep-going function is asked while the helper works, once it has worked for longer
+// than a file with an intact structure takes to open (those never call it).
+constexpr int kPollMs = 20;
+constexpr int kQuietMs = 300;
 // RFC 3454 table B.1, "commonly mapped to nothing".
 bool mapsToNothing(char32_t c)
 {
@@ -173,7 +169,25 @@ QByteArray passwordBytes(const QString& password)
 }
 
 PdfDocument::PdfDocument() = default;
-PdfDocument::~PdfDocument() = default;
+
+PdfDocument::~PdfDocument()
+{
+    stopHelper();
+}
+
+void PdfDocument::setKeepGoing(std::function<bool()> keepGoing)
+{
+    m_keepGoing = std::move(keepGoing);
+}
+
+void PdfDocument::stopHelper()
+{
+    if (!m_helper)
+        return;
+    m_helper->kill();
+    m_helper->waitForFinished(1000);
+    m_helper.reset();
+}
 
 void PdfDocument::load(const QString& fileName, const QByteArray& password)
 {
@@ -181,46 +195,95 @@ void PdfDocument::load(const QString& fileName, const QByteArray& password)
     // Opening a FIFO or a device would block or read without end; only regular files are PDFs here.
     if (fileName.isEmpty() || !QFileInfo(fileName).isFile())
         return;
-    silencePoppler();
+    if (!m_helper || m_helper->state() != QProcess::Running) {
+        m_helper = std::make_unique<QProcess>();
+        if (!PopplerHelper::start(*m_helper)) {
+            m_helper.reset();
+            return;
+        }
+    }
     const QByteArray path = QFile::encodeName(fileName);
     // AES-256 documents take at most 127 bytes of the password (longer ones are cut there) and
     // the older kinds only the first 32; poppler 22.12 overruns a buffer when handed more than 127.
     const QByteArray used = password.left(kMaxPasswordBytes);
-    // Tried as owner password and as user password: either one opens the document.
-    const std::string pw(used.constData(), static_cast<std::size_t>(used.size()));
-    m_doc.reset(poppler::document::load_from_file(std::string(path.constData(), path.size()), pw, pw));
+    const std::string request = ThumbnailerProtocol::encodeOpen(
+        0, 0, std::string(path.constData(), static_cast<std::size_t>(path.size())),
+        std::string(used.constData(), static_cast<std::size_t>(used.size())));
+    m_helper->write(request.data(), static_cast<qint64>(request.size()));
+
+    constexpr qint64 kReplyBytes = ThumbnailerProtocol::kOpenReplyBytes;
+    const QDeadlineTimer deadline(PopplerHelper::openTimeLimitMs());
+    const QDeadlineTimer quiet(kQuietMs);
+    while (m_helper->bytesAvailable() < kReplyBytes) {
+        // Ended without an answer: poppler crashed on this file.
+        if (m_helper->state() != QProcess::Running) {
+            m_helper.reset();
+            return;
+        }
+        if (m_keepGoing && quiet.hasExpired() && !m_keepGoing()) {
+            m_stopped = true;
+            stopHelper();
+            return;
+        }
+        if (deadline.hasExpired()) {
+            stopHelper();
+            return;
+        }
+        m_helper->waitForReadyRead(kPollMs);
+    }
+    char reply[kReplyBytes];
+    m_helper->read(reply, kReplyBytes);
+    std::uint32_t status = 0;
+    std::int32_t pages = 0;
+    std::int32_t stated = 0;
+    std::memcpy(&status, reply, sizeof status);
+    std::memcpy(&pages, reply + sizeof status, sizeof pages);
+    std::memcpy(&stated, reply + sizeof status + sizeof pages, sizeof stated);
+    if (status == ThumbnailerProtocol::Locked) {
+        m_state = State::Locked;
+    } else if (status == ThumbnailerProtocol::Opened) {
+        m_state = State::Readable;
+        m_pages = pages;
+        m_statedPages = stated;
+    }
 }
 
 int PdfDocument::openMinimal(const QString& fileName)
 {
     load(fileName, {});
-    return m_doc ? 0 : -1;
+    return isOpen() ? 0 : -1;
 }
 
 int PdfDocument::open(const QString& fileName, const QByteArray& password)
 {
     load(fileName, password);
-    return m_doc && !m_doc->is_locked() ? 0 : -1;
+    return m_state == State::Readable ? 0 : -1;
 }
 
 void PdfDocument::close()
 {
-    m_doc.reset();
+    m_state = State::None;
+    m_pages = -1;
+    m_statedPages = -1;
+    m_stopped = false;
 }
 
 bool PdfDocument::isOpen() const
 {
-    return m_doc != nullptr;
+    return m_state != State::None;
 }
 
 bool PdfDocument::needsUserPassword() const
 {
-    return m_doc && m_doc->is_locked();
+    return m_state == State::Locked;
 }
 
 int PdfDocument::pageCount() const
 {
-    if (!m_doc || m_doc->is_locked())
-        return -1;
-    return m_doc->pages();
+    return m_state == State::Readable ? m_pages : -1;
+}
+
+int PdfDocument::statedPageCount() const
+{
+    return m_state == State::Readable ? m_statedPages : -1;
 }

@@ -3,12 +3,10 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
-namespace poppler
-{
-class document;
-}
+class QProcess;
 
 // The form of a password that AES-256 documents (revision 6) are encrypted with: SASLprep's mapping
 // (non-ASCII spaces to a space, the characters it maps to nothing removed) followed by NFKC, without
@@ -31,8 +29,9 @@ QString passwordFromBytes(const QByteArray& bytes);
 QByteArray passwordBytes(const QString& password);
 
 // A PDF file opened through poppler for the length of one call: what page counting needs to know
-// (does reading it need a user password, how many pages). The document is released by close() or
-// when the object goes away.
+// (does reading it need a user password, how many pages). Poppler runs in a helper process
+// (orvane-thumbnailer): a file that keeps it busy past PopplerHelper::openTimeLimitMs() is given up as
+// unreadable, one that crashes it likewise. The helper goes when the object does.
 class PdfDocument
 {
 public:
@@ -57,12 +56,33 @@ public:
     bool isOpen() const;
     // True when the held document cannot be read without a user password.
     bool needsUserPassword() const;
-    // Pages of the held, readable document; -1 when there is none.
+    // Pages of the held, readable document that exist; -1 when there is none. A page tree may state
+    // more pages (its /Count) than it holds: those are not counted (unless it holds none at all).
     int pageCount() const;
+    // Pages the held document's page tree states it has; -1 when there is none.
+    int statedPageCount() const;
+
+    // Asked every few milliseconds once the helper has worked on a file for a noticeable time (the
+    // window paints and reads its Cancel there); false kills the helper and the opening fails with
+    // wasStopped().
+    void setKeepGoing(std::function<bool()> keepGoing);
+    // The last opening was ended by the keep-going function.
+    bool wasStopped() const
+    {
+        return m_stopped;
+    }
 
 private:
-    // Loads the file and keeps whatever poppler gives back, locked or not.
-    void load(const QString& fileName, const QByteArray& password);
+    enum class State { None, Locked, Readable };
 
-    std::unique_ptr<poppler::document> m_doc;
+    // Asks the helper to open the file and keeps its answer, locked or not.
+    void load(const QString& fileName, const QByteArray& password);
+    void stopHelper();
+
+    std::unique_ptr<QProcess> m_helper;
+    std::function<bool()> m_keepGoing;
+    State m_state = State::None;
+    int m_pages = -1;
+    int m_statedPages = -1;
+    bool m_stopped = false;
 };

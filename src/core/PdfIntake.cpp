@@ -3,6 +3,7 @@
 #include "PageCounter.h"
 #include "PdfFileSearch.h"
 
+#include <QScopeGuard>
 #include <utility>
 
 PdfIntake::PdfIntake(PageCounter& counter, IsListed isListed, Take take)
@@ -17,7 +18,11 @@ PdfIntake::Outcome PdfIntake::addFile(const QString& path)
         m_rejects.alreadyListed.append(path);
         return Outcome::AlreadyListed;
     }
+    m_counter.setKeepGoing(m_keepGoing);
     const int pageCount = m_counter.countPages(path, m_skipPasswords);
+    m_counter.setKeepGoing({});
+    if (pageCount == PageCounter::kStopped)
+        return Outcome::Stopped;
     if (pageCount == PageCounter::kUnreadable) {
         m_rejects.unreadable.append(path);
         return Outcome::Unreadable;
@@ -31,13 +36,23 @@ PdfIntake::Outcome PdfIntake::addFile(const QString& path)
     return Outcome::Taken;
 }
 
+void PdfIntake::setKeepGoing(KeepGoing keepGoing)
+{
+    m_keepGoing = std::move(keepGoing);
+}
+
 bool PdfIntake::addFiles(const QStringList& paths, const KeepGoing& keepGoing,
                          const std::function<void(Outcome)>& counted)
 {
+    // Heard while each file is opened too: a file that keeps the helper busy can be cancelled.
+    const KeepGoing own = std::exchange(m_keepGoing, keepGoing);
+    const auto restore = qScopeGuard([this, own] { m_keepGoing = own; });
     for (const QString& path : paths) {
         if (keepGoing && !keepGoing())
             return false;
         const Outcome outcome = addFile(path);
+        if (outcome == Outcome::Stopped)
+            return false;
         if (counted)
             counted(outcome);
     }

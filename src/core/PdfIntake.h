@@ -26,7 +26,9 @@ struct IntakeRejects
 class PdfIntake
 {
 public:
-    enum class Outcome { Taken, AlreadyListed, Unreadable, PasswordCancelled };
+    // Stopped: the keep-going function of addFiles() said stop while the file was being opened; the
+    // file is neither listed nor rejected.
+    enum class Outcome { Taken, AlreadyListed, Unreadable, PasswordCancelled, Stopped };
 
     // Whether exactly this path is listed already.
     using IsListed = std::function<bool(const QString& path)>;
@@ -40,9 +42,14 @@ public:
     PdfIntake(PageCounter& counter, IsListed isListed, Take take);
 
     // Counts and lists one file, or records why it cannot be listed. Once the password prompt has
-    // answered "Skip all", every further protected file is rejected without a question.
+    // answered "Skip all", every further protected file is rejected without a question. While a file
+    // takes long to open, the keep-going function (setKeepGoing) is asked; false gives Stopped.
     Outcome addFile(const QString& path);
-    // The files one by one; `counted` hears each outcome. False when `keepGoing` stopped it.
+    // Asked by addFile() while a slow file is being opened (the window paints and reads its Cancel
+    // there); addFiles() uses its own. None by default.
+    void setKeepGoing(KeepGoing keepGoing);
+    // The files one by one; `counted` hears each outcome. False when `keepGoing` stopped it, which is
+    // also asked while a file is being opened.
     bool addFiles(const QStringList& paths, const KeepGoing& keepGoing,
                   const std::function<void(Outcome)>& counted = {});
 
@@ -63,5 +70,6 @@ private:
     IsListed m_isListed;
     Take m_take;
     IntakeRejects m_rejects;
+    KeepGoing m_keepGoing;
     bool m_skipPasswords = false;
 };

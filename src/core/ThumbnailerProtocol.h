@@ -6,7 +6,8 @@
 // (both ends run on the same machine).
 //
 //   open request:  u32 kOpen, u32 box width, u32 box height, u32 n, path (n bytes), u32 m, password (m bytes)
-//   open reply:    u32 OpenStatus, i32 page count (0 unless Opened)
+//   open reply:    u32 OpenStatus, i32 pages that exist, i32 pages the page tree states (its /Count);
+//                  both 0 unless Opened
 //   page request:  u32 kPage, u32 index (0-based)
 //   page reply:    u32 index, u32 width, u32 height, then width * height pixels of 4 bytes (QImage's
 //                  Format_ARGB32); width 0 when the page could not be drawn.
@@ -22,6 +23,7 @@ namespace ThumbnailerProtocol
 
 constexpr std::uint32_t kOpen = 1;
 constexpr std::uint32_t kPage = 2;
+constexpr std::size_t kOpenReplyBytes = 12;
 
 enum OpenStatus : std::uint32_t {
     Opened = 0,     // readable with the password given (or none needed)

@@ -49,6 +49,16 @@ void MainWindow::pickPages()
         return;
     }
     dialog->setSelection(entry.pages);
+    // A helper reads the pages; the picker shows once they are known.
+    connect(dialog, &PagePickerDialog::documentOpened, this, [this, dialog](bool readable) {
+        if (readable) {
+            // Window-modal without a nested event loop: the window stays painted and the thumbnails arrive.
+            dialog->open();
+            return;
+        }
+        dialog->deleteLater();
+        showMessage(tr("The pages of this PDF file could not be read."), MessageType::Error, QMessageBox::Ok);
+    });
     const QString path = entry.path;
     connect(dialog, &QDialog::accepted, this, [this, dialog, path] {
         // The path is the row's identity; the row number may have moved while the picker was open.
@@ -63,6 +73,4 @@ void MainWindow::pickPages()
         if (i == selectedRow())
             showSelectedRowPages();
     });
-    // Window-modal without a nested event loop: the window stays painted and the thumbnails arrive.
-    dialog->open();
 }

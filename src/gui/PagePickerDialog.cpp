@@ -21,6 +21,17 @@ PagePickerDialog::PagePickerDialog(QWidget* parent)
             &QAbstractItemView::clearSelection);
     connect(m_ui->okButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_renderer, &ThumbnailRenderer::opened, this, [this](bool readable) {
+        // The pages are known now.
+        if (m_model)
+            m_model->refresh();
+        if (readable && m_selectionPending)
+            setSelection(m_pendingSelection);
+        selectionChanged();
+        emit documentOpened(readable);
+    });
+    // Closing kills the helpers at once, whatever page they are stuck in.
+    connect(this, &QDialog::finished, m_renderer, &ThumbnailRenderer::stopDrawing);
     selectionChanged();
 }
 
@@ -53,6 +64,10 @@ int PagePickerDialog::pageCount() const
 void PagePickerDialog::setSelection(const PageSelection& pages)
 {
     if (!m_model)
+        return;
+    m_selectionPending = !m_renderer->isOpened();
+    m_pendingSelection = pages;
+    if (m_selectionPending)
         return;
     // Runs of pages as ranges, so that a selection of thousands of pages is one step for the view.
     QItemSelection selection;

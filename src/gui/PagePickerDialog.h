@@ -22,9 +22,11 @@ public:
     ~PagePickerDialog() override;
 
     // Shows the pages of `path`, opened with `password` (the one that opened it for the list; empty
-    // for none). False when its pages cannot be read.
+    // for none). Returns at once: the pages are read by a helper process, and documentOpened() tells
+    // whether they could be. False at once when it is not a readable file.
     bool setDocument(const QString& path, const QString& password = QString());
-    // Selects the pages `pages` takes (every page for "All Pages") and shows the first of them.
+    // Selects the pages `pages` takes (every page for "All Pages") and shows the first of them; before
+    // the pages are known, as soon as they are.
     void setSelection(const PageSelection& pages);
     // Every page selected is "All Pages"; otherwise the selected pages as page-field text.
     PageSelection selection() const;
@@ -35,6 +37,10 @@ public:
     {
         return m_renderer;
     }
+
+signals:
+    // The document of setDocument() could be read (the pages are shown), or not.
+    void documentOpened(bool readable);
 
 protected:
     void retranslate() override;
@@ -47,4 +53,6 @@ private:
     ThumbnailRenderer* m_renderer;
     PageThumbnailModel* m_model = nullptr;
     QString m_path;
+    PageSelection m_pendingSelection;
+    bool m_selectionPending = false;
 };

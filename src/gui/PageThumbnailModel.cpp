@@ -10,6 +10,12 @@ PageThumbnailModel::PageThumbnailModel(ThumbnailRenderer* renderer, QObject* par
     connect(m_renderer, &ThumbnailRenderer::thumbnailReady, this, &PageThumbnailModel::thumbnailReady);
 }
 
+void PageThumbnailModel::refresh()
+{
+    beginResetModel();
+    endResetModel();
+}
+
 int PageThumbnailModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : m_renderer->pageCount();

@@ -14,8 +14,10 @@ public:
     static constexpr int StateRole = Qt::UserRole + 1;
     enum ThumbnailState { Pending, Ready, Failed };
 
-    // `renderer` is not owned and outlives the model; its document is already open.
+    // `renderer` is not owned and outlives the model; its document is open or being opened.
     explicit PageThumbnailModel(ThumbnailRenderer* renderer, QObject* parent = nullptr);
+    // Takes the renderer's page count again (once it has opened the document).
+    void refresh();
 
     int rowCount(const QModelIndex& parent = {}) const override;
     // DisplayRole: the page number; DecorationRole: the thumbnail (a null QImage until it is drawn);

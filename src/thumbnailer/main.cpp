@@ -91,6 +91,7 @@ public:
         m_boxHeight = std::clamp<std::uint32_t>(boxHeight, 1, kMaxBoxSide);
         OpenStatus status = Unreadable;
         std::int32_t pages = 0;
+        std::int32_t stated = 0;
         struct stat st {};
         // A FIFO or a device would block or read without end; only regular files are PDFs here.
         if (stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) {
@@ -100,13 +101,15 @@ public:
                 status = Locked;
             } else if (doc) {
                 status = Opened;
-                pages = std::max(0, doc->pages());
+                stated = std::max(0, doc->pages());
+                pages = existingPages(*doc, stated);
                 m_doc = std::move(doc);
             }
         }
         std::string reply;
         appendU32(reply, status);
         appendU32(reply, static_cast<std::uint32_t>(pages));
+        appendU32(reply, static_cast<std::uint32_t>(stated));
         return writeAll(m_out, reply.data(), reply.size());
     }
 
@@ -132,6 +135,28 @@ public:
     }
 
 private:
+    // The pages the tree holds; its /Count may state more. The pages that exist come first: the last
+    // one is found without visiting every page a wrong /Count claims. A tree that gives no page at all
+    // is left as it states.
+    static std::int32_t existingPages(poppler::document& doc, std::int32_t stated)
+    {
+        const auto exists = [&doc](int index) {
+            return std::unique_ptr<poppler::page>(doc.create_page(index)) != nullptr;
+        };
+        if (stated <= 0 || exists(stated - 1))
+            return stated;
+        int low = 0;           // pages known to exist
+        int high = stated - 1; // no page exists beyond this count
+        while (low < high) {
+            const int middle = low + (high - low + 1) / 2;
+            if (exists(middle - 1))
+                low = middle;
+            else
+                high = middle - 1;
+        }
+        return low > 0 ? low : stated;
+    }
+
     poppler::image render(std::uint32_t index)
     {
         if (!m_doc || index >= static_cast<std::uint32_t>(m_doc->pages()))

@@ -2,12 +2,15 @@
 
 #include "PageCounter.h"
 #include "PasswordPrompt.h"
+#include "PdfDocument.h"
 #include "PdfIntake.h"
+#include "PopplerHelper.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QtTest>
 
 namespace
@@ -52,6 +55,58 @@ struct SkipAllPrompt : PasswordPrompt
     }
 };
 
+// A PDF of a few KB that keeps poppler busy for minutes while it is opened: its catalog, compressed in
+// an object stream, holds `depth` nested arrays (poppler reads them all before it gives up on them).
+QByteArray busyPdf(qsizetype depth = 50000000)
+{
+    const QByteArray head = "1 0 ";
+    const QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R /X " + QByteArray(depth, '[') + " >>";
+    const QByteArray packed = qCompress(head + catalog, 9).mid(4); // zlib stream without Qt's length prefix
+    QByteArray pdf = "%PDF-1.5\n";
+    QList<qsizetype> offsets;
+    offsets << pdf.size();
+    pdf += "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n";
+    offsets << pdf.size();
+    pdf += "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>\nendobj\n";
+    offsets << pdf.size();
+    pdf += "4 0 obj\n<< /Type /ObjStm /N 1 /First " + QByteArray::number(head.size()) +
+           " /Filter /FlateDecode /Length " + QByteArray::number(packed.size()) + " >>\nstream\n" + packed +
+           "\nendstream\nendobj\n";
+    offsets << pdf.size();
+    // Cross-reference stream, fields of 1, 4 and 1 bytes: object 1 is the first in stream 4.
+    QByteArray rows;
+    const auto row = [&rows](char type, qsizetype field, char last) {
+        rows += type;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            rows += static_cast<char>((field >> shift) & 0xff);
+        rows += last;
+    };
+    row(0, 0, 0);
+    row(2, 4, 0);
+    for (const qsizetype offset : offsets)
+        row(1, offset, 0);
+    pdf += "5 0 obj\n<< /Type /XRef /Size 6 /W [1 4 1] /Root 1 0 R /Length " + QByteArray::number(rows.size()) +
+           " >>\nstream\n" + rows + "\nendstream\nendobj\nstartxref\n" + QByteArray::number(offsets.last()) +
+           "\n%%EOF\n";
+    return pdf;
+}
+
+// Processes whose parent is this one (the helpers it started and has not reaped).
+int childProcesses()
+{
+    int children = 0;
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QList<QByteArray> fields = stat.readAll().split(')').value(1).split(' ');
+        if (fields.value(2) == self.toUtf8() && fields.value(1) != "Z")
+            ++children;
+    }
+    return children;
+}
+
 } // namespace
 
 class TestPdfIntake : public QObject
@@ -63,6 +118,9 @@ private slots:
     void takesCountsAndRejects();
     void listedFileIsNotCountedAgain();
     void stopEndsBeforeTheNextFile();
+    void fileThatKeepsPopplerBusyIsGivenUp();
+    void stopWhileAFileIsOpened();
+    void pagesThatExistAreCounted();
     void skipAllEndsTheQuestionsOfOneAdd();
     void pdfSuffixInAnyLetterCase_data();
     void pdfSuffixInAnyLetterCase();
@@ -119,6 +177,86 @@ void TestPdfIntake::listedFileIsNotCountedAgain()
     PdfIntake intake = list.intakeWith(counter);
     QCOMPARE(intake.addFile(locked), PdfIntake::Outcome::AlreadyListed);
     QCOMPARE(prompt.asked, 0); // no password question for a file that cannot enter anyway
+}
+
+void TestPdfIntake::fileThatKeepsPopplerBusyIsGivenUp()
+{
+    QTemporaryDir dir;
+    const QString busy = dir.filePath(QStringLiteral("busy.pdf"));
+    testsupport::WriteFile(busy, busyPdf());
+    const int limit = PopplerHelper::openTimeLimitMs();
+    const auto restore = qScopeGuard([limit] { PopplerHelper::setOpenTimeLimitMs(limit); });
+    PopplerHelper::setOpenTimeLimitMs(1000);
+
+    PageCounter counter;
+    List list;
+    PdfIntake intake = list.intakeWith(counter);
+    QCOMPARE(intake.addFile(busy), PdfIntake::Outcome::Unreadable);
+    QCOMPARE(intake.rejects().unreadable, QStringList{busy});
+    QCOMPARE(childProcesses(), 0); // the helper that was stuck is gone
+    // The next file is counted as ever.
+    QCOMPARE(intake.addFile(corpus("minimal-document.pdf")), PdfIntake::Outcome::Taken);
+    QCOMPARE(list.counts, QList<int>{1});
+}
+
+void TestPdfIntake::stopWhileAFileIsOpened()
+{
+    QTemporaryDir dir;
+    const QString busy = dir.filePath(QStringLiteral("busy.pdf"));
+    testsupport::WriteFile(busy, busyPdf());
+    PageCounter counter;
+    List list;
+    PdfIntake intake = list.intakeWith(counter);
+    // The window paints and reads its Cancel in the keep-going function: it is asked again and again
+    // while the helper works on the one file, and a stop there ends the add at once.
+    int asked = 0;
+    QList<PdfIntake::Outcome> outcomes;
+    QVERIFY(!intake.addFiles(
+        {busy, corpus("minimal-document.pdf")}, [&asked] { return ++asked <= 5; },
+        [&outcomes](PdfIntake::Outcome o) { outcomes << o; }));
+    QCOMPARE(asked, 6);
+    QVERIFY(outcomes.isEmpty());
+    QVERIFY(intake.rejects().isEmpty());
+    QVERIFY(list.paths.isEmpty());
+    QCOMPARE(childProcesses(), 0);
+
+    // One file at a time, as a window that counts between its events does.
+    intake.setKeepGoing([] { return false; });
+    QCOMPARE(intake.addFile(busy), PdfIntake::Outcome::Stopped);
+    QVERIFY(intake.rejects().isEmpty());
+    QCOMPARE(childProcesses(), 0);
+    intake.setKeepGoing({});
+    QCOMPARE(intake.addFile(corpus("minimal-document.pdf")), PdfIntake::Outcome::Taken);
+}
+
+void TestPdfIntake::pagesThatExistAreCounted()
+{
+    // A page tree that states 5 pages (/Count) but holds 2: the 2 are what can be converted.
+    QByteArray pdf = "%PDF-1.4\n";
+    const QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>",
+                                    "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 5 >>",
+                                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+                                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>"};
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 5\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("overstated.pdf"));
+    testsupport::WriteFile(path, pdf);
+
+    PdfDocument doc;
+    QCOMPARE(doc.openMinimal(path), 0);
+    QCOMPARE(doc.statedPageCount(), 5);
+    QCOMPARE(doc.pageCount(), 2);
+    PageCounter counter;
+    QCOMPARE(counter.countPages(path), 2);
 }
 
 void TestPdfIntake::stopEndsBeforeTheNextFile()

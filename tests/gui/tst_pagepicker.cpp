@@ -11,6 +11,8 @@
 #include "ThumbnailRenderer.h"
 
 #include <QAction>
+#include <QElapsedTimer>
+#include <QPointer>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -280,6 +282,35 @@ private slots:
         QCOMPARE(picker()->selectedPages(), (QVector<int>{3}));
     }
 
+    void closesAtOnceOnAPageThatNeverEnds()
+    {
+        const QString endless = m_dir.filePath(QStringLiteral("endless.pdf"));
+        testsupport::WriteFile(endless, testsupport::EndlessPdf());
+        add(endless);
+        QCOMPARE(w->entries().size(), 1);
+        QCOMPARE(w->entries().at(0).pageCount, 1);
+        openByButton();
+        ThumbnailRenderer* renderer = picker()->renderer();
+        // Its one page is on screen and a helper is stuck in it.
+        QTRY_VERIFY_WITH_TIMEOUT(renderer->isDrawing(0), 30000);
+        const QList<qint64> helpers = renderer->helperProcessIds();
+        QVERIFY(!helpers.isEmpty());
+
+        QElapsedTimer clock;
+        clock.start();
+        QPointer<PagePickerDialog> dialog = picker();
+        clickButton("cancelButton");
+        QVERIFY(!picker());
+        for (const qint64 pid : helpers)
+            QVERIFY2(!testsupport::ProcessIsAlive(pid), qPrintable(QString::number(pid)));
+        QVERIFY2(clock.elapsed() < 1000, qPrintable(QString::number(clock.elapsed())));
+        QTRY_VERIFY(!dialog);
+        // The window goes on: the picker opens again.
+        openByButton();
+        close("cancelButton");
+        QCOMPARE(w->entries().at(0).pages, PageSelection());
+    }
+
     void needsARowAndAReadableFile()
     {
         auto* button = child<QPushButton>(w.get(), "pickPagesButton");
@@ -292,13 +323,16 @@ private slots:
         QVERIFY(!button->isEnabled());
 
         MessageBox::queueAnswers({QMessageBox::Ok, QMessageBox::Ok});
+        QList<MessageBox::Record> boxes;
         for (int row : {0, 1}) {
             fileList()->selectRow(row);
             QVERIFY(button->isEnabled());
             QTest::mouseClick(button, Qt::LeftButton);
             QVERIFY(!picker());
+            // The helper reads the file; its answer comes through the event loop.
+            QTRY_COMPARE_WITH_TIMEOUT((boxes += MessageBox::takeRecords()).size(), row + 1, 30000);
+            QVERIFY(!picker());
         }
-        const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 2);
         QCOMPARE(boxes.at(0).text, QStringLiteral("The PDF file no longer exists."));
         QCOMPARE(boxes.at(1).text, QStringLiteral("The pages of this PDF file could not be read."));

@@ -99,6 +99,7 @@ private slots:
         ThumbnailRenderer renderer;
         renderer.setThumbnailSize(kBox);
         QVERIFY(renderer.open(path, password));
+        QVERIFY(renderer.waitForOpened());
         QCOMPARE(renderer.pageCount(), pageCount);
         QSignalSpy ready(&renderer, &ThumbnailRenderer::thumbnailReady);
         for (const int page : pages)
@@ -140,8 +141,16 @@ private slots:
         QFETCH(QString, path);
         QFETCH(QString, password);
         ThumbnailRenderer renderer;
-        QVERIFY(!renderer.open(path, password));
+        QSignalSpy opened(&renderer, &ThumbnailRenderer::opened);
+        // Refused at once when it is no file; otherwise the helper says so.
+        if (renderer.open(path, password)) {
+            QVERIFY(!renderer.waitForOpened());
+            QCOMPARE(opened.size(), 1);
+            QCOMPARE(opened.at(0).at(0).toBool(), false);
+        }
+        QVERIFY(!renderer.isOpened());
         QCOMPARE(renderer.pageCount(), 0);
+        QVERIFY(renderer.helperProcessIds().isEmpty());
         QVERIFY(renderer.thumbnail(0).isNull());
     }
 
@@ -150,6 +159,7 @@ private slots:
         ThumbnailRenderer renderer;
         renderer.setThumbnailSize(kBox);
         QVERIFY(renderer.open(Corpus(QStringLiteral("GeoTopo-komprimiert.pdf"))));
+        QVERIFY(renderer.waitForOpened());
         QSignalSpy ready(&renderer, &ThumbnailRenderer::thumbnailReady);
         renderer.thumbnail(0);
         QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 30000);
@@ -179,15 +189,72 @@ private slots:
         QVERIFY(!renderer.thumbnail(evicted).isNull());
     }
 
+    void pageThatNeverEndsFailsAtTheTimeLimit()
+    {
+        const QString endless = m_dir.filePath(QStringLiteral("endless.pdf"));
+        testsupport::WriteFile(endless, testsupport::EndlessPdf());
+        ThumbnailRenderer renderer;
+        renderer.setWorkerCount(1);
+        renderer.setTimeLimit(500);
+        QVERIFY(renderer.open(endless));
+        QVERIFY(renderer.waitForOpened());
+        QCOMPARE(renderer.pageCount(), 1);
+        QSignalSpy ready(&renderer, &ThumbnailRenderer::thumbnailReady);
+        QVERIFY(renderer.thumbnail(0).isNull());
+        QVERIFY(renderer.isDrawing(0));
+        const QList<qint64> helper = renderer.helperProcessIds();
+        QCOMPARE(helper.size(), 1);
+
+        // "Could not draw": reported as failed, never asked for again; the stuck helper is gone and a
+        // fresh one waits for the next page.
+        QTRY_COMPARE_WITH_TIMEOUT(ready.size(), 1, 30000);
+        QCOMPARE(ready.at(0).at(0).toInt(), 0);
+        QVERIFY(ready.at(0).at(1).value<QImage>().isNull());
+        QVERIFY(renderer.hasFailed(0));
+        QVERIFY(!renderer.isDrawing(0));
+        QVERIFY(!testsupport::ProcessIsAlive(helper.first()));
+        QCOMPARE(renderer.helperProcessIds().size(), 1);
+        QVERIFY(renderer.helperProcessIds() != helper);
+        renderer.request(0);
+        QVERIFY(!renderer.isDrawing(0));
+    }
+
+    void stoppingKillsWhatIsInFlight()
+    {
+        const QString endless = m_dir.filePath(QStringLiteral("endless.pdf"));
+        testsupport::WriteFile(endless, testsupport::EndlessPdf());
+        ThumbnailRenderer renderer;
+        QVERIFY(renderer.open(endless));
+        QVERIFY(renderer.waitForOpened());
+        renderer.request(0);
+        QVERIFY(renderer.isDrawing(0));
+        const QList<qint64> helpers = renderer.helperProcessIds();
+        QVERIFY(!helpers.isEmpty());
+        QSignalSpy ready(&renderer, &ThumbnailRenderer::thumbnailReady);
+        // Returns with every helper gone, whatever page it was stuck in.
+        renderer.stopDrawing();
+        for (const qint64 pid : helpers)
+            QVERIFY(!testsupport::ProcessIsAlive(pid));
+        QVERIFY(renderer.helperProcessIds().isEmpty());
+        QVERIFY(!renderer.isDrawing(0));
+        QCOMPARE(renderer.pageCount(), 1);
+        QCOMPARE(ready.size(), 0);
+    }
+
     void reopeningDropsTheOldDocument()
     {
         ThumbnailRenderer renderer;
         QVERIFY(renderer.open(Corpus(QStringLiteral("GeoTopo-komprimiert.pdf"))));
+        QVERIFY(renderer.waitForOpened());
         QSignalSpy ready(&renderer, &ThumbnailRenderer::thumbnailReady);
         for (int page = 0; page < 20; ++page)
             renderer.request(page);
         // Opened again at once: pages of the first document that were still on their way are dropped.
+        const QList<qint64> first = renderer.helperProcessIds();
         QVERIFY(renderer.open(Corpus(QStringLiteral("indirect-rotation.pdf"))));
+        for (const qint64 pid : first)
+            QVERIFY(!testsupport::ProcessIsAlive(pid));
+        QVERIFY(renderer.waitForOpened());
         QCOMPARE(renderer.pageCount(), 5);
         QCOMPARE(renderer.cachedCount(), 0);
         ready.clear();
