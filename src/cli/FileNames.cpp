@@ -3,6 +3,7 @@
 #include <QDir>
 #include <algorithm>
 #include <cerrno>
+#include <fcntl.h>
 #include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -192,32 +193,32 @@ QByteArray escapedLine(const QByteArray& name)
 } // namespace FileNames
 
 NameStandIns::NameStandIns() = default;
-NameStandIns::~NameStandIns() = default;
 
-QString NameStandIns::linkTo(const QString& target, const QString& linkName)
+NameStandIns::~NameStandIns()
 {
-    if (const auto found = m_links.constFind(target); found != m_links.cend())
+    for (const int fd : std::as_const(m_descriptors))
+        ::close(fd);
+}
+
+QString NameStandIns::standInFor(const QString& target)
+{
+    if (const auto found = m_standIns.constFind(target); found != m_standIns.cend())
         return *found;
-    if (!m_dir) {
-        m_dir = std::make_unique<QTemporaryDir>(QDir::tempPath() + QStringLiteral("/orvane-cli-XXXXXX"));
-        if (!m_dir->isValid())
-            return QString();
-    }
-    // One folder per link, so that two names with the same stand-in never meet.
-    const QString folder = m_dir->filePath(QString::number(m_links.size()));
-    const QString link = folder + QLatin1Char('/') + linkName;
-    if (!QDir().mkdir(folder) ||
-        ::symlink(FileNames::encoded(target).constData(), FileNames::encoded(link).constData()) != 0)
+    // No O_CLOEXEC: the render helpers reach the name through the same descriptor number.
+    const int fd = ::open(FileNames::encoded(target).constData(), O_PATH);
+    if (fd < 0)
         return QString();
-    m_links.insert(target, link);
-    return link;
+    m_descriptors << fd;
+    const QString standIn = QStringLiteral("/proc/self/fd/%1").arg(fd);
+    m_standIns.insert(target, standIn);
+    return standIn;
 }
 
 QString NameStandIns::reachable(const QString& path)
 {
     if (!FileNames::hasRawBytes(path))
         return path;
-    return linkTo(path, plainName(path.mid(path.lastIndexOf(QLatin1Char('/')) + 1)));
+    return standInFor(path);
 }
 
 QString NameStandIns::namingPath(const QString& path)
@@ -227,6 +228,16 @@ QString NameStandIns::namingPath(const QString& path)
     const QString folder = slash <= 0 ? QStringLiteral("/") : path.left(slash);
     if (!FileNames::hasRawBytes(folder))
         return path.left(slash + 1) + name;
-    const QString link = linkTo(folder, QStringLiteral("folder"));
-    return link.isNull() ? QString() : link + QLatin1Char('/') + name;
+    const QString standIn = standInFor(folder);
+    return standIn.isNull() ? QString() : standIn + QLatin1Char('/') + name;
+}
+
+QByteArray NameStandIns::originalBytes(const QString& path) const
+{
+    for (auto standIn = m_standIns.cbegin(); standIn != m_standIns.cend(); ++standIn) {
+        const QString& fdPath = standIn.value();
+        if (path == fdPath || path.startsWith(fdPath + QLatin1Char('/')))
+            return FileNames::encoded(standIn.key() + path.mid(fdPath.size()));
+    }
+    return FileNames::encoded(path);
 }

@@ -4,8 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
-#include <memory>
+#include <QList>
 
 // File names as the command line gives them: any bytes but NUL and '/' make a Linux name, while Qt
 // turns bytes that are not UTF-8 into U+FFFD, even with QFile::decodeName, and then finds no such
@@ -31,10 +30,11 @@ bool makePath(const QString& path);
 QByteArray escapedLine(const QByteArray& name);
 } // namespace FileNames
 
-// Stand-ins that Qt, poppler and the interpreter can reach for names with raw bytes: symbolic links
-// in a private temporary folder that lives as long as this object. A raw byte of the name shows in
-// the stand-in as the Latin-1 letter of that byte (0xE9 "é"), or U+FFFD below 0xA0, so the images of
-// "caf\xe9.pdf" are named "café_1.png".
+// Stand-ins that Qt, poppler and the interpreter can reach for names with raw bytes: the name opened
+// once (O_PATH) and reached again through /proc/self/fd/N, for as long as this object lives. The
+// descriptors are inherited by the render helpers, whose /proc/self/fd/N is then the same file. A raw
+// byte of a file name shows in the images' names as the Latin-1 letter of that byte (0xE9 "é"), or
+// U+FFFD below 0xA0, so the images of "caf\xe9.pdf" are named "café_1.png".
 class NameStandIns
 {
 public:
@@ -43,16 +43,18 @@ public:
     NameStandIns(const NameStandIns&) = delete;
     NameStandIns& operator=(const NameStandIns&) = delete;
 
-    // A path Qt can open for `path` (absolute): `path` itself when it is plain UTF-8, else a link
-    // to it. A null text when the link cannot be made.
+    // A path Qt can open for `path` (absolute): `path` itself when it is plain UTF-8, else a
+    // stand-in for it. A null text when the name cannot be opened.
     QString reachable(const QString& path);
     // A file path whose folder Qt can write into and whose name is the stand-in's name: what output
-    // images of `path` are named after when they go beside it. Null when no link can be made.
+    // images of `path` are named after when they go beside it. Null when the folder cannot be opened.
     QString namingPath(const QString& path);
+    // The bytes of the name a path made of stand-ins leads to (an image written through one).
+    QByteArray originalBytes(const QString& path) const;
 
 private:
-    QString linkTo(const QString& target, const QString& linkName);
+    QString standInFor(const QString& target);
 
-    std::unique_ptr<QTemporaryDir> m_dir;
-    QHash<QString, QString> m_links; // target -> link
+    QHash<QString, QString> m_standIns; // target -> /proc/self/fd/N
+    QList<int> m_descriptors;
 };

@@ -316,6 +316,7 @@ void ConversionWorker::finishPage(const PageDone& done)
         m_writtenNames.insert(done.task.outputPath);
         ++m_summary.files[file].imagesWritten;
         ++m_summary.imagesWritten;
+        emit imageWritten(done.task.outputPath);
         settleFile(file);
     } else {
         // An error skips the rest of its file.

@@ -63,6 +63,8 @@ signals:
     // selected page has its image. A file counts as converted once its last page is written,
     // whatever becomes of later files.
     void fileFinished(int fileIndex, bool converted);
+    // The image of a page got its name `path`.
+    void imageWritten(const QString& path);
     // `path` exists; the worker waits for answerExistingImage().
     void existingImage(const QString& path);
     void finished(const ConversionSummary& summary);

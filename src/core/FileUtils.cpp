@@ -165,6 +165,20 @@ QString executableFolder()
     return withTrailingSlash(QCoreApplication::applicationDirPath());
 }
 
+QString programDataFolder()
+{
+    static const QString folder = [] {
+        const QString programs = executableFolder();
+        const QString installed = withTrailingSlash(QDir::cleanPath(programs + QStringLiteral(ORVANE_DATA_FROM_PROGRAMS)));
+        for (const QString& candidate : {programs, installed}) {
+            if (QFileInfo::exists(candidate + QStringLiteral("data/const.dat")))
+                return candidate;
+        }
+        return programs;
+    }();
+    return folder;
+}
+
 std::int64_t fileSize(const QString& P)
 {
     const QFileInfo info(P);

@@ -59,6 +59,11 @@ QString pairValue(const QString& L);
 
 // Folder of the running executable, with a trailing separator.
 QString executableFolder();
+// Folder of the program's data (Langs/, data/, skin/), with a trailing separator: the executable's
+// own in the build tree (or wherever data/const.dat lies beside it), else the installed data folder
+// (<prefix>/share/orvane, found from the executable's folder, so the prefix can move). Resolved on
+// the first call, which the programs make on their main thread at start-up.
+QString programDataFolder();
 
 // Whether any directory entry of that name exists, a symbolic link whose target is gone included.
 bool entryExists(const QString& path);

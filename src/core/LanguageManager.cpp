@@ -1,5 +1,7 @@
 #include "LanguageManager.h"
 
+#include "FileUtils.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -37,7 +39,7 @@ QString LanguageManager::folder() const
 {
     if (!m_folder.isEmpty())
         return m_folder;
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/Langs");
+    return programDataFolder() + QStringLiteral("Langs");
 }
 
 void LanguageManager::setFolder(const QString& folder)
@@ -65,13 +67,22 @@ QList<LanguageManager::Language> LanguageManager::availableLanguages() const
 
 QString LanguageManager::codeForLocale(const QLocale& locale, const QStringList& codes)
 {
-    const QString name = locale.name(); // "zh_CN"
-    if (codes.contains(name))
-        return name;
-    const QString language = name.section(QLatin1Char('_'), 0, 0);
-    for (const QString& code : codes) {
-        if (code.section(QLatin1Char('_'), 0, 0) == language)
-            return code;
+    // The languages the user prefers, in order: for the system locale LANGUAGE ("de:zh_CN") comes first,
+    // then LC_ALL, LC_MESSAGES and LANG. The first one with a translation wins, its own ("zh_CN") before
+    // one of its language (zh_CN for zh_TW or zh).
+    QStringList wanted = locale.uiLanguages();
+    wanted << locale.name();
+    for (QString name : std::as_const(wanted)) {
+        name.replace(QLatin1Char('-'), QLatin1Char('_'));
+        if (codes.contains(name))
+            return name;
+        const QString language = name.section(QLatin1Char('_'), 0, 0);
+        if (language == QLatin1String("C"))
+            continue;
+        for (const QString& code : codes) {
+            if (code.section(QLatin1Char('_'), 0, 0) == language)
+                return code;
+        }
     }
     return QStringLiteral("en");
 }

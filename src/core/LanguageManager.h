@@ -24,7 +24,7 @@ public:
     LanguageManager(const LanguageManager&) = delete;
     LanguageManager& operator=(const LanguageManager&) = delete;
 
-    // The language folder: the executable's folder followed by "Langs" unless set (tests).
+    // The language folder: Langs in the program's data folder unless set (tests).
     QString folder() const;
     void setFolder(const QString& folder);
 
@@ -36,8 +36,9 @@ public:
     // One entry per Langs/*.qm (no sub-folders), sorted by code. A file without a display name is
     // listed under its code.
     QList<Language> availableLanguages() const;
-    // The code of `codes` that suits `locale`: its own (zh_CN), else one of its language (zh_CN for zh_TW
-    // or zh), else "en".
+    // The code of `codes` that suits `locale`: for each of its languages in order of preference
+    // (QLocale::uiLanguages: for the system locale LANGUAGE first), its own code (zh_CN), else one of
+    // its language (zh_CN for zh_TW or zh); "en" when none has one.
     static QString codeForLocale(const QLocale& locale, const QStringList& codes);
 
     // Switches the language: loads Langs/<code>.qm (and Qt's own qtbase translation of that

@@ -69,6 +69,14 @@ std::optional<std::int32_t> toPageNumber(const QString& piece)
     return value;
 }
 
+// One end of a range: a page number or "last"; an empty second end (an open range) is the last page.
+std::optional<std::int32_t> toRangeEnd(const QString& piece, bool openEndAllowed)
+{
+    if (piece.compare(QLatin1String("last"), Qt::CaseInsensitive) == 0 || (openEndAllowed && piece.isEmpty()))
+        return PageSelection::kLastPageMark;
+    return toPageNumber(piece);
+}
+
 } // namespace
 
 PageSelection PageSelection::parse(const QString& text)
@@ -85,8 +93,8 @@ PageSelection PageSelection::parse(const QString& text)
             selection.m_valid = false;
             return selection;
         }
-        const std::optional<std::int32_t> first = toPageNumber(ends.at(0));
-        const std::optional<std::int32_t> last = ends.size() == 2 ? toPageNumber(ends.at(1)) : first;
+        const std::optional<std::int32_t> first = toRangeEnd(ends.at(0), false);
+        const std::optional<std::int32_t> last = ends.size() == 2 ? toRangeEnd(ends.at(1), true) : first;
         if (!first || !last) {
             selection.m_valid = false;
             return selection;
@@ -101,7 +109,16 @@ PageArray PageSelection::rangesFor(int pageCount) const
 {
     if (m_allPages || !m_valid)
         return {PageRange{1, pageCount}};
-    return m_ranges;
+    PageArray ranges = m_ranges;
+    for (PageRange& range : ranges) {
+        const bool fromLast = range[0] == kLastPageMark;
+        if (fromLast)
+            range[0] = pageCount;
+        // An open range that starts beyond the end names no page, rather than the last one backwards.
+        if (range[1] == kLastPageMark)
+            range[1] = fromLast ? pageCount : std::max(range[0], pageCount);
+    }
+    return ranges;
 }
 
 QVector<int> PageSelection::pagesFor(int pageCount) const

@@ -14,16 +14,21 @@ using PageArray = QVector<PageRange>;
 inline const QString kDefaultPagesText = QStringLiteral("1-1");
 
 // The pages of one file to convert: every page, or a list of pages and ranges as the user typed it
-// ("3, 5, 7", "2-7" or any comma-separated mix). The text is kept as typed; the ranges come from the
-// same reading that decides whether the text is valid.
+// ("3, 5, 7", "2-7" or any comma-separated mix). "last" names a file's last page and a range with no
+// end ("4-") runs to it. The text is kept as typed; the ranges come from the same reading that decides
+// whether the text is valid.
 class PageSelection
 {
 public:
     // Every page of the file.
     PageSelection() = default;
 
+    // Stands for the file's last page in ranges(), until rangesFor() puts the page count in.
+    static constexpr std::int32_t kLastPageMark = 0;
+
     // Reads a typed selection. It is valid when every item is a page or a range of pages from 1 to
-    // 9999; an empty or blank text is valid and selects no page.
+    // 9999, where "last" (any case) may stand for either end and the end may be left open ("4-");
+    // an empty or blank text is valid and selects no page.
     static PageSelection parse(const QString& text);
 
     bool isAllPages() const
@@ -39,13 +44,15 @@ public:
     {
         return m_text;
     }
-    // One range per item in written order; empty for every page and for an invalid text.
+    // One range per item in written order, kLastPageMark for "last" and an open end; empty for every page
+    // and for an invalid text.
     const PageArray& ranges() const
     {
         return m_ranges;
     }
-    // The ranges a file of `pageCount` pages is converted with: every page is 1..pageCount. An
-    // invalid text never reaches a conversion; should it, the whole file is taken.
+    // The ranges a file of `pageCount` pages is converted with: every page is 1..pageCount, the last
+    // page is pageCount ("5-" on three pages stays beyond the end: no page). An invalid text never
+    // reaches a conversion; should it, the whole file is taken.
     PageArray rangesFor(int pageCount) const;
     // The pages 1..pageCount this selection takes, ascending, each once; none for an invalid text.
     // This is what a run converts of a file: a page named twice gets one image, ranges run either way.

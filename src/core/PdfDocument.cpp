@@ -8,7 +8,9 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <unicode/usprep.h>
 #include <utility>
 
 namespace
@@ -17,32 +19,53 @@ namespace
 // than a file with an intact structure takes to open (those never call it).
 constexpr int kPollMs = 20;
 constexpr int kQuietMs = 300;
-// RFC 3454 table B.1, "commonly mapped to nothing".
-bool mapsToNothing(char32_t c)
-{
-    return c == 0x00AD || c == 0x034F || c == 0x1806 || (c >= 0x180B && c <= 0x180D) ||
-           (c >= 0x200B && c <= 0x200D) || c == 0x2060 || (c >= 0xFE00 && c <= 0xFE0F) || c == 0xFEFF;
-}
 
-// RFC 3454 table C.1.2, non-ASCII spaces (U+200B is mapped to nothing before this is asked).
-bool isNonAsciiSpace(char32_t c)
+// SASLprep (RFC 4013) of `text` through ICU's stringprep; nothing when ICU refuses it (a prohibited
+// character, mixed directions) or cannot run.
+std::optional<QString> saslPrepared(QStringView text)
 {
-    return c == 0x00A0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200B) || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
+    UErrorCode status = U_ZERO_ERROR;
+    UStringPrepProfile* profile = usprep_openByType(USPREP_RFC4013_SASLPREP, &status);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    const auto source = reinterpret_cast<const UChar*>(text.utf16());
+    const auto length = static_cast<int32_t>(text.size());
+    QString prepared(static_cast<qsizetype>(length) * 4 + 16, Qt::Uninitialized);
+    int32_t written = usprep_prepare(profile, source, length, reinterpret_cast<UChar*>(prepared.data()),
+                                     static_cast<int32_t>(prepared.size()), USPREP_ALLOW_UNASSIGNED, nullptr,
+                                     &status);
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        status = U_ZERO_ERROR;
+        prepared.resize(written);
+        written = usprep_prepare(profile, source, length, reinterpret_cast<UChar*>(prepared.data()),
+                                 static_cast<int32_t>(prepared.size()), USPREP_ALLOW_UNASSIGNED, nullptr,
+                                 &status);
+    }
+    usprep_close(profile);
+    if (U_FAILURE(status))
+        return std::nullopt;
+    prepared.truncate(written);
+    return prepared;
 }
 } // namespace
 
 QString normalisedPassword(const QString& password)
 {
+    if (const std::optional<QString> prepared = saslPrepared(password))
+        return *prepared;
+    // SASLprep's checks refused it: its mapping alone, character by character (a character the checks
+    // refuse stays as it is), then NFKC over the whole.
     QString mapped;
     mapped.reserve(password.size());
-    for (const char32_t c : password.toUcs4()) {
-        if (mapsToNothing(c))
-            continue;
-        if (isNonAsciiSpace(c))
-            mapped.append(QLatin1Char(' '));
-        else
-            mapped.append(QString::fromUcs4(&c, 1));
+    for (qsizetype i = 0; i < password.size();) {
+        const qsizetype length = password.at(i).isHighSurrogate() && i + 1 < password.size() &&
+                                         password.at(i + 1).isLowSurrogate()
+                                     ? 2
+                                     : 1;
+        const QStringView character = QStringView(password).mid(i, length);
+        const std::optional<QString> prepared = saslPrepared(character);
+        mapped += prepared ? *prepared : character.toString();
+        i += length;
     }
     return mapped.normalized(QString::NormalizationForm_KC);
 }

@@ -8,9 +8,9 @@
 
 class QProcess;
 
-// The form of a password that AES-256 documents (revision 6) are encrypted with: SASLprep's mapping
-// (non-ASCII spaces to a space, the characters it maps to nothing removed) followed by NFKC, without
-// its checks for prohibited and bidirectional characters. A password typed in decomposed Unicode
+// The form of a password that AES-256 documents (revision 6) are encrypted with: SASLprep (ICU's
+// RFC 4013 profile: non-ASCII spaces to a space, the characters it maps to nothing removed, NFKC). A
+// password its checks refuse (prohibited characters, mixed directions) gets the mapping and NFKC alone. A password typed in decomposed Unicode
 // ("u" and a combining diaeresis) so matches the composed one the document was made with.
 QString normalisedPassword(const QString& password);
 

@@ -94,7 +94,7 @@ int RoundHalfEven(long long numerator, long long denominator)
 
 MainWindow::MainWindow(QWidget* parent, const QString& exeFolder)
     : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()),
-      m_programFolder(exeFolder.isEmpty() ? executableFolder() : withTrailingSlash(exeFolder))
+      m_programFolder(exeFolder.isEmpty() ? programDataFolder() : withTrailingSlash(exeFolder))
 {
     ui->setupUi(this);
     setWindowTitle(AppInfo::title()); // until a language gives its own
@@ -796,7 +796,8 @@ void MainWindow::checkPageSelectionOnLeave()
         return;
     QString text = ui->pageSelectionEdit->text();
     const QString trimmed = text.trimmed();
-    if (trimmed.endsWith(u'-') || trimmed.endsWith(u',')) {
+    // A trailing hyphen stays: "4-" runs to the last page.
+    if (trimmed.endsWith(u',')) {
         text = trimmed.chopped(1);
         ui->pageSelectionEdit->setText(text);
     }
@@ -805,7 +806,7 @@ void MainWindow::checkPageSelectionOnLeave()
     QString warning;
     if (text.trimmed().isEmpty() || !PageSelection::parse(text).isValid()) {
         refused = rows;
-        warning = tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.");
+        warning = tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.");
     } else {
         for (const int row : rows) {
             if (!m_listModel->entry(row).pages.namesPageOf(m_listModel->entry(row).pageCount))

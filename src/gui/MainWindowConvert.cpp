@@ -48,7 +48,7 @@ void MainWindow::convert()
         return;
     checkPageSelection();
     if (!pageSelectionsAreValid()) {
-        showMessage(tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7."),
+        showMessage(tr("The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last."),
                     MessageType::Warning, QMessageBox::Ok);
         return;
     }

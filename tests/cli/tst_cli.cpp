@@ -196,7 +196,10 @@ private slots:
     void existingImages();
     void countsPagesWithPasswordFile();
     void convertsProtectedFileWithPasswordFile();
+    void interruptIsAConfirmedStop_data();
     void interruptIsAConfirmedStop();
+    void interruptAtTheExistingImageQuestion_data();
+    void interruptAtTheExistingImageQuestion();
 
 private:
     std::unique_ptr<QTemporaryDir> FDir;
@@ -241,7 +244,16 @@ void tst_Cli::usageErrors_data()
     QTest::newRow("quality 101") << QStringList{"--quality", "101", pdf} << "from 1 to 100";
     QTest::newRow("quality fraction") << QStringList{"--quality", "8e1", pdf} << "from 1 to 100";
     QTest::newRow("pages 0") << QStringList{"--pages", "0", pdf} << "--pages";
-    QTest::newRow("pages 2-") << QStringList{"--pages", "2-", pdf} << "--pages";
+    QTest::newRow("pages 2--") << QStringList{"--pages", "2--", pdf} << "--pages";
+    QTest::newRow("first with pages") << QStringList{"-f", "2", "--pages", "3", pdf} << "--pages";
+    QTest::newRow("last before first") << QStringList{"-f", "3", "-l", "2", pdf} << "--last 2";
+    QTest::newRow("first 0") << QStringList{"--first", "0", pdf} << "--first \"0\"";
+    QTest::newRow("output to standard output") << QStringList{"-o", "-", pdf} << "./-";
+    QTest::newRow("-0 alone") << QStringList{"-0", pdf} << "--list-written";
+    QTest::newRow("standard input among files") << QStringList{"-", pdf} << "only PDF";
+    QTest::newRow("jobs 0") << QStringList{"-j", "0", pdf} << "--jobs \"0\"";
+    QTest::newRow("password file without end")
+        << QStringList{"--password-file", "/dev/zero", pdf} << "longer than 4096 bytes";
     QTest::newRow("existing ask") << QStringList{"--existing", "ask", pdf} << "--existing";
     QTest::newRow("password on the command line")
         << QStringList{"--password", "foo", pdf} << "--password-file";
@@ -258,6 +270,8 @@ void tst_Cli::usageErrors()
     QCOMPARE(run.ExitCode, 2);
     QVERIFY2(run.Err.contains(message), qPrintable(run.Err));
     QVERIFY(run.Out.isEmpty());
+    // One shape: the program's name, then what happened.
+    QVERIFY2(run.Err.startsWith(QStringLiteral("orvane-cli: ")), qPrintable(run.Err));
 }
 
 void tst_Cli::wholeNumbersInRange_data()
@@ -448,8 +462,8 @@ void tst_Cli::terminalSaysWrongPassword()
 void tst_Cli::convertsIntoOutputFolder()
 {
     const QString outDir = Out(QStringLiteral("new/images"));
-    const TRun run = RunCli({"--format", "png", "--dpi", "36", "--pages", "3-2, 9", "--output", outDir,
-                             Corpus(QStringLiteral("imagemagick-images.pdf"))});
+    const TRun run = RunCli({"--progress", "--format", "png", "--dpi", "36", "--pages", "3-2, 9", "--output",
+                             outDir, Corpus(QStringLiteral("imagemagick-images.pdf"))});
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(run.LastLine(), QStringLiteral("1/1"));
     QVERIFY2(run.Err.contains(QStringLiteral("page 2/2")), qPrintable(run.Err));
@@ -509,6 +523,10 @@ void tst_Cli::existingImages()
     QCOMPARE(run.LastLine(), lastLine);
     QCOMPARE(QFileInfo(old).size() == 3, oldKept);
     QCOMPARE(QFile::exists(Out(QStringLiteral("minimal-document_1_1.jpg"))), renamed);
+    // Kept without being asked: the run says so and how to overwrite.
+    QCOMPARE(run.Err.contains(QStringLiteral("1/1 files converted; existing images kept, not written again: 1 "
+                                             "(--existing overwrite replaces them)")),
+             option.isEmpty());
 }
 
 void tst_Cli::countsPagesWithPasswordFile()
@@ -539,14 +557,23 @@ void tst_Cli::convertsProtectedFileWithPasswordFile()
     QVERIFY(!QImage(Out(QStringLiteral("libreoffice-writer-password_1.jpg"))).isNull());
 }
 
+void tst_Cli::interruptIsAConfirmedStop_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("Ctrl+C") << SIGINT;
+    QTest::newRow("SIGTERM") << SIGTERM;
+}
+
 void tst_Cli::interruptIsAConfirmedStop()
 {
-    // Ctrl+C lets the page under way finish, starts no further one and still reports the count.
+    // The signal lets the page under way finish, starts no further one, still reports the count and
+    // then ends the program by that signal, so that a shell loop or xargs stops too.
+    QFETCH(int, signal);
     QProcess cli;
     cli.setStandardInputFile(QProcess::nullDevice());
     cli.setReadChannel(QProcess::StandardError);
     cli.start(QStringLiteral(ORVANE_BIN_DIR "/orvane-cli"),
-              {"--format", "png", "--dpi", "10", "--output", FDir->path(),
+              {"--progress", "--format", "png", "--dpi", "10", "--output", FDir->path(),
                Corpus(QStringLiteral("GeoTopo-komprimiert.pdf"))});
     QVERIFY(cli.waitForStarted());
     QByteArray err;
@@ -554,15 +581,41 @@ void tst_Cli::interruptIsAConfirmedStop()
         QVERIFY2(cli.waitForReadyRead(60000), err.constData());
         err += cli.readAllStandardError();
     }
-    QVERIFY(::kill(static_cast<pid_t>(cli.processId()), SIGINT) == 0);
+    QVERIFY(::kill(static_cast<pid_t>(cli.processId()), signal) == 0);
     QVERIFY(cli.waitForFinished(120000));
     err += cli.readAllStandardError();
-    QCOMPARE(cli.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(cli.exitCode(), 1);
+    QCOMPARE(cli.exitStatus(), QProcess::CrashExit);
+    QCOMPARE(cli.exitCode(), signal); // QProcess gives the signal's number here
     QCOMPARE(QString::fromUtf8(cli.readAllStandardOutput()), QStringLiteral("0/1\n"));
-    QVERIFY2(err.endsWith("Conversion stopped.\n"), err.constData());
+    QVERIFY2(err.endsWith("orvane-cli: conversion stopped\n"), err.constData());
     const int images = QDir(FDir->path()).entryList(QDir::Files).size();
     QVERIFY(images >= 2 && images < 117);
+}
+
+void tst_Cli::interruptAtTheExistingImageQuestion_data()
+{
+    QTest::addColumn<QByteArray>("keys");
+    QTest::addColumn<int>("signal"); // sent with kill() when no keys; the one that ends the program
+    QTest::newRow("Ctrl+C") << QByteArray("\x03") << SIGINT;
+    QTest::newRow("SIGTERM") << QByteArray() << SIGTERM;
+}
+
+void tst_Cli::interruptAtTheExistingImageQuestion()
+{
+    QFETCH(QByteArray, keys);
+    QFETCH(int, signal);
+    const QString old = Out(QStringLiteral("minimal-document_1.jpg"));
+    WriteFile(old, "old");
+    PtyCli cli;
+    QVERIFY(cli.Start({"--dpi", "36", "--output", FDir->path(), Corpus(QStringLiteral("minimal-document.pdf"))}));
+    QVERIFY2(cli.ReadUntil("already exists"), cli.Seen().constData());
+    if (keys.isEmpty())
+        QVERIFY(::kill(cli.Pid(), signal) == 0);
+    else
+        cli.Write(keys);
+    const int status = cli.Wait();
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == signal, cli.Seen().constData());
+    QCOMPARE(QFileInfo(old).size(), 3); // the old image is left as it was
 }
 
 QTEST_GUILESS_MAIN(tst_Cli)

@@ -118,8 +118,9 @@ void tst_CliImages::fontWarnings()
     QCOMPARE(run.ExitCode, 0);
     const QStringList warnings = run.Err.split(u'\n').filter(QStringLiteral("fonts not embedded"));
     QCOMPARE(warnings,
-             (QStringList{missing + QStringLiteral(": fonts not embedded, substituted: TimesNewRomanPSMT"),
-                          Corpus(QStringLiteral("AutoCad_Diagram.pdf")) +
+             (QStringList{QStringLiteral("orvane-cli: ") + missing +
+                              QStringLiteral(": fonts not embedded, substituted: TimesNewRomanPSMT"),
+                          QStringLiteral("orvane-cli: ") + Corpus(QStringLiteral("AutoCad_Diagram.pdf")) +
                               QStringLiteral(": fonts not embedded, substituted: ArialMT")}));
 }
 

@@ -20,7 +20,7 @@ namespace
 {
 const QString kLangs = QStringLiteral(ORVANE_BIN_DIR "/Langs");
 const char* const kInvalidRange =
-    "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.";
+    "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.";
 
 // The language menu's entries as "code=name".
 QStringList listedLanguages()

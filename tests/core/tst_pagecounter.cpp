@@ -121,6 +121,8 @@ private slots:
     void longNonAsciiPassword();
     void normalisedPassword_data();
     void normalisedPassword();
+    void passwordForms_data();
+    void passwordForms();
     void pdfDocEncodedPassword_data();
     void pdfDocEncodedPassword();
     void passwordBytesKeepEveryByte_data();
@@ -382,6 +384,35 @@ void TestPageCounter::longNonAsciiPassword()
     m_prompt.answers = {wrong, password, QStringLiteral("foo")};
     QCOMPARE(proc.countPages(corpusFile(QStringLiteral("r6-both-passwords.pdf"))), 1);
     QCOMPARE(m_prompt.prompts.size(), 6);
+}
+
+void TestPageCounter::passwordForms_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("form");
+    QTest::newRow("plain") << QStringLiteral("pass word") << QStringLiteral("pass word");
+    QTest::newRow("decomposed to composed") << QStringLiteral("gru\u0308n") << QStringLiteral("gr\u00FCn");
+    QTest::newRow("no-break and ideographic spaces")
+        << QStringLiteral("a\u00A0b\u3000c\u2007d\u1680e") << QStringLiteral("a b c d e");
+    QTest::newRow("mapped to nothing")
+        << QStringLiteral("p\u00ADa\u034Fs\u1806s\u180Bwo\u200Dr\u2060d\uFE0F!\uFEFF")
+        << QStringLiteral("password!");
+    // Listed as a space and as mapped to nothing; ICU's profile makes it a space.
+    QTest::newRow("zero width space") << QStringLiteral("a\u200Bb") << QStringLiteral("a b");
+    QTest::newRow("compatibility forms") << QStringLiteral("\uFB01\uFF50\u2168") << QStringLiteral("fipIX");
+    // Refused by SASLprep's checks: the mapping and NFKC still apply, the refused characters stay.
+    QTest::newRow("control character") << QStringLiteral("a\u0007\u00A0\uFB01") << QStringLiteral("a\u0007 fi");
+    QTest::newRow("mixed directions") << QStringLiteral("\u05E9\u05DC1\u00AD") << QStringLiteral("\u05E9\u05DC1");
+    QTest::newRow("private use") << QStringLiteral("x\uE000\u2000") << QStringLiteral("x\uE000 ");
+    QTest::newRow("outside the BMP") << QStringLiteral("\U0001D400\u00A0") << QStringLiteral("A ");
+    QTest::newRow("empty") << QString() << QString();
+}
+
+void TestPageCounter::passwordForms()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, form);
+    QCOMPARE(::normalisedPassword(typed), form);
 }
 
 void TestPageCounter::normalisedPassword_data()

@@ -62,7 +62,7 @@ void TestPageSelection::parse_data()
     ok("9999", "9999", pagesOf({{9999, 9999}}));
     bad("0", "0");
     bad("10000", "10000");
-    bad("2-", "2-");
+    ok("2- (to the last page)", "2-", pagesOf({{2, PageSelection::kLastPageMark}}));
     bad("-3", "-3");
     bad("1,,3", "1,,3");
     bad("1,", "1,");
@@ -107,6 +107,18 @@ void TestPageSelection::parse_data()
     bad("beyond int64", "99999999999999999999999");
     ok("many leading zeros", QString(200, u'0') + QStringLiteral("42"), pagesOf({{42, 42}}));
     bad("non-ascii item", QStringLiteral("1,Seite 2"));
+
+    // The last page by name and open ranges.
+    constexpr std::int32_t L = PageSelection::kLastPageMark;
+    ok("last", "last", pagesOf({{L, L}}));
+    ok("last in any case, backwards", "LAST-3", pagesOf({{L, 3}}));
+    ok("range to last", "5-Last", pagesOf({{5, L}}));
+    ok("open range among items", "1, 4- ,7", pagesOf({{1, 1}, {4, L}, {7, 7}}));
+    ok("open range with blanks", "3-\t", pagesOf({{3, L}}));
+    bad("open start", "-last");
+    bad("word with more", "lastpage");
+    bad("open range beyond 9999", "10000-");
+    bad("two open ends", "3--");
 }
 
 void TestPageSelection::parse()
@@ -150,6 +162,10 @@ void TestPageSelection::rangesForAFile_data()
     QTest::newRow("blank selects nothing") << PageSelection::parse(QStringLiteral("  ")) << 5 << PageArray();
     QTest::newRow("invalid takes the whole file")
         << PageSelection::parse(QStringLiteral("3,x")) << 5 << pagesOf({{1, 5}});
+    QTest::newRow("last and open ranges take the page count")
+        << PageSelection::parse(QStringLiteral("last, 2-, last-3")) << 5 << pagesOf({{5, 5}, {2, 5}, {5, 3}});
+    QTest::newRow("open range beyond the end stays beyond")
+        << PageSelection::parse(QStringLiteral("7-")) << 5 << pagesOf({{7, 7}});
 }
 
 void TestPageSelection::rangesForAFile()
@@ -211,6 +227,10 @@ void TestPageSelection::pagesForAFile_data()
         << PageSelection::parse(QStringLiteral("7-5, 2, 2-3")) << 9 << QVector<int>{2, 3, 5, 6, 7};
     QTest::newRow("pages past the end dropped")
         << PageSelection::parse(QStringLiteral("2, 4-20")) << 5 << QVector<int>{2, 4, 5};
+    QTest::newRow("open range and last") << PageSelection::parse(QStringLiteral("last, 4-")) << 6
+                                         << QVector<int>{4, 5, 6};
+    QTest::newRow("open range past the end") << PageSelection::parse(QStringLiteral("7-")) << 6
+                                             << QVector<int>{};
     QTest::newRow("invalid selects none")
         << PageSelection::parse(QStringLiteral("3,x")) << 5 << QVector<int>{};
 }

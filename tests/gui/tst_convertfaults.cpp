@@ -227,7 +227,7 @@ private slots:
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes[0].text,
                  QStringLiteral(
-                     "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7."));
+                     "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last."));
         QCOMPARE(boxes[0].type, MessageType::Warning);
         QVERIFY(!w.Form->isConverting());
         QVERIFY(Images(Tmp()).isEmpty());

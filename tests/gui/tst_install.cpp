@@ -135,14 +135,21 @@ private slots:
             QVERIFY(std::filesystem::read_symlink(QFile::encodeName(command.filePath()).toStdString()).is_relative());
             QCOMPARE(command.canonicalFilePath(), installed.canonicalFilePath());
         }
-        // What the program reads beside itself, as the build lays it out.
+        // What the programs read, as the build lays it out beside them, in the shared data folder.
+        const QString data = m_prefix.filePath(QStringLiteral("share/orvane"));
         for (const QString& folder : {QStringLiteral("Langs"), QStringLiteral("data"), QStringLiteral("skin")}) {
             QStringList expected = filesUnder(BuildBin + QLatin1Char('/') + folder);
             if (folder == QLatin1String("Langs"))
                 expected = expected.filter(QRegularExpression(QStringLiteral("\\.qm$")));
-            QCOMPARE(filesUnder(m_appDir + QLatin1Char('/') + folder), expected);
+            QCOMPARE(filesUnder(data + QLatin1Char('/') + folder), expected);
+            QVERIFY(!QFileInfo::exists(m_appDir + QLatin1Char('/') + folder));
         }
-        QVERIFY(QFileInfo::exists(m_appDir + QStringLiteral("/Langs/en.qm")));
+        QVERIFY(QFileInfo::exists(data + QStringLiteral("/Langs/en.qm")));
+        // Manual pages and completions.
+        for (const char* file : {"share/man/man1/orvane.1.gz", "share/man/man1/orvane-cli.1.gz",
+                                 "share/bash-completion/completions/orvane-cli", "share/zsh/vendor-completions/_orvane-cli",
+                                 "share/fish/vendor_completions.d/orvane-cli.fish"})
+            QVERIFY2(QFileInfo(m_prefix.filePath(QString::fromLatin1(file))).size() > 0, file);
     }
 
     void desktopFilesAreInstalled()
@@ -153,7 +160,10 @@ private slots:
         const QString entry = QString::fromUtf8(desktop.readAll());
         QVERIFY(entry.contains(QStringLiteral("\nExec=orvane %F\n")));
         QVERIFY(entry.contains(QStringLiteral("\nIcon=") + Id + QLatin1Char('\n')));
-        QVERIFY(entry.contains(QStringLiteral("\nMimeType=application/pdf;inode/directory;\n")));
+        // PDF files only: claiming folders made it the program that opens every folder.
+        QVERIFY(entry.contains(QStringLiteral("\nMimeType=application/pdf;\n")));
+        // The window's class (Qt: the application name), so the dock ties the window to this entry.
+        QVERIFY(entry.contains(QStringLiteral("\nStartupWMClass=") + AppInfo::title() + QLatin1Char('\n')));
         QVERIFY(QFileInfo::exists(share + QStringLiteral("/metainfo/") + Id + QStringLiteral(".metainfo.xml")));
         QVERIFY(QFileInfo::exists(share + QStringLiteral("/icons/hicolor/scalable/apps/") + Id + QStringLiteral(".svg")));
         for (int size : {16, 22, 24, 32, 48, 64, 128, 256}) {

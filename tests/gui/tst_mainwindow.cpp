@@ -38,7 +38,7 @@ namespace
 const QString kCorpus = QStringLiteral(ORVANE_CORPUS_DIR);
 const QString kBin = QStringLiteral(ORVANE_BIN_DIR);
 const char* const kInvalidRange =
-    "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.";
+    "The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.";
 const QString kTitle = QStringLiteral("Orvane VUV ar Uvu Duriravuv");
 const QString kCannotOpenUrl = QStringLiteral("The web page could not be opened: ");
 const QString kPdfMissing = QStringLiteral("The PDF file no longer exists.");
@@ -505,8 +505,10 @@ private slots:
                                     << "2-7,9" << false;
         QTest::newRow("one trailing comma removed") << "1-3,"
                                                     << "1-3" << false;
-        QTest::newRow("one trailing hyphen removed") << "4-"
-                                                     << "4" << false;
+        QTest::newRow("trailing hyphen kept: to the last page") << "4-"
+                                                                << "4-" << false;
+        QTest::newRow("last page by name") << "2, last"
+                                           << "2, last" << false;
         QTest::newRow("two trailing separators fail") << "1-3,,"
                                                       << "1-1" << true;
         QTest::newRow("empty fails") << ""

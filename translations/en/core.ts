@@ -83,6 +83,270 @@
         <source>--name-pattern names single pages; --multipage names each file after its PDF</source>
         <translation>--name-pattern names single pages; --multipage names each file after its PDF</translation>
     </message>
+    <message>
+        <source>Try &apos;orvane-cli --help&apos;.</source>
+        <translation>Try &apos;orvane-cli --help&apos;.</translation>
+    </message>
+    <message>
+        <source>invalid --%1 &quot;%2&quot;: use a whole number from %3 to %4</source>
+        <translation>invalid --%1 &quot;%2&quot;: use a whole number from %3 to %4</translation>
+    </message>
+    <message>
+        <source>is a symbolic link to nothing</source>
+        <translation>is a symbolic link to nothing</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>does not exist</translation>
+    </message>
+    <message>
+        <source>name too long</source>
+        <translation>name too long</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe; give - to read a PDF from standard input)</source>
+        <translation>not a regular file (a pipe; give - to read a PDF from standard input)</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>its first line is longer than %1 bytes</source>
+        <translation>its first line is longer than %1 bytes</translation>
+    </message>
+    <message>
+        <source>its first line holds a NUL byte</source>
+        <translation>its first line holds a NUL byte</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal; pipe a PDF into it</source>
+        <translation>standard input is a terminal; pipe a PDF into it</translation>
+    </message>
+    <message>
+        <source>Wrong password. Try again.</source>
+        <translation>Wrong password. Try again.</translation>
+    </message>
+    <message>
+        <source>Password for %1 (an empty line leaves it out): </source>
+        <translation>Password for %1 (an empty line leaves it out): </translation>
+    </message>
+    <message>
+        <source>Pages rendered at once (default: one per processor core).</source>
+        <translation>Pages rendered at once (default: one per processor core).</translation>
+    </message>
+    <message>
+        <source>A page running longer than this fails its file as &quot;timed out&quot; (default: no limit).</source>
+        <translation>A page running longer than this fails its file as &quot;timed out&quot; (default: no limit).</translation>
+    </message>
+    <message>
+        <source>Render text and line art without smoothing (exact vectors).</source>
+        <translation>Render text and line art without smoothing (exact vectors).</translation>
+    </message>
+    <message>
+        <source>invalid --page-timeout &quot;%1&quot;: use a whole number of seconds, at least 1</source>
+        <translation>invalid --page-timeout &quot;%1&quot;: use a whole number of seconds, at least 1</translation>
+    </message>
+    <message>
+        <source>%1: page %2/%3</source>
+        <translation>%1: page %2/%3</translation>
+    </message>
+    <message>
+        <source>, %1 pages/s</source>
+        <translation>, %1 pages/s</translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation>, %1 left</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message>
+        <source>Converts the pages of PDF files into JPG, BMP, PNG or TIFF images named &lt;name&gt;_&lt;page&gt;.&lt;format&gt;; when two files would give the same names in one folder, the later one is named &lt;name&gt; (2), &lt;name&gt; (3), ...
+A folder is searched for PDF files (with --recursive its sub-folders too); - reads one PDF from standard input (its images are named stdin_&lt;page&gt;).
+The last line on standard output is converted/total files; exit status 0: all converted, 1: some not, 2: bad usage; stopped by Ctrl+C or SIGTERM, the program ends by that signal.</source>
+        <translation>Converts the pages of PDF files into JPG, BMP, PNG or TIFF images named &lt;name&gt;_&lt;page&gt;.&lt;format&gt;; when two files would give the same names in one folder, the later one is named &lt;name&gt; (2), &lt;name&gt; (3), ...
+A folder is searched for PDF files (with --recursive its sub-folders too); - reads one PDF from standard input (its images are named stdin_&lt;page&gt;).
+The last line on standard output is converted/total files; exit status 0: all converted, 1: some not, 2: bad usage; stopped by Ctrl+C or SIGTERM, the program ends by that signal.</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>Show this help and exit.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Show the version and exit.</translation>
+    </message>
+    <message>
+        <source>Pages to convert: &quot;All Pages&quot; (default) or pages and ranges such as &quot;1-3, 7&quot;; &quot;4-&quot; runs to the last page, &quot;last&quot; is the last page.</source>
+        <translation>Pages to convert: &quot;All Pages&quot; (default) or pages and ranges such as &quot;1-3, 7&quot;; &quot;4-&quot; runs to the last page, &quot;last&quot; is the last page.</translation>
+    </message>
+    <message>
+        <source>First page to convert (instead of --pages).</source>
+        <translation>First page to convert (instead of --pages).</translation>
+    </message>
+    <message>
+        <source>Last page to convert (instead of --pages).</source>
+        <translation>Last page to convert (instead of --pages).</translation>
+    </message>
+    <message>
+        <source>Image format: jpg (default), bmp, png or tif.</source>
+        <translation>Image format: jpg (default), bmp, png or tif.</translation>
+    </message>
+    <message>
+        <source>Resolution, %1 to %2 (default 300).</source>
+        <translation>Resolution, %1 to %2 (default 300).</translation>
+    </message>
+    <message>
+        <source>JPG quality, %1 to %2 (default 80).</source>
+        <translation>JPG quality, %1 to %2 (default 80).</translation>
+    </message>
+    <message>
+        <source>Destination folder (default: each PDF&apos;s own folder, the working folder for standard input); created when missing.</source>
+        <translation>Destination folder (default: each PDF&apos;s own folder, the working folder for standard input); created when missing.</translation>
+    </message>
+    <message>
+        <source>What to do with an existing image: overwrite, rename, skip or stop (default: ask on a terminal, skip otherwise).</source>
+        <translation>What to do with an existing image: overwrite, rename, skip or stop (default: ask on a terminal, skip otherwise).</translation>
+    </message>
+    <message>
+        <source>File whose first line (at most 4096 bytes) is the password of protected PDFs (on a terminal the password is asked otherwise).</source>
+        <translation>File whose first line (at most 4096 bytes) is the password of protected PDFs (on a terminal the password is asked otherwise).</translation>
+    </message>
+    <message>
+        <source>Search the sub-folders of a folder too.</source>
+        <translation>Search the sub-folders of a folder too.</translation>
+    </message>
+    <message>
+        <source>Print errors only.</source>
+        <translation>Print errors only.</translation>
+    </message>
+    <message>
+        <source>A &quot;page N/M&quot; line per page even when standard error is no terminal (on a terminal one line shows the progress in place).</source>
+        <translation>A &quot;page N/M&quot; line per page even when standard error is no terminal (on a terminal one line shows the progress in place).</translation>
+    </message>
+    <message>
+        <source>Print the path of every image written, one per line, instead of the converted/total line (which then goes to standard error).</source>
+        <translation>Print the path of every image written, one per line, instead of the converted/total line (which then goes to standard error).</translation>
+    </message>
+    <message>
+        <source>With --list-written: end each path with a NUL byte.</source>
+        <translation>With --list-written: end each path with a NUL byte.</translation>
+    </message>
+    <message>
+        <source>Only print each PDF&apos;s page count, a tab and its path, one line per file (-1: unreadable, -2: password missing or wrong). In the path a backslash is written \\, a newline \n, a tab \t, a carriage return \r and any other control character \xHH.</source>
+        <translation>Only print each PDF&apos;s page count, a tab and its path, one line per file (-1: unreadable, -2: password missing or wrong). In the path a backslash is written \\, a newline \n, a tab \t, a carriage return \r and any other control character \xHH.</translation>
+    </message>
+    <message>
+        <source>PDF files or folders to convert, or - for standard input.</source>
+        <translation>PDF files or folders to convert, or - for standard input.</translation>
+    </message>
+    <message>
+        <source>a password is never taken from the command line; use --password-file FILE</source>
+        <translation>a password is never taken from the command line; use --password-file FILE</translation>
+    </message>
+    <message>
+        <source>-0 needs --list-written</source>
+        <translation>-0 needs --list-written</translation>
+    </message>
+    <message>
+        <source>no PDF file given</source>
+        <translation>no PDF file given</translation>
+    </message>
+    <message>
+        <source>- (standard input) must be the only PDF given</source>
+        <translation>- (standard input) must be the only PDF given</translation>
+    </message>
+    <message>
+        <source>--first and --last cannot be combined with --pages</source>
+        <translation>--first and --last cannot be combined with --pages</translation>
+    </message>
+    <message>
+        <source>--last %1 comes before --first %2</source>
+        <translation>--last %1 comes before --first %2</translation>
+    </message>
+    <message>
+        <source>invalid --pages &quot;%1&quot;: use &quot;All Pages&quot; or pages and ranges from 1 to 9999 separated by commas, e.g. &quot;1-3, 7&quot;, &quot;4-&quot; (to the last page) or &quot;last&quot;</source>
+        <translation>invalid --pages &quot;%1&quot;: use &quot;All Pages&quot; or pages and ranges from 1 to 9999 separated by commas, e.g. &quot;1-3, 7&quot;, &quot;4-&quot; (to the last page) or &quot;last&quot;</translation>
+    </message>
+    <message>
+        <source>invalid --format &quot;%1&quot;: use jpg, bmp, png or tif</source>
+        <translation>invalid --format &quot;%1&quot;: use jpg, bmp, png or tif</translation>
+    </message>
+    <message>
+        <source>invalid --existing &quot;%1&quot;: use overwrite, rename, skip or stop</source>
+        <translation>invalid --existing &quot;%1&quot;: use overwrite, rename, skip or stop</translation>
+    </message>
+    <message>
+        <source>cannot read --password-file &quot;%1&quot;: %2</source>
+        <translation>cannot read --password-file &quot;%1&quot;: %2</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output needs a folder</translation>
+    </message>
+    <message>
+        <source>--output -: images are written into a folder, not to standard output (./- names a folder called -)</source>
+        <translation>--output -: images are written into a folder, not to standard output (./- names a folder called -)</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder &quot;%1&quot;</source>
+        <translation>cannot create the output folder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot write into the output folder &quot;%1&quot;</source>
+        <translation>cannot write into the output folder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>cannot read a PDF from standard input: %1</source>
+        <translation>cannot read a PDF from standard input: %1</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file found in this folder</source>
+        <translation>%1: no PDF file found in this folder</translation>
+    </message>
+    <message>
+        <source>%1: given more than once; taken once</source>
+        <translation>%1: given more than once; taken once</translation>
+    </message>
+    <message>
+        <source>cannot be read as a PDF</source>
+        <translation>cannot be read as a PDF</translation>
+    </message>
+    <message>
+        <source>needs a password that was not given or is wrong</source>
+        <translation>needs a password that was not given or is wrong</translation>
+    </message>
+    <message>
+        <source>page %1 of &quot;%2&quot; and page %3 of &quot;%4&quot; would both be saved as &quot;%5&quot;; give a --name-pattern that names them apart</source>
+        <translation>page %1 of &quot;%2&quot; and page %3 of &quot;%4&quot; would both be saved as &quot;%5&quot;; give a --name-pattern that names them apart</translation>
+    </message>
+    <message>
+        <source>conversion stopped</source>
+        <translation>conversion stopped</translation>
+    </message>
+    <message>
+        <source>conversion cancelled</source>
+        <translation>conversion cancelled</translation>
+    </message>
+    <message>
+        <source>%1/%2 files converted; existing images kept, not written again: %3 (--existing overwrite replaces them)</source>
+        <translation>%1/%2 files converted; existing images kept, not written again: %3 (--existing overwrite replaces them)</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>

@@ -139,10 +139,6 @@
         <translation>All Pages</translation>
     </message>
     <message>
-        <source>List pages (e.g. 3, 5, 7) or specify a range (2-7)</source>
-        <translation>List pages (e.g. 3, 5, 7) or specify a range (2-7)</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -181,10 +177,6 @@
     <message>
         <source>The folder of this PDF file no longer exists.</source>
         <translation>The folder of this PDF file no longer exists.</translation>
-    </message>
-    <message>
-        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.</source>
-        <translation>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.</translation>
     </message>
     <message>
         <source>The program data file (data/const.dat) is missing or damaged. Please reinstall the program.</source>
@@ -253,10 +245,6 @@
     <message>
         <source>Pag&amp;e</source>
         <translation>Pag&amp;e</translation>
-    </message>
-    <message>
-        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7 or 2-7</source>
-        <translation>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7 or 2-7</translation>
     </message>
     <message>
         <source>Re&amp;solution:</source>
@@ -493,6 +481,18 @@
 Check file &quot;%1&quot; exists.</source>
         <translation>Can&apos;t load program data.
 Check file &quot;%1&quot; exists.</translation>
+    </message>
+    <message>
+        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last</source>
+        <translation>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last</translation>
+    </message>
+    <message>
+        <source>List pages (e.g. 3, 5, 7) or ranges (2-7, 4-, last)</source>
+        <translation>List pages (e.g. 3, 5, 7) or ranges (2-7, 4-, last)</translation>
+    </message>
+    <message>
+        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.</source>
+        <translation>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.</translation>
     </message>
 </context>
 <context>

@@ -83,6 +83,270 @@
         <source>--name-pattern names single pages; --multipage names each file after its PDF</source>
         <translation>--name-pattern 用于命名单个页面；--multipage 以 PDF 名称命名每个文件</translation>
     </message>
+    <message>
+        <source>Try &apos;orvane-cli --help&apos;.</source>
+        <translation>请尝试 &apos;orvane-cli --help&apos;。</translation>
+    </message>
+    <message>
+        <source>invalid --%1 &quot;%2&quot;: use a whole number from %3 to %4</source>
+        <translation>无效的 --%1“%2”：请使用 %3 到 %4 之间的整数</translation>
+    </message>
+    <message>
+        <source>is a symbolic link to nothing</source>
+        <translation>是指向不存在目标的符号链接</translation>
+    </message>
+    <message>
+        <source>does not exist</source>
+        <translation>不存在</translation>
+    </message>
+    <message>
+        <source>name too long</source>
+        <translation>名称过长</translation>
+    </message>
+    <message>
+        <source>permission denied</source>
+        <translation>权限不足</translation>
+    </message>
+    <message>
+        <source>not a regular file (a pipe; give - to read a PDF from standard input)</source>
+        <translation>不是普通文件（是管道；要从标准输入读取 PDF，请使用 -）</translation>
+    </message>
+    <message>
+        <source>not a regular file</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>its first line is longer than %1 bytes</source>
+        <translation>其第一行超过 %1 字节</translation>
+    </message>
+    <message>
+        <source>its first line holds a NUL byte</source>
+        <translation>其第一行包含 NUL 字节</translation>
+    </message>
+    <message>
+        <source>standard input is a terminal; pipe a PDF into it</source>
+        <translation>标准输入是终端；请通过管道输入 PDF</translation>
+    </message>
+    <message>
+        <source>Wrong password. Try again.</source>
+        <translation>密码错误，请重试。</translation>
+    </message>
+    <message>
+        <source>Password for %1 (an empty line leaves it out): </source>
+        <translation>%1 的密码（输入空行则跳过该文件）：</translation>
+    </message>
+    <message>
+        <source>Pages rendered at once (default: one per processor core).</source>
+        <translation>同时渲染的页数（默认：每个处理器核心一页）。</translation>
+    </message>
+    <message>
+        <source>A page running longer than this fails its file as &quot;timed out&quot; (default: no limit).</source>
+        <translation>某页渲染超过此时长时，该文件以“超时”失败（默认：不限时）。</translation>
+    </message>
+    <message>
+        <source>Render text and line art without smoothing (exact vectors).</source>
+        <translation>渲染文字和线条时不做平滑处理（精确矢量）。</translation>
+    </message>
+    <message>
+        <source>invalid --page-timeout &quot;%1&quot;: use a whole number of seconds, at least 1</source>
+        <translation>无效的 --page-timeout“%1”：请使用至少为 1 的整数秒数</translation>
+    </message>
+    <message>
+        <source>%1: page %2/%3</source>
+        <translation>%1：第 %2/%3 页</translation>
+    </message>
+    <message>
+        <source>, %1 pages/s</source>
+        <translation>，每秒 %1 页</translation>
+    </message>
+    <message>
+        <source>, %1 left</source>
+        <translation>，剩余 %1</translation>
+    </message>
+    <message>
+        <source>%1 s</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>%1 h %2 min</source>
+        <translation>%1 小时 %2 分</translation>
+    </message>
+    <message>
+        <source>Converts the pages of PDF files into JPG, BMP, PNG or TIFF images named &lt;name&gt;_&lt;page&gt;.&lt;format&gt;; when two files would give the same names in one folder, the later one is named &lt;name&gt; (2), &lt;name&gt; (3), ...
+A folder is searched for PDF files (with --recursive its sub-folders too); - reads one PDF from standard input (its images are named stdin_&lt;page&gt;).
+The last line on standard output is converted/total files; exit status 0: all converted, 1: some not, 2: bad usage; stopped by Ctrl+C or SIGTERM, the program ends by that signal.</source>
+        <translation>将 PDF 文件的页面转换为 JPG、BMP、PNG 或 TIFF 图像，命名为 &lt;name&gt;_&lt;page&gt;.&lt;format&gt;；若两个文件在同一文件夹中会得到相同的名称，后一个命名为 &lt;name&gt; (2)、&lt;name&gt; (3)……
+给出文件夹时在其中查找 PDF 文件（使用 --recursive 时包括子文件夹）；- 从标准输入读取一个 PDF（其图像命名为 stdin_&lt;page&gt;）。
+标准输出的最后一行为“已转换/总计”文件数；退出状态 0：全部转换，1：部分未转换，2：用法错误；被 Ctrl+C 或 SIGTERM 停止时，程序以该信号结束。</translation>
+    </message>
+    <message>
+        <source>Show this help and exit.</source>
+        <translation>显示此帮助并退出。</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>显示版本并退出。</translation>
+    </message>
+    <message>
+        <source>Pages to convert: &quot;All Pages&quot; (default) or pages and ranges such as &quot;1-3, 7&quot;; &quot;4-&quot; runs to the last page, &quot;last&quot; is the last page.</source>
+        <translation>要转换的页面：“All Pages”（默认）或页码和范围，如“1-3, 7”；“4-”表示到最后一页，“last”表示最后一页。</translation>
+    </message>
+    <message>
+        <source>First page to convert (instead of --pages).</source>
+        <translation>要转换的第一页（代替 --pages）。</translation>
+    </message>
+    <message>
+        <source>Last page to convert (instead of --pages).</source>
+        <translation>要转换的最后一页（代替 --pages）。</translation>
+    </message>
+    <message>
+        <source>Image format: jpg (default), bmp, png or tif.</source>
+        <translation>图像格式：jpg（默认）、bmp、png 或 tif。</translation>
+    </message>
+    <message>
+        <source>Resolution, %1 to %2 (default 300).</source>
+        <translation>分辨率，%1 到 %2（默认 300）。</translation>
+    </message>
+    <message>
+        <source>JPG quality, %1 to %2 (default 80).</source>
+        <translation>JPG 质量，%1 到 %2（默认 80）。</translation>
+    </message>
+    <message>
+        <source>Destination folder (default: each PDF&apos;s own folder, the working folder for standard input); created when missing.</source>
+        <translation>目标文件夹（默认：各 PDF 所在的文件夹，标准输入时为当前工作文件夹）；不存在时自动创建。</translation>
+    </message>
+    <message>
+        <source>What to do with an existing image: overwrite, rename, skip or stop (default: ask on a terminal, skip otherwise).</source>
+        <translation>图像已存在时的处理方式：overwrite（覆盖）、rename（重命名）、skip（跳过）或 stop（停止）（默认：在终端上询问，否则跳过）。</translation>
+    </message>
+    <message>
+        <source>File whose first line (at most 4096 bytes) is the password of protected PDFs (on a terminal the password is asked otherwise).</source>
+        <translation>以其第一行（最多 4096 字节）作为受保护 PDF 密码的文件（否则在终端上询问密码）。</translation>
+    </message>
+    <message>
+        <source>Search the sub-folders of a folder too.</source>
+        <translation>同时搜索文件夹的子文件夹。</translation>
+    </message>
+    <message>
+        <source>Print errors only.</source>
+        <translation>只输出错误。</translation>
+    </message>
+    <message>
+        <source>A &quot;page N/M&quot; line per page even when standard error is no terminal (on a terminal one line shows the progress in place).</source>
+        <translation>即使标准错误输出不是终端，也每页输出一行“page N/M”（在终端上以一行原地显示进度）。</translation>
+    </message>
+    <message>
+        <source>Print the path of every image written, one per line, instead of the converted/total line (which then goes to standard error).</source>
+        <translation>输出每个已写入图像的路径，每行一个，代替“已转换/总计”行（该行改为输出到标准错误）。</translation>
+    </message>
+    <message>
+        <source>With --list-written: end each path with a NUL byte.</source>
+        <translation>与 --list-written 同用：每个路径以 NUL 字节结尾。</translation>
+    </message>
+    <message>
+        <source>Only print each PDF&apos;s page count, a tab and its path, one line per file (-1: unreadable, -2: password missing or wrong). In the path a backslash is written \\, a newline \n, a tab \t, a carriage return \r and any other control character \xHH.</source>
+        <translation>只输出每个 PDF 的页数、一个制表符和其路径，每个文件一行（-1：无法读取，-2：缺少密码或密码错误）。路径中反斜杠写作 \\，换行写作 \n，制表符写作 \t，回车写作 \r，其他控制字符写作 \xHH。</translation>
+    </message>
+    <message>
+        <source>PDF files or folders to convert, or - for standard input.</source>
+        <translation>要转换的 PDF 文件或文件夹，或用 - 表示标准输入。</translation>
+    </message>
+    <message>
+        <source>a password is never taken from the command line; use --password-file FILE</source>
+        <translation>不接受命令行中的密码；请使用 --password-file FILE</translation>
+    </message>
+    <message>
+        <source>-0 needs --list-written</source>
+        <translation>-0 需要 --list-written</translation>
+    </message>
+    <message>
+        <source>no PDF file given</source>
+        <translation>未指定 PDF 文件</translation>
+    </message>
+    <message>
+        <source>- (standard input) must be the only PDF given</source>
+        <translation>- （标准输入）必须是唯一指定的 PDF</translation>
+    </message>
+    <message>
+        <source>--first and --last cannot be combined with --pages</source>
+        <translation>--first 和 --last 不能与 --pages 同时使用</translation>
+    </message>
+    <message>
+        <source>--last %1 comes before --first %2</source>
+        <translation>--last %1 在 --first %2 之前</translation>
+    </message>
+    <message>
+        <source>invalid --pages &quot;%1&quot;: use &quot;All Pages&quot; or pages and ranges from 1 to 9999 separated by commas, e.g. &quot;1-3, 7&quot;, &quot;4-&quot; (to the last page) or &quot;last&quot;</source>
+        <translation>无效的 --pages“%1”：请使用“All Pages”，或以逗号分隔的 1 到 9999 之间的页码和范围，如“1-3, 7”、“4-”（到最后一页）或“last”</translation>
+    </message>
+    <message>
+        <source>invalid --format &quot;%1&quot;: use jpg, bmp, png or tif</source>
+        <translation>无效的 --format“%1”：请使用 jpg、bmp、png 或 tif</translation>
+    </message>
+    <message>
+        <source>invalid --existing &quot;%1&quot;: use overwrite, rename, skip or stop</source>
+        <translation>无效的 --existing“%1”：请使用 overwrite、rename、skip 或 stop</translation>
+    </message>
+    <message>
+        <source>cannot read --password-file &quot;%1&quot;: %2</source>
+        <translation>无法读取 --password-file“%1”：%2</translation>
+    </message>
+    <message>
+        <source>--output needs a folder</source>
+        <translation>--output 需要一个文件夹</translation>
+    </message>
+    <message>
+        <source>--output -: images are written into a folder, not to standard output (./- names a folder called -)</source>
+        <translation>--output -：图像只能写入文件夹，不能写到标准输出（./- 表示名为 - 的文件夹）</translation>
+    </message>
+    <message>
+        <source>cannot create the output folder &quot;%1&quot;</source>
+        <translation>无法创建输出文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>cannot write into the output folder &quot;%1&quot;</source>
+        <translation>无法写入输出文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>cannot read a PDF from standard input: %1</source>
+        <translation>无法从标准输入读取 PDF：%1</translation>
+    </message>
+    <message>
+        <source>%1: no PDF file found in this folder</source>
+        <translation>%1：此文件夹中没有找到 PDF 文件</translation>
+    </message>
+    <message>
+        <source>%1: given more than once; taken once</source>
+        <translation>%1：指定了多次；只处理一次</translation>
+    </message>
+    <message>
+        <source>cannot be read as a PDF</source>
+        <translation>无法作为 PDF 读取</translation>
+    </message>
+    <message>
+        <source>needs a password that was not given or is wrong</source>
+        <translation>需要密码，但未提供密码或密码错误</translation>
+    </message>
+    <message>
+        <source>page %1 of &quot;%2&quot; and page %3 of &quot;%4&quot; would both be saved as &quot;%5&quot;; give a --name-pattern that names them apart</source>
+        <translation>“%2”的第 %1 页和“%4”的第 %3 页都会保存为“%5”；请用 --name-pattern 指定能区分它们的名称</translation>
+    </message>
+    <message>
+        <source>conversion stopped</source>
+        <translation>转换已停止</translation>
+    </message>
+    <message>
+        <source>conversion cancelled</source>
+        <translation>转换已取消</translation>
+    </message>
+    <message>
+        <source>%1/%2 files converted; existing images kept, not written again: %3 (--existing overwrite replaces them)</source>
+        <translation>已转换 %1/%2 个文件；保留了已有图像，未重新写入：%3 张（--existing overwrite 可覆盖它们）</translation>
+    </message>
 </context>
 <context>
     <name>ConversionJob</name>

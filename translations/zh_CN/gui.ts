@@ -139,11 +139,6 @@
         <translation>所有页面</translation>
     </message>
     <message>
-        <source>List pages (e.g. 3, 5, 7) or specify a range (2-7)</source>
-        <translation>列出页码（如 3, 5, 7）或指定范围
-（如 2-7）</translation>
-    </message>
-    <message>
         <source>Options</source>
         <translation>选项</translation>
     </message>
@@ -182,10 +177,6 @@
     <message>
         <source>The folder of this PDF file no longer exists.</source>
         <translation>该 PDF 文件所在的文件夹已不存在。</translation>
-    </message>
-    <message>
-        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.</source>
-        <translation>页面范围无效。请使用 1 到 9999 之间的页码，例如 3, 5, 7 或 2-7。</translation>
     </message>
     <message>
         <source>The program data file (data/const.dat) is missing or damaged. Please reinstall the program.</source>
@@ -254,10 +245,6 @@
     <message>
         <source>Pag&amp;e</source>
         <translation>页面(&amp;E)</translation>
-    </message>
-    <message>
-        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7 or 2-7</source>
-        <translation>要转换的页面：用逗号分隔的页码或范围，例如 3, 5, 7 或 2-7</translation>
     </message>
     <message>
         <source>Re&amp;solution:</source>
@@ -492,6 +479,19 @@
 Check file &quot;%1&quot; exists.</source>
         <translation>无法加载程序数据。
 请检查文件“%1”是否存在。</translation>
+    </message>
+    <message>
+        <source>Pages to convert: numbers separated by commas and ranges, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last</source>
+        <translation>要转换的页面：以逗号分隔的页码和范围，如 3, 5, 7、2-7、4-（到最后一页）或 last</translation>
+    </message>
+    <message>
+        <source>List pages (e.g. 3, 5, 7) or ranges (2-7, 4-, last)</source>
+        <translation>列出页码（如 3, 5, 7）或指定范围
+（如 2-7、4-、last）</translation>
+    </message>
+    <message>
+        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.</source>
+        <translation>页面范围无效。请使用 1 到 9999 之间的页码，如 3, 5, 7、2-7、4-（到最后一页）或 last。</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,7 @@
 <context>
     <name>MainWindow</name>
     <message>
-        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7 or 2-7.</source>
+        <source>The page range is invalid. Use page numbers from 1 to 9999, e.g. 3, 5, 7, 2-7, 4- (to the last page) or last.</source>
         <translation>Fixture: invalid range</translation>
     </message>
 </context>

@@ -1,0 +1,13 @@
+# bash completion for orvane
+
+_orvane()
+{
+    local cur prev
+    _init_completion || return
+    if [[ $cur == -* ]]; then
+        COMPREPLY=($(compgen -W '-h --help -v --version' -- "$cur"))
+        return
+    fi
+    _filedir '@(pdf|PDF)'
+}
+complete -F _orvane orvane

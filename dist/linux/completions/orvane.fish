@@ -1,0 +1,4 @@
+# fish completion for orvane
+
+complete -c orvane -s h -l help -d 'Show the options and exit'
+complete -c orvane -s v -l version -d 'Show the version and exit'
