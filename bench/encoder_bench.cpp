@@ -19,7 +19,7 @@ namespace
 
 struct Raster
 {
-    Encoders::ImageSpec spec;
+    Encoders::ImageSpec layout;
     std::vector<std::uint8_t> pixels;
 };
 
@@ -42,10 +42,10 @@ bool load(const char* path, Raster& raster)
         return false;
     }
     std::fgetc(f);
-    raster.spec.width = width;
-    raster.spec.height = height;
-    raster.spec.pixels = std::string(magic) == "P6" ? Encoders::Pixels::Rgb : Encoders::Pixels::Gray;
-    raster.pixels.resize(Encoders::rowBytes(raster.spec.pixels, width) * height);
+    raster.layout.width = width;
+    raster.layout.height = height;
+    raster.layout.pixels = std::string(magic) == "P6" ? Encoders::Pixels::Rgb : Encoders::Pixels::Gray;
+    raster.pixels.resize(Encoders::rowBytes(raster.layout.pixels, width) * height);
     const bool ok = std::fread(raster.pixels.data(), 1, raster.pixels.size(), f) == raster.pixels.size();
     std::fclose(f);
     return ok;
@@ -62,12 +62,12 @@ void measure(const char* name, const std::vector<Raster>& rasters, Make make,
         const int fd = mkstemp(path);
         unlink(path);
         const auto start = std::chrono::steady_clock::now();
-        Encoders::ImageSpec spec = raster.spec;
-        spec.tiffCompression = compression;
-        auto sink = make(fd, spec);
-        const std::size_t stride = Encoders::rowBytes(raster.spec.pixels, raster.spec.width);
-        const bool ok = sink->beginPage(spec) &&
-                        sink->writeRows(raster.pixels.data(), stride, raster.spec.height) && sink->endPage() &&
+        Encoders::ImageSpec layout = raster.layout;
+        layout.tiffCompression = compression;
+        auto sink = make(fd, layout);
+        const std::size_t stride = Encoders::rowBytes(raster.layout.pixels, raster.layout.width);
+        const bool ok = sink->beginPage(layout) &&
+                        sink->writeRows(raster.pixels.data(), stride, raster.layout.height) && sink->endPage() &&
                         sink->finish();
         seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         struct stat info
