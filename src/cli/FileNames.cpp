@@ -149,19 +149,6 @@ bool isDir(const QString& path)
     return statOf(path, info) && S_ISDIR(info.st_mode);
 }
 
-bool makePath(const QString& path)
-{
-    const QString absolute = absolutePath(path);
-    for (qsizetype slash = absolute.indexOf(QLatin1Char('/'), 1);;
-         slash = absolute.indexOf(QLatin1Char('/'), slash + 1)) {
-        const QString level = slash < 0 ? absolute : absolute.left(slash);
-        if (::mkdir(encoded(level).constData(), 0777) != 0 && errno != EEXIST)
-            return false;
-        if (slash < 0)
-            return isDir(absolute);
-    }
-}
-
 QByteArray escapedLine(const QByteArray& name)
 {
     QByteArray line;

@@ -23,8 +23,6 @@ QString absolutePath(const QString& argument);
 // Whether the path names an existing regular file or folder, found by its bytes.
 bool isFile(const QString& path);
 bool isDir(const QString& path);
-// Makes the folder and every missing level above it. True when the folder exists afterwards.
-bool makePath(const QString& path);
 // One line of text for a name: a backslash as "\\", newline, tab and carriage return as "\n", "\t"
 // and "\r", the other control characters as "\xHH"; every other byte as it is.
 QByteArray escapedLine(const QByteArray& name);

@@ -29,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <filesystem>
 #include <fontconfig/fontconfig.h>
 #include <optional>
 #include <sys/mman.h>
@@ -842,7 +843,11 @@ int main(int argc, char* argv[])
                                               "output (./- names a folder called -)"));
         const QString shown = QString::fromUtf8(FileNames::encoded(dirText));
         const QString absolute = FileNames::absolutePath(dirText);
-        if (!FileNames::isDir(absolute) && !FileNames::makePath(absolute))
+        if (!FileNames::isDir(absolute)) {
+            std::error_code error; // whether the folder is there afterwards is what counts
+            std::filesystem::create_directories(FileNames::encoded(absolute).toStdString(), error);
+        }
+        if (!FileNames::isDir(absolute))
             return UsageError(CommandLine::tr("cannot create the output folder \"%1\"").arg(shown));
         outputDir = standIns.reachable(absolute);
         const QFileInfo info(outputDir);

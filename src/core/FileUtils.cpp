@@ -6,10 +6,9 @@
 #include <QFileInfo>
 
 #include <cerrno>
+#include <filesystem>
 #include <system_error>
 
-#include <sys/stat.h>
-#include <sys/types.h>
 
 namespace {
 
@@ -104,48 +103,32 @@ FolderAccess checkFolderWritable(const QString& text)
 
 bool createFolderPath(const QString& P)
 {
-    const qsizetype n = P.size();
-    qsizetype i = 0;
-    QString built;
-
-    if (n > 0 && isPathSeparator(P.at(0))) {
-        // An absolute path: its root is the file system's root.
-        while (i < n && isPathSeparator(P.at(i)))
-            ++i;
-        built = kSeparator;
-    } else {
-        // A relative path: its first level up to and including its separator stands for the root.
-        while (i < n && !isPathSeparator(P.at(i)))
-            built += P.at(i++);
-        if (i >= n)
-            return IsExistingFolder(built);
-        built += kSeparator;
-        ++i;
-    }
-
-    bool result = true;
-    bool firstLevel = true;
-    while (result && i < n) {
-        if (!firstLevel) {
-            built += kSeparator; // the separator that ended the previous level
-            ++i;
+    if (P.isEmpty())
+        return false;
+    // A relative path's first level stands for the root: it is used when present, never created.
+    if (!isPathSeparator(P.at(0))) {
+        const qsizetype slash = P.indexOf(kSeparator);
+        if (slash < 0 || !IsExistingFolder(P.left(slash))) {
+            if (slash < 0 || withoutTrailingSlashes(P.mid(slash)).isEmpty())
+                return IsExistingFolder(P);
+            throw FolderCreationError(ENOENT, P, SystemErrorText(ENOENT));
         }
-        firstLevel = false;
-        while (i < n && !isPathSeparator(P.at(i)))
-            built += P.at(i++);
-
-        if (IsExistingFolder(built))
-            continue;
-        if (::mkdir(QFile::encodeName(built).constData(), 0777) != 0) {
-            const int code = errno;
-            // Someone else may have made it in between; that is not a failure.
-            if (!(code == EEXIST && IsExistingFolder(built)))
-                throw FolderCreationError(code, built, SystemErrorText(code));
-        }
-        if (!IsExistingFolder(built))
-            result = false;
     }
-    return IsExistingFolder(built);
+    std::error_code error;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(P).toStdString()), error);
+    if (error) {
+        // The level that failed: the first one that is not a folder. One taken by a file exists.
+        QString level = withoutTrailingSlashes(P);
+        for (qsizetype slash = 1; (slash = P.indexOf(kSeparator, slash)) >= 0; ++slash) {
+            if (!IsExistingFolder(P.left(slash)) && !isPathSeparator(P.at(slash - 1))) {
+                level = P.left(slash);
+                break;
+            }
+        }
+        const int code = entryExists(level) ? EEXIST : error.value();
+        throw FolderCreationError(code, level, SystemErrorText(code));
+    }
+    return IsExistingFolder(P);
 }
 
 QString pairName(const QString& L)

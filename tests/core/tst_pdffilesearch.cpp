@@ -106,6 +106,8 @@ private slots:
     void cancelDuringDeepSearch();
     void backslashIsPartOfAName();
 
+    void hiddenFoldersAndLinks_data();
+    void hiddenFoldersAndLinks();
     void masks_data();
     void masks();
     void names_data();
@@ -154,8 +156,8 @@ void TestPdfFileSearch::tree_data()
     QTest::newRow("whole tree") << "" << true << "*.pdf" << deep;
     QTest::newRow("whole tree, closing separator") << "/" << true << "*.pdf" << deep;
     QTest::newRow("two masks") << "" << true << "*.txt;*.PDF" << deep + QStringList{"notes.txt"};
-    QTest::newRow("path mask") << "" << true << "*/sub/*"
-                               << QStringList{"sub/b.pdf", "sub/deeper/c.pdf", "sub/deeper/readme"};
+    QTest::newRow("name mask without extension")
+        << "" << true << "readme;?otes.*" << QStringList{"sub/deeper/readme", "notes.txt"};
     QTest::newRow("nothing matches") << "" << true << "*.djvu" << QStringList();
     QTest::newRow("missing folder") << "/absent" << true << "*.pdf" << QStringList();
     QTest::newRow("a file, not a folder") << "/a.pdf" << true << "*.pdf" << QStringList();
@@ -309,45 +311,85 @@ void TestPdfFileSearch::backslashIsPartOfAName()
     QVERIFY(search(root + QStringLiteral("/a\\"), true).isEmpty());
 }
 
+void TestPdfFileSearch::hiddenFoldersAndLinks_data()
+{
+    QTest::addColumn<bool>("subDirectory");
+    QTest::addColumn<QStringList>("expected");
+
+    // Hidden folders are searched; a link to a PDF and a link to nothing named *.pdf are taken as
+    // names (the intake then says what they are); a link to a folder is followed into once.
+    QTest::newRow("whole tree") << true
+                                << QStringList{".dot/h.pdf", ".dot/.deep/i.PDF", "to-file.pdf", "gone.pdf",
+                                               "folder-link/f.pdf", "folder/f.pdf"};
+    QTest::newRow("flat") << false << QStringList{"to-file.pdf", "gone.pdf", "folder.pdf-link"};
+}
+
+void TestPdfFileSearch::hiddenFoldersAndLinks()
+{
+    QFETCH(bool, subDirectory);
+    QFETCH(QStringList, expected);
+
+    const QString root = m_tmp->path() + QStringLiteral("/links");
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/.dot/.deep")));
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/folder")));
+    QVERIFY(writeFile(root + QStringLiteral("/.dot/h.pdf")));
+    QVERIFY(writeFile(root + QStringLiteral("/.dot/.deep/i.PDF")));
+    QVERIFY(writeFile(root + QStringLiteral("/folder/f.pdf")));
+    QVERIFY(QFile::link(root + QStringLiteral("/folder/f.pdf"), root + QStringLiteral("/to-file.pdf")));
+    QVERIFY(QFile::link(root + QStringLiteral("/absent.pdf"), root + QStringLiteral("/gone.pdf")));
+    QVERIFY(QFile::link(root + QStringLiteral("/folder"), root + QStringLiteral("/folder-link")));
+    // A folder link whose own name matches is taken in a flat search, as a folder named x.pdf is.
+    QVERIFY(QFile::link(root + QStringLiteral("/folder"), root + QStringLiteral("/folder.pdf-link")));
+
+    const QStringList found = search(root, subDirectory, QStringLiteral("*.pdf;*.pdf-link"));
+    if (subDirectory) {
+        // The folder is entered once, through whichever of its names the listing gives first.
+        QStringList once = found;
+        const bool throughLink = once.contains(root + QStringLiteral("/folder-link/f.pdf")) ||
+                                 once.contains(root + QStringLiteral("/folder.pdf-link/f.pdf"));
+        const bool direct = once.contains(root + QStringLiteral("/folder/f.pdf"));
+        QCOMPARE(int(throughLink) + int(direct), 1);
+        once.removeIf([](const QString& path) { return path.endsWith(QStringLiteral("/f.pdf")); });
+        expected.removeIf([](const QString& path) { return path.endsWith(QStringLiteral("/f.pdf")); });
+        QCOMPARE(sorted(once), sorted(prefixed(root, expected)));
+    } else {
+        QCOMPARE(sorted(found), sorted(prefixed(root, expected)));
+    }
+}
+
 void TestPdfFileSearch::masks_data()
 {
-    QTest::addColumn<QString>("path");
-    QTest::addColumn<QStringList>("masks");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("masks");
     QTest::addColumn<bool>("matches");
 
-    QTest::newRow("upper case") << "/docs/REPORT.PDF" << QStringList{"*.pdf"} << true;
-    QTest::newRow("mixed case") << "/docs/a.PdF" << QStringList{"*.pdf"} << true;
-    QTest::newRow("longer extension") << "/docs/a.pdfx" << QStringList{"*.pdf"} << false;
-    QTest::newRow("trailing separator") << "/docs/a.pdf/" << QStringList{"*.pdf"} << false;
-    QTest::newRow("star crosses separators") << "/x/y/z.pdf" << QStringList{"/x*z.pdf"} << true;
-    QTest::newRow("question mark one char") << "/x/a.pdf" << QStringList{"/x/?.pdf"} << true;
-    QTest::newRow("question mark not two") << "/x/ab.pdf" << QStringList{"/x/?.pdf"} << false;
-    QTest::newRow("question mark a separator") << "/x/a.pdf" << QStringList{"/x?a.pdf"} << true;
-    QTest::newRow("whole path") << "/x/a.pdf" << QStringList{"a.pdf"} << false;
-    QTest::newRow("no masks") << "/x/a.pdf" << QStringList() << false;
-    QTest::newRow("second mask") << "/x/a.pdf" << QStringList{"*.txt", "*.PDF"} << true;
-    QTest::newRow("regex characters literal")
-        << "/x/a+b(1)[2]{3}^$.pdf" << QStringList{"*(1)[2]{3}^$.pdf"} << true;
-    QTest::newRow("no character classes") << "/x/a.pdf" << QStringList{"*[a].pdf"} << false;
-    QTest::newRow("backslash literal") << "/x\\a.pdf" << QStringList{"*\\a.pdf"} << true;
-    QTest::newRow("non-ascii case") << QStringLiteral("/x/ÄRGER ß.pdf")
-                                    << QStringList{QStringLiteral("*ärger ß.PDF")} << true;
-    QTest::newRow("empty path, star") << "" << QStringList{"*"} << true;
-    QTest::newRow("empty path, question mark") << "" << QStringList{"?"} << false;
-    QTest::newRow("empty mask") << "/x/a.pdf" << QStringList{""} << false;
-    QTest::newRow("stars and marks") << "abc" << QStringList{"*?*?*?*"} << true;
-    QTest::newRow("too few chars") << "ab" << QStringList{"*?*?*?*"} << false;
-    QTest::newRow("backtracking") << "/a.pdf.b.pdf" << QStringList{"*.pdf"} << true;
-    QTest::newRow("long path") << QString(5000, u'a') + QStringLiteral(".pdf")
-                               << QStringList{"*a*a*a*a*a*.pdf"} << true;
+    QTest::newRow("upper case") << "REPORT.PDF" << "*.pdf" << true;
+    QTest::newRow("mixed case") << "a.PdF" << "*.pdf" << true;
+    QTest::newRow("longer extension") << "a.pdfx" << "*.pdf" << false;
+    QTest::newRow("extension only in the middle") << "a.pdf.txt" << "*.pdf" << false;
+    QTest::newRow("question mark one char") << "a.pdf" << "?.pdf" << true;
+    QTest::newRow("question mark not two") << "ab.pdf" << "?.pdf" << false;
+    QTest::newRow("whole name") << "xa.pdf" << "a.pdf" << false;
+    QTest::newRow("second mask") << "a.pdf" << "*.txt;*.PDF" << true;
+    QTest::newRow("regex characters literal") << "a+b(1){3}^$.pdf" << "*(1){3}^$.pdf" << true;
+    QTest::newRow("backslash literal") << "x\\a.pdf" << "*\\a.pdf" << true;
+    QTest::newRow("non-ascii case") << QStringLiteral("ÄRGER ß.pdf") << QStringLiteral("*ärger ß.PDF") << true;
+    QTest::newRow("empty mask") << "a.pdf" << "" << false;
+    QTest::newRow("stars and marks") << "abc" << "*?*?*?*" << true;
+    QTest::newRow("too few chars") << "ab" << "*?*?*?*" << false;
+    QTest::newRow("backtracking") << "a.pdf.b.pdf" << "*.pdf" << true;
+    QTest::newRow("long name") << QString(200, u'a') + QStringLiteral(".pdf") << "*a*a*a*a*a*.pdf" << true;
 }
 
 void TestPdfFileSearch::masks()
 {
-    QFETCH(QString, path);
-    QFETCH(QStringList, masks);
+    QFETCH(QString, name);
+    QFETCH(QString, masks);
     QFETCH(bool, matches);
-    QCOMPARE(matchesAnyMask(path, masks), matches);
+    const QString root = m_tmp->path() + QStringLiteral("/masks");
+    QVERIFY(QDir().mkpath(root));
+    QVERIFY(writeFile(root + u'/' + name));
+    QCOMPARE(search(root, false, masks), matches ? QStringList{root + u'/' + name} : QStringList());
 }
 
 void TestPdfFileSearch::names_data()
