@@ -119,16 +119,13 @@ int UsageError(const QString& message)
     return ExitUsage;
 }
 
-// A whole number from `min` to `max` in plain decimal digits, or nothing.
-std::optional<int> wholeNumberIn(const QString& text, int min, int max)
+// A whole number in plain decimal digits, or nothing.
+std::optional<int> wholeNumber(const QString& text)
 {
     static const QRegularExpression digits(QStringLiteral("^[0-9]{1,9}$"));
     if (!digits.match(text).hasMatch())
         return std::nullopt;
-    const int value = text.toInt();
-    if (value < min || value > max)
-        return std::nullopt;
-    return value;
+    return text.toInt();
 }
 
 QString longName(const QCommandLineOption& option)
@@ -136,17 +133,24 @@ QString longName(const QCommandLineOption& option)
     return option.names().constLast();
 }
 
-// The value of a whole-number option held to its range; otherwise the usage error naming the range.
+// The usage error for a whole-number option whose value is not one from `min` to `max`.
+QString rangeError(const QCommandLineParser& parser, const QCommandLineOption& option, int min, int max)
+{
+    return CommandLine::tr("invalid --%1 \"%2\": use a whole number from %3 to %4")
+        .arg(longName(option), parser.value(option))
+        .arg(min)
+        .arg(max);
+}
+
+// The value of a whole-number option into `value`; the usage error naming `min` to `max` when it is no
+// whole number. The range itself is the core's to check (ConversionOptions::firstProblem), or the
+// caller's.
 std::optional<QString> readWholeNumber(const QCommandLineParser& parser, const QCommandLineOption& option,
                                        int min, int max, int& value)
 {
-    const QString text = parser.value(option);
-    const std::optional<int> number = wholeNumberIn(text, min, max);
+    const std::optional<int> number = wholeNumber(parser.value(option));
     if (!number)
-        return CommandLine::tr("invalid --%1 \"%2\": use a whole number from %3 to %4")
-            .arg(longName(option), text)
-            .arg(min)
-            .arg(max);
+        return rangeError(parser, option, min, max);
     value = *number;
     return std::nullopt;
 }
@@ -334,18 +338,27 @@ struct EngineOptions
 
     std::optional<QString> apply(const QCommandLineParser& parser, ConversionOptions& job) const
     {
+        // 0 stands for the default in the options; here the default is the option left out.
         if (parser.isSet(jobs)) {
-            if (const std::optional<QString> error = readWholeNumber(parser, jobs, 1, 64, job.jobs))
-                return error;
+            if (readWholeNumber(parser, jobs, 1, kMaxRenderJobs, job.jobs) || job.jobs == 0)
+                return rangeError(parser, jobs, 1, kMaxRenderJobs);
         }
         if (parser.isSet(pageTimeout)) {
-            bool ok = false;
-            job.pageTimeoutSeconds = parser.value(pageTimeout).toInt(&ok);
-            if (!ok || job.pageTimeoutSeconds < 1)
-                return CommandLine::tr("invalid --page-timeout \"%1\": use a whole number of seconds, at least 1")
-                    .arg(parser.value(pageTimeout));
+            if (readWholeNumber(parser, pageTimeout, 1, kMaxPageTimeoutSeconds, job.pageTimeoutSeconds) ||
+                job.pageTimeoutSeconds == 0)
+                return rangeError(parser, pageTimeout, 1, kMaxPageTimeoutSeconds);
         }
         job.antialias = !parser.isSet(noAntialias);
+        return std::nullopt;
+    }
+
+    // The usage error for the option behind `problem`, when it is one of these.
+    std::optional<QString> problemError(ConversionOptions::Problem problem, const QCommandLineParser& parser) const
+    {
+        if (problem == ConversionOptions::Problem::Jobs)
+            return rangeError(parser, jobs, 1, kMaxRenderJobs);
+        if (problem == ConversionOptions::Problem::PageTimeout)
+            return rangeError(parser, pageTimeout, 1, kMaxPageTimeoutSeconds);
         return std::nullopt;
     }
 };
@@ -447,21 +460,25 @@ std::optional<QString> ReadChoice(const QCommandLineParser& parser, const QComma
         .arg(opt.names().constFirst(), parser.value(opt), opt.valueName().replace(QLatin1Char('|'), QLatin1String(", ")));
 }
 
-// The largest side asked in pixels: far beyond any screen or print, still a sane image.
-constexpr int kMaxSidePx = 100000;
+// The usage error for --width or --height.
+QString SideError(const QCommandLineParser& parser, const QCommandLineOption& opt)
+{
+    return CommandLine::tr("invalid --%1 \"%2\": use a whole number of pixels from 1 to %3")
+        .arg(longName(opt), parser.value(opt))
+        .arg(kMaxOutputPixels);
+}
 
-// A side in pixels from --width or --height into `side`; the error text otherwise.
+// A side in pixels from --width or --height into `side` (its range is the core's to check); the error
+// text when it is no whole number.
 std::optional<QString> ReadSide(const QCommandLineParser& parser, const QCommandLineOption& opt, int& side)
 {
     if (!parser.isSet(opt))
         return std::nullopt;
-    bool ok = false;
-    side = parser.value(opt).toInt(&ok);
-    if (ok && side >= 1 && side <= kMaxSidePx)
-        return std::nullopt;
-    return CommandLine::tr("invalid --%1 \"%2\": use a whole number of pixels from 1 to %3")
-        .arg(longName(opt), parser.value(opt))
-        .arg(kMaxSidePx);
+    const std::optional<int> number = wholeNumber(parser.value(opt));
+    if (!number)
+        return SideError(parser, opt);
+    side = *number;
+    return std::nullopt;
 }
 
 // Reads the image options into `job` (whose format is set); the usage error otherwise.
@@ -478,34 +495,15 @@ std::optional<QString> ReadImageOptions(const QCommandLineParser& parser, const 
         return error;
     if (const auto error = ReadChoice(parser, opts.annotations, &PageRendering::annotationsNamed, job.annotations))
         return error;
+    // Which combinations the core takes is ConversionOptions::firstProblem's to say.
     job.grayscale = parser.isSet(opts.gray);
     job.transparentBackground = parser.isSet(opts.transparent);
-    if (job.transparentBackground && job.format != QLatin1String("png"))
-        return CommandLine::tr("--transparent needs --format png");
-    // The interpreter's transparent device draws in colour only.
-    if (job.transparentBackground && job.grayscale)
-        return QCoreApplication::translate("CommandLine",
-                                           "--gray and --transparent cannot be combined: transparent "
-                                           "images are in colour");
-    const bool tif = job.format == QLatin1String("tif");
     job.monochrome = parser.isSet(opts.mono);
-    if (job.monochrome && job.format == QLatin1String("jpg"))
-        return QCoreApplication::translate("CommandLine",
-                                           "--mono: JPEG has no 1-bit form; use --format png, tif or bmp");
-    if (job.monochrome && (job.grayscale || job.transparentBackground))
-        return QCoreApplication::translate("CommandLine",
-                                           "--mono cannot be combined with --gray or --transparent");
+    const bool tif = job.format == QLatin1String("tif");
     if (parser.isSet(opts.tiffCompression)) {
-        const QString compression = parser.value(opts.tiffCompression).toLower();
-        static const QStringList names = {QStringLiteral("deflate"), QStringLiteral("lzw"),
-                                          QStringLiteral("packbits"), QStringLiteral("none")};
-        if (!names.contains(compression))
-            return QCoreApplication::translate("CommandLine",
-                                               "invalid --tiff-compression \"%1\": use deflate, lzw, packbits or none")
-                .arg(parser.value(opts.tiffCompression));
         if (!tif)
             return QCoreApplication::translate("CommandLine", "--tiff-compression needs --format tif");
-        job.tiffCompression = compression;
+        job.tiffCompression = parser.value(opts.tiffCompression).toLower();
     }
     job.multipage = parser.isSet(opts.multipage);
     if (job.multipage && !tif)
@@ -519,16 +517,52 @@ std::optional<QString> ReadImageOptions(const QCommandLineParser& parser, const 
         return error;
     if (const std::optional<QString> error = ReadSide(parser, opts.height, job.heightPx))
         return error;
-    job.sizeInPixels = job.widthPx > 0 || job.heightPx > 0;
+    job.sizeInPixels = parser.isSet(opts.width) || parser.isSet(opts.height);
     if (job.sizeInPixels && parser.isSet(dpiOpt))
         return CommandLine::tr("--dpi cannot be combined with --width or --height");
-    const QString pattern = parser.value(opts.namePattern);
-    QString badToken;
-    const NamePattern::Error error = NamePattern::check(pattern, &badToken);
-    if (error != NamePattern::Error::None)
-        return CommandLine::tr("invalid --name-pattern \"%1\": %2").arg(pattern, NamePattern::errorText(error, badToken));
-    job.namePattern = pattern;
+    job.namePattern = parser.value(opts.namePattern);
     return std::nullopt;
+}
+
+// The usage error for an image option behind `problem`, when it is one of these.
+std::optional<QString> ImageProblemError(ConversionOptions::Problem problem, const QCommandLineParser& parser,
+                                         const ImageOptions& opts, const ConversionOptions& job)
+{
+    using Problem = ConversionOptions::Problem;
+    switch (problem) {
+    case Problem::NoSide:
+    case Problem::Side: {
+        // The side given that is out of range (a 0 counts when it is the only one given).
+        const bool widthBad = parser.isSet(opts.width) &&
+                              (job.widthPx > kMaxOutputPixels || (job.widthPx == 0 && job.heightPx == 0));
+        return SideError(parser, widthBad ? opts.width : opts.height);
+    }
+    case Problem::TransparentNotPng:
+        return CommandLine::tr("--transparent needs --format png");
+    case Problem::TransparentGray:
+        // The interpreter's transparent device draws in colour only.
+        return QCoreApplication::translate("CommandLine",
+                                           "--gray and --transparent cannot be combined: transparent "
+                                           "images are in colour");
+    case Problem::MonoJpeg:
+        return QCoreApplication::translate("CommandLine",
+                                           "--mono: JPEG has no 1-bit form; use --format png, tif or bmp");
+    case Problem::MonoMixed:
+        return QCoreApplication::translate("CommandLine",
+                                           "--mono cannot be combined with --gray or --transparent");
+    case Problem::TiffCompression:
+        return QCoreApplication::translate("CommandLine",
+                                           "invalid --tiff-compression \"%1\": use deflate, lzw, packbits or none")
+            .arg(parser.value(opts.tiffCompression));
+    case Problem::NamePattern: {
+        QString badToken;
+        const NamePattern::Error error = NamePattern::check(job.namePattern, &badToken);
+        return CommandLine::tr("invalid --name-pattern \"%1\": %2")
+            .arg(job.namePattern, NamePattern::errorText(error, badToken));
+    }
+    default:
+        return std::nullopt;
+    }
 }
 
 // One line on stderr for a file whose fonts the interpreter has to substitute.
@@ -763,12 +797,12 @@ int main(int argc, char* argv[])
         int first = 1;
         int last = 0;
         if (parser.isSet(firstOpt)) {
-            if (const std::optional<QString> error = readWholeNumber(parser, firstOpt, 1, 9999, first))
-                return UsageError(*error);
+            if (readWholeNumber(parser, firstOpt, 1, 9999, first) || first < 1 || first > 9999)
+                return UsageError(rangeError(parser, firstOpt, 1, 9999));
         }
         if (parser.isSet(lastOpt)) {
-            if (const std::optional<QString> error = readWholeNumber(parser, lastOpt, 1, 9999, last))
-                return UsageError(*error);
+            if (readWholeNumber(parser, lastOpt, 1, 9999, last) || last < 1 || last > 9999)
+                return UsageError(rangeError(parser, lastOpt, 1, 9999));
             if (last < first)
                 return UsageError(CommandLine::tr("--last %1 comes before --first %2").arg(last).arg(first));
         }
@@ -784,23 +818,37 @@ int main(int argc, char* argv[])
                                           "the last page) or \"last\"")
                               .arg(parser.value(pagesOpt)));
 
-    const QString format = parser.value(formatOpt).toLower();
-    if (format != QLatin1String("jpg") && format != QLatin1String("bmp") && format != QLatin1String("png") &&
-        format != QLatin1String("tif"))
-        return UsageError(
-            CommandLine::tr("invalid --format \"%1\": use jpg, bmp, png or tif").arg(parser.value(formatOpt)));
-
-    int dpi = 0;
-    int quality = 0;
-    if (const std::optional<QString> error = readWholeNumber(parser, dpiOpt, kMinDpi, kMaxDpi, dpi))
-        return UsageError(*error);
-    if (const std::optional<QString> error = readWholeNumber(parser, qualityOpt, kMinQuality, kMaxQuality, quality))
-        return UsageError(*error);
-
+    // The values as given; what the core does not take, ConversionOptions::firstProblem names, as it
+    // does for the window.
     ConversionJob job;
-    job.options.format = format;
+    job.options.format = parser.value(formatOpt).toLower();
+    if (const std::optional<QString> error = readWholeNumber(parser, dpiOpt, kMinDpi, kMaxDpi, job.options.dpi))
+        return UsageError(*error);
+    if (const std::optional<QString> error =
+            readWholeNumber(parser, qualityOpt, kMinQuality, kMaxQuality, job.options.quality))
+        return UsageError(*error);
     if (const std::optional<QString> error = ReadImageOptions(parser, imageOpts, dpiOpt, job.options))
         return UsageError(*error);
+    if (const std::optional<QString> error = engineOptions.apply(parser, job.options))
+        return UsageError(*error);
+    using Problem = ConversionOptions::Problem;
+    switch (const Problem problem = job.options.firstProblem()) {
+    case Problem::None:
+        break;
+    case Problem::Format:
+        return UsageError(
+            CommandLine::tr("invalid --format \"%1\": use jpg, bmp, png or tif").arg(parser.value(formatOpt)));
+    case Problem::Resolution:
+        return UsageError(rangeError(parser, dpiOpt, kMinDpi, kMaxDpi));
+    case Problem::Quality:
+        return UsageError(rangeError(parser, qualityOpt, kMinQuality, kMaxQuality));
+    default:
+        if (const std::optional<QString> error = ImageProblemError(problem, parser, imageOpts, job.options))
+            return UsageError(*error);
+        if (const std::optional<QString> error = engineOptions.problemError(problem, parser))
+            return UsageError(*error);
+        return UsageError(job.options.problemText(problem));
+    }
 
     // Without a given answer the question is asked on a terminal; a script's run leaves existing images.
     std::optional<ExistingImageAnswer> fixedAnswer;
@@ -906,11 +954,7 @@ int main(int argc, char* argv[])
     }
     PageCounter counter(&prompt);
 
-    job.options.quality = quality;
-    job.options.dpi = dpi;
     job.requestedFiles = static_cast<int>(absolutes.size()) + unusable;
-    if (const std::optional<QString> error = engineOptions.apply(parser, job.options))
-        return UsageError(*error);
     // The files enter as the window's Add takes them: a path given twice is taken once.
     QStringList listed;
     int count = 0;

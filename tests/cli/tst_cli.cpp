@@ -252,6 +252,10 @@ void tst_Cli::usageErrors_data()
     QTest::newRow("-0 alone") << QStringList{"-0", pdf} << "--list-written";
     QTest::newRow("standard input among files") << QStringList{"-", pdf} << "only PDF";
     QTest::newRow("jobs 0") << QStringList{"-j", "0", pdf} << "--jobs \"0\"";
+    QTest::newRow("jobs 65") << QStringList{"-j", "65", pdf} << "--jobs \"65\": use a whole number from 1 to 64";
+    QTest::newRow("page timeout 0") << QStringList{"--page-timeout", "0", pdf} << "--page-timeout \"0\"";
+    QTest::newRow("page timeout beyond a day")
+        << QStringList{"--page-timeout", "86401", pdf} << "--page-timeout \"86401\": use a whole number from 1 to 86400";
     QTest::newRow("password file without end")
         << QStringList{"--password-file", "/dev/zero", pdf} << "longer than 4096 bytes";
     QTest::newRow("existing ask") << QStringList{"--existing", "ask", pdf} << "--existing";

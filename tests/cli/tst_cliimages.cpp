@@ -68,6 +68,10 @@ void tst_CliImages::usageErrors_data()
     QTest::newRow("width text") << QStringList{"--width", "wide", pdf} << "invalid --width";
     QTest::newRow("height negative") << QStringList{"--height", "-3", pdf} << "invalid --height";
     QTest::newRow("height too big") << QStringList{"--height", "100001", pdf} << "invalid --height";
+    QTest::newRow("width beyond the window's limit")
+        << QStringList{"--width", "20001", "--height", "50", pdf}
+        << "invalid --width \"20001\": use a whole number of pixels from 1 to 20000";
+    QTest::newRow("height 0 alone") << QStringList{"--height", "0", pdf} << "invalid --height \"0\"";
     QTest::newRow("width and dpi") << QStringList{"--width", "800", "--dpi", "72", pdf} << "--dpi cannot";
     QTest::newRow("width twice") << QStringList{"--width", "8", "--width", "9", pdf} << "more than once";
     QTest::newRow("pattern without page")
