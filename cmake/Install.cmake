@@ -93,7 +93,9 @@ install(FILES "${_dist}/completions/orvane-cli.fish" "${_dist}/completions/orvan
     DESTINATION "${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d")
 
 install(FILES "${_dist}/${ORVANE_APP_ID}.desktop" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
-install(FILES "${_dist}/${ORVANE_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
+# The metainfo's newest release is the project's version.
+configure_file("${_dist}/${ORVANE_APP_ID}.metainfo.xml.in" "${CMAKE_BINARY_DIR}/${ORVANE_APP_ID}.metainfo.xml" @ONLY)
+install(FILES "${CMAKE_BINARY_DIR}/${ORVANE_APP_ID}.metainfo.xml" DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 install(FILES "${_dist}/icons/${ORVANE_APP_ID}.svg"
     DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps")
 # PNGs are rendered from the SVG by dist/linux/render-icons.sh and committed.

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -81,6 +82,9 @@ private slots:
         QVERIFY2(QRegularExpression(QStringLiteral("^orvane-cli [0-9]+\\.[0-9]+\\.[0-9]+\n$")).match(run.Out).hasMatch(),
                  qPrintable(run.Out));
         QCOMPARE(RunCli({"--version"}).Out, run.Out);
+        // The program data beside it states the same version: both come from the build's one.
+        QSettings data(QStringLiteral(ORVANE_BIN_DIR "/data/const.dat"), QSettings::IniFormat);
+        QCOMPARE(run.Out, QStringLiteral("orvane-cli %1\n").arg(data.value(QStringLiteral("Settings/VersionInfo")).toString()));
     }
 
     void helpNamesTheOptions()

@@ -18,7 +18,7 @@ private slots:
     {
         const QString dist = QStringLiteral(ORVANE_SOURCE_DIR "/dist/linux/");
         QVERIFY(QFileInfo::exists(dist + AppInfo::desktopId() + QStringLiteral(".desktop")));
-        QVERIFY(QFileInfo::exists(dist + AppInfo::desktopId() + QStringLiteral(".metainfo.xml")));
+        QVERIFY(QFileInfo::exists(dist + AppInfo::desktopId() + QStringLiteral(".metainfo.xml.in")));
         QVERIFY(QFileInfo::exists(dist + QStringLiteral("icons/") + AppInfo::desktopId() +
                                   QStringLiteral(".svg")));
     }

@@ -90,7 +90,7 @@ private slots:
     void shippedFile()
     {
         const std::optional<ProgramInfo> read =
-            ProgramInfo::fromFile(QStringLiteral(ORVANE_SOURCE_DIR "/data/const.dat"));
+            ProgramInfo::fromFile(QStringLiteral(ORVANE_BIN_DIR "/data/const.dat"));
         QVERIFY(read);
         const ProgramInfo& info = *read;
         for (const QString& value :
