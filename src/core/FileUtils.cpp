@@ -176,15 +176,6 @@ QByteArray utf8UpToNul(const QString& text)
     return text.left(text.indexOf(QChar(u'\0'))).toUtf8();
 }
 
-QString fileSizeText(std::int64_t bytes)
-{
-    const std::int64_t kilobytes = bytes / 1024;
-    const std::int64_t megabytes = kilobytes / 1024;
-    if (megabytes > 0)
-        return QString::number(megabytes) + QStringLiteral("MB");
-    return QString::number(kilobytes) + QStringLiteral("KB");
-}
-
 QString folderOf(const QString& Filename)
 {
     // The last character is never the separator looked for: "/docs/a/" gives "/docs".

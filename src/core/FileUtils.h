@@ -73,7 +73,5 @@ std::int64_t fileSize(const QString& P);
 
 // The text up to its first NUL as UTF-8 bytes: how names and passwords reach poppler and the interpreter.
 QByteArray utf8UpToNul(const QString& text);
-// Size column text: whole megabytes with "MB", below 1 MB whole kilobytes with "KB".
-QString fileSizeText(std::int64_t bytes);
 // The folder part of a path: everything before its last separator, not counting a trailing one.
 QString folderOf(const QString& path);

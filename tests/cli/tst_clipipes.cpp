@@ -264,7 +264,9 @@ private slots:
         // As the terminal does on Ctrl+C: to the whole foreground group.
         QVERIFY(::kill(-static_cast<pid_t>(loop.processId()), SIGINT) == 0);
         QVERIFY(loop.waitForFinished(120000));
-        QVERIFY2(!loop.readAllStandardOutput().contains("after 2"), "the loop went on");
+        // Not even the rest of the first turn runs: bash ends by the same signal.
+        QVERIFY2(!loop.readAllStandardOutput().contains("after"), "the loop went on");
+        QCOMPARE(loop.exitStatus(), QProcess::CrashExit);
         QVERIFY(!QDir(FDir->filePath(QStringLiteral("2"))).exists());
     }
 

@@ -142,8 +142,6 @@ private slots:
 
     void passwordTable();
 
-    void pdfFileSize_data();
-    void pdfFileSize();
     void conversionToUtf8_data();
     void conversionToUtf8();
 
@@ -676,30 +674,6 @@ void TestPageCounter::passwordTable()
     m_prompt.answers = {QStringLiteral("permissionpassword")};
     QCOMPARE(proc.countPages(locked), 1);
     QCOMPARE(proc.passwordFor(locked), QStringLiteral("permissionpassword"));
-}
-
-void TestPageCounter::pdfFileSize_data()
-{
-    QTest::addColumn<qint64>("bytes");
-    QTest::addColumn<QString>("text");
-    QTest::newRow("nothing") << qint64(0) << "0KB";
-    QTest::newRow("500 bytes") << qint64(500) << "0KB";
-    QTest::newRow("just below 1 KB") << qint64(1023) << "0KB";
-    QTest::newRow("1 KB") << qint64(1024) << "1KB";
-    QTest::newRow("just below 1 MB") << qint64(1048575) << "1023KB";
-    QTest::newRow("1 MB") << qint64(1048576) << "1MB";
-    QTest::newRow("just below 2 MB") << qint64(2097151) << "1MB";
-    QTest::newRow("6,000,000 bytes") << qint64(6000000) << "5MB";
-    QTest::newRow("2 GiB") << qint64(2147483648LL) << "2048MB";
-    QTest::newRow("3 GiB") << qint64(3221225472LL) << "3072MB";
-    QTest::newRow("5 TiB") << qint64(5497558138880LL) << "5242880MB";
-}
-
-void TestPageCounter::pdfFileSize()
-{
-    QFETCH(qint64, bytes);
-    QFETCH(QString, text);
-    QCOMPARE(fileSizeText(bytes), text);
 }
 
 void TestPageCounter::conversionToUtf8_data()

@@ -62,9 +62,49 @@ if grep -E "\./usr/lib/orvane/.+/" <<<"$contents"; then
     fail=1
 fi
 
-# Lintian finds no error or warning (its notes for this package are in the overrides it ships).
+# The programs as Debian builds them: hardened (PIE, read-only relocations bound at start-up, stack
+# protector, fortified calls), stripped to a debug link, their debug information in the -dbgsym package
+# under its build id.
+dbgsym=$(ls "$work"/orvane-dbgsym_*.ddeb 2>/dev/null || true)
+if [ -z "$dbgsym" ]; then
+    echo "no orvane-dbgsym package"
+    fail=1
+else
+    echo "debug symbols: $(basename "$dbgsym")"
+    debug_contents=$(dpkg-deb -c "$dbgsym")
+fi
+dpkg-deb -x "$deb" "$work/root"
+problem() {
+    echo "$(basename "$program"): $1"
+    fail=1
+}
+for program in "$work"/root/usr/lib/orvane/*; do
+    readelf -hW "$program" | grep -q "DYN (Position-Independent Executable" || problem "not PIE"
+    readelf -lW "$program" | grep -q GNU_RELRO || problem "no RELRO"
+    readelf -dW "$program" | grep -qE "BIND_NOW|Flags:.* NOW" || problem "no BIND_NOW"
+    symbols=$(readelf --dyn-syms -W "$program")
+    grep -q "__stack_chk_fail" <<<"$symbols" || problem "no stack protector"
+    # A program without any fortifiable call is lintian's to judge (the thumbnailer's note says why).
+    [ "$(basename "$program")" = orvane-thumbnailer ] || grep -qE "__[a-z_]+_chk(@| )" <<<"$symbols" ||
+        problem "no fortified call"
+    sections=$(readelf -SW "$program")
+    grep -qE "\.symtab|\.debug_" <<<"$sections" && problem "not stripped"
+    grep -q "\.comment" <<<"$sections" && problem "has a .comment section"
+    grep -q "\.gnu_debuglink" <<<"$sections" || problem "no debug link"
+    build_id=$(readelf -nW "$program" | sed -n 's/.*Build ID: \([0-9a-f]*\).*/\1/p')
+    if [ -n "$dbgsym" ] &&
+        ! grep -qE "\./usr/lib/debug/\.build-id/${build_id:0:2}/${build_id:2}\.debug( |\$)" <<<"$debug_contents"; then
+        problem "no debug file for build id $build_id in the -dbgsym package"
+    fi
+    if command -v hardening-check >/dev/null; then
+        hardening-check --quiet "$program" || problem "hardening-check reports it"
+    fi
+done
+
+# Lintian finds no error or warning in either package (its notes for this package are in the overrides
+# it ships).
 if command -v lintian >/dev/null; then
-    if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb"; then
+    if ! lintian --fail-on error,warning --tag-display-limit 0 "$deb" $dbgsym; then
         echo "lintian reports the package"
         fail=1
     fi
@@ -75,7 +115,6 @@ fi
 
 # The metainfo as installed still passes the validator.
 if command -v appstreamcli >/dev/null; then
-    dpkg-deb -x "$deb" "$work/root"
     appstreamcli validate --no-net "$work/root/usr/share/metainfo/io.github.orvane.Orvane.metainfo.xml" || fail=1
 fi
 exit $fail
