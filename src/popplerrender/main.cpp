@@ -5,18 +5,16 @@
 // the same protocol and writes images with the same encoders, unnamed until whole.
 
 #include "ImageCheck.h"
+#include "HelperIo.h"
 #include "ImageFile.h"
 #include "RasterSink.h"
 #include "RenderProtocol.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <memory>
 #include <poppler-document.h>
 #include <poppler-global.h>
@@ -25,8 +23,6 @@
 #include <poppler-page.h>
 #include <set>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -35,36 +31,6 @@ namespace
 
 using RenderProtocol::Colour;
 using RenderProtocol::PageRequest;
-
-bool readAll(int fd, void* buf, size_t len)
-{
-    auto* p = static_cast<char*>(buf);
-    while (len > 0) {
-        const ssize_t n = read(fd, p, len);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        len -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const void* buf, size_t len)
-{
-    const auto* p = static_cast<const char*>(buf);
-    while (len > 0) {
-        const ssize_t n = write(fd, p, len);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        len -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // Poppler's error messages while a page is drawn: any of them means the page's content is not what
 // the file meant (a broken stream, an unknown operator, a missing object).
@@ -183,16 +149,6 @@ bool writeImage(Encoders::RasterSink& sink, const poppler::image& image, Colour 
     return true;
 }
 
-int spaceError(int fd, int fallback)
-{
-    struct statvfs info
-    {
-    };
-    if (fstatvfs(fd, &info) == 0 && info.f_bavail == 0)
-        return ENOSPC;
-    return fallback;
-}
-
 std::set<std::string> gCleanedFolders;
 
 Outcome renderRequest(Document& document, const PageRequest& request)
@@ -249,7 +205,7 @@ Outcome renderRequest(Document& document, const PageRequest& request)
     if (!sink->finish())
         return {RenderProtocol::kImageNotWritten, sink->error(), request.pages.back()};
     if (!ImageCheck::isComplete(image.fd()))
-        return {RenderProtocol::kImageIncomplete, spaceError(image.fd(), 0), first};
+        return {RenderProtocol::kImageIncomplete, Encoders::spaceError(image.fd(), 0), first};
     if (const int error = image.place(request.outputPath, request.replace))
         return {RenderProtocol::kImageNotPlaced, error, first};
     return {0, 0, 0, damaged};
@@ -259,26 +215,17 @@ Outcome renderRequest(Document& document, const PageRequest& request)
 
 int main()
 {
-    // As orvane-gs-render: never outlive the program, leave Ctrl-C to it.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (const char* parent = std::getenv("ORVANE_RENDER_PARENT"); parent && std::atol(parent) != getppid())
+    if (!HelperIo::tieToParent("ORVANE_RENDER_PARENT"))
         return 5;
-    std::signal(SIGINT, SIG_IGN);
 
-    const int in = dup(STDIN_FILENO);
-    const int out = dup(STDOUT_FILENO);
-    if (in < 0 || out < 0)
+    int in = -1;
+    int out = -1;
+    if (!HelperIo::takeProtocolStreams(in, out))
         return 3;
-    fcntl(in, F_SETFD, FD_CLOEXEC);
-    fcntl(out, F_SETFD, FD_CLOEXEC);
-    const int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (devNull >= 0)
-        dup2(devNull, STDIN_FILENO);
-    dup2(STDERR_FILENO, STDOUT_FILENO);
     poppler::set_debug_error_function(countError, nullptr);
 
     Document document;
-    const auto readExact = [in](void* buffer, std::size_t length) { return readAll(in, buffer, length); };
+    const auto readExact = [in](void* buffer, std::size_t length) { return HelperIo::readAll(in, buffer, length); };
     std::vector<std::string> fields;
     while (RenderProtocol::decodeRequest(readExact, fields)) {
         PageRequest request;
@@ -293,7 +240,7 @@ int main()
         RenderProtocol::ReplyFields reply{request.id, outcome.result, outcome.systemError, outcome.page};
         reply.notes = RenderProtocol::notes(RenderProtocol::Renderer::Poppler, outcome.damaged);
         const RenderProtocol::Reply bytes = RenderProtocol::encodeReply(reply);
-        if (!writeAll(out, bytes.data(), bytes.size()))
+        if (!HelperIo::writeAll(out, bytes.data(), bytes.size()))
             return 4;
     }
     return 0;
