@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace Encoders
@@ -128,6 +129,16 @@ int removeStaleParts(const std::string& folder)
     }
     closedir(dir);
     return removed;
+}
+
+int spaceError(int fd, int fallback)
+{
+    struct statvfs info
+    {
+    };
+    if (fstatvfs(fd, &info) == 0 && info.f_bavail == 0)
+        return ENOSPC;
+    return fallback;
 }
 
 } // namespace Encoders

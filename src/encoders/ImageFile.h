@@ -51,4 +51,8 @@ private:
 // gone. Returns how many were removed.
 int removeStaleParts(const std::string& folder);
 
+// ENOSPC when the file system of `fd` has no room left, else `fallback`: why an image came out
+// incomplete when no write said so.
+int spaceError(int fd, int fallback);
+
 } // namespace Encoders

@@ -1,8 +1,9 @@
 #include "PageCount.h"
 
+#include "HelperIo.h"
+#include "PostScript.h"
 #include "RenderProtocol.h"
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
 #include <ghostscript/iapi.h>
@@ -12,19 +13,6 @@
 
 namespace
 {
-
-// A PostScript hex string: no byte of a name or password can change what the code does.
-std::string hexString(const std::string& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out = "<";
-    for (const unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    out += '>';
-    return out;
-}
 
 int collect(void* handle, const char* text, int length)
 {
@@ -60,8 +48,8 @@ int countWith(bool legacy, const std::string& path, const std::string& password)
         gsapi_add_control_path(instance, GS_PERMIT_FILE_READING, path.c_str());
         std::string code = "<< ";
         if (!password.empty())
-            code += "/PDFPassword " + hexString(password) + ' ';
-        code += ">> begin " + hexString(path) + " (r) file runpdfbegin (" + kMarker +
+            code += "/PDFPassword " + psString(password) + ' ';
+        code += ">> begin " + psString(path) + " (r) file runpdfbegin (" + kMarker +
                 ") print pdfpagecount = flush runpdfend end";
         int exitCode = 0;
         gsapi_run_string(instance, code.c_str(), 0, &exitCode);
@@ -74,27 +62,12 @@ int countWith(bool legacy, const std::string& path, const std::string& password)
     return pages > 0 ? pages : 0;
 }
 
-bool readAll(int fd, void* buf, std::size_t len)
-{
-    auto* p = static_cast<char*>(buf);
-    while (len > 0) {
-        const ssize_t n = read(fd, p, len);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        len -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 } // namespace
 
 int countPagesMode(int in, int out)
 {
     std::vector<std::string> fields;
-    const auto readExact = [in](void* buffer, std::size_t length) { return readAll(in, buffer, length); };
+    const auto readExact = [in](void* buffer, std::size_t length) { return HelperIo::readAll(in, buffer, length); };
     if (!RenderProtocol::decodeRequest(readExact, fields) || fields.size() != 2 || fields[0].empty() ||
         fields[0].front() != '/')
         return 2;
@@ -104,5 +77,5 @@ int countPagesMode(int in, int out)
     if (pages == 0)
         pages = countWith(true, fields[0], fields[1]);
     const std::int32_t value = pages;
-    return write(out, &value, sizeof value) == static_cast<ssize_t>(sizeof value) ? 0 : 4;
+    return HelperIo::writeAll(out, &value, sizeof value) ? 0 : 4;
 }

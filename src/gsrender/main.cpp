@@ -8,26 +8,23 @@
 // kill or full disk never leaves a partial image behind.
 
 #include "ImageCheck.h"
+#include "HelperIo.h"
 #include "ImageFile.h"
 #include "PageCount.h"
 #include "PlainPageCheck.h"
+#include "PostScript.h"
 #include "RasterSink.h"
 #include "RenderProtocol.h"
 
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
 #include <ghostscript/gdevdsp.h>
 #include <ghostscript/iapi.h>
 #include <memory>
 #include <set>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -41,57 +38,6 @@ using RenderProtocol::PageRequest;
 // kBandBytes, so a helper's memory stays bounded at any resolution.
 constexpr std::size_t kWholePageBytes = std::size_t(128) << 20;
 constexpr std::size_t kBandBytes = std::size_t(16) << 20;
-
-bool readAll(int fd, void* buf, size_t len)
-{
-    auto* p = static_cast<char*>(buf);
-    while (len > 0) {
-        const ssize_t n = read(fd, p, len);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        len -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const void* buf, size_t len)
-{
-    const auto* p = static_cast<const char*>(buf);
-    while (len > 0) {
-        const ssize_t n = write(fd, p, len);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        len -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-// A PostScript hex string: no byte of a name or password can change what the code does.
-std::string psString(const std::string& bytes)
-{
-    static const char digits[] = "0123456789abcdef";
-    std::string out = "<";
-    for (const unsigned char c : bytes) {
-        out += digits[c >> 4];
-        out += digits[c & 15];
-    }
-    out += '>';
-    return out;
-}
-
-// A number the request parser has checked, written by us.
-std::string psNumber(double value)
-{
-    char text[40];
-    std::snprintf(text, sizeof text, "%.4f", value);
-    return text;
-}
 
 // An output name no page is ever written to: a file device needs one before the first page, and
 // naming it after a page closes that page's file.
@@ -501,17 +447,6 @@ private:
     DisplayTarget m_display;
 };
 
-// ENOSPC when the image's file system has no room left, else `fallback`.
-int spaceError(int fd, int fallback)
-{
-    struct statvfs info
-    {
-    };
-    if (fstatvfs(fd, &info) == 0 && info.f_bavail == 0)
-        return ENOSPC;
-    return fallback;
-}
-
 Encoders::Pixels pixelsOf(Colour colour)
 {
     switch (colour) {
@@ -577,7 +512,7 @@ Outcome drawRequest(Interpreter& interpreter, const PageRequest& request, Encode
         plain = sink->anyPagePlain();
     }
     if (!ImageCheck::isComplete(image.fd()))
-        return {RenderProtocol::kImageIncomplete, spaceError(image.fd(), 0), request.pages.front()};
+        return {RenderProtocol::kImageIncomplete, Encoders::spaceError(image.fd(), 0), request.pages.front()};
     return {0, 0, 0, damaged, plain};
 }
 
@@ -628,31 +563,20 @@ Outcome renderRequest(Interpreter& current, Interpreter& legacy, const PageReque
 
 int main(int argc, char** argv)
 {
-    // The helper must never outlive the program that asked for it, whatever ends that program.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (const char* parent = std::getenv("ORVANE_RENDER_PARENT"); parent && std::atol(parent) != getppid())
+    if (!HelperIo::tieToParent("ORVANE_RENDER_PARENT"))
         return 5;
-    // Ctrl-C in a terminal reaches the whole process group; stopping is the program's decision.
-    std::signal(SIGINT, SIG_IGN);
     if (argc == 2 && std::string(argv[1]) == "--count")
         return countPagesMode(STDIN_FILENO, STDOUT_FILENO);
 
-    // Keep the protocol streams for ourselves: the interpreter prints to stdout and might read
-    // stdin, so those become stderr and /dev/null.
-    const int in = dup(STDIN_FILENO);
-    const int out = dup(STDOUT_FILENO);
-    if (in < 0 || out < 0)
+    // The interpreter prints to stdout and might read stdin.
+    int in = -1;
+    int out = -1;
+    if (!HelperIo::takeProtocolStreams(in, out))
         return 3;
-    fcntl(in, F_SETFD, FD_CLOEXEC);
-    fcntl(out, F_SETFD, FD_CLOEXEC);
-    const int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (devNull >= 0)
-        dup2(devNull, STDIN_FILENO);
-    dup2(STDERR_FILENO, STDOUT_FILENO);
 
     Interpreter current;
     Interpreter legacy(true);
-    const auto readExact = [in](void* buffer, std::size_t length) { return readAll(in, buffer, length); };
+    const auto readExact = [in](void* buffer, std::size_t length) { return HelperIo::readAll(in, buffer, length); };
     std::vector<std::string> fields;
     while (RenderProtocol::decodeRequest(readExact, fields)) {
         PageRequest request;
@@ -668,7 +592,7 @@ int main(int argc, char** argv)
         RenderProtocol::ReplyFields answer{request.id, outcome.result, outcome.systemError, outcome.page};
         answer.notes = RenderProtocol::notes(drawnBy, outcome.damaged, outcome.plain);
         const RenderProtocol::Reply reply = RenderProtocol::encodeReply(answer);
-        if (!writeAll(out, reply.data(), reply.size()))
+        if (!HelperIo::writeAll(out, reply.data(), reply.size()))
             return 4;
     }
     return 0;

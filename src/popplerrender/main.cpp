@@ -5,19 +5,17 @@
 // the same protocol and writes images with the same encoders, unnamed until whole.
 
 #include "ImageCheck.h"
+#include "HelperIo.h"
 #include "ImageFile.h"
 #include "PlainPageCheck.h"
 #include "RasterSink.h"
 #include "RenderProtocol.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <csignal>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 #include <memory>
 #include <poppler-document.h>
 #include <poppler-global.h>
@@ -26,8 +24,6 @@
 #include <poppler-page.h>
 #include <set>
 #include <string>
-#include <sys/prctl.h>
-#include <sys/statvfs.h>
 #include <unistd.h>
 #include <vector>
 
@@ -36,36 +32,6 @@ namespace
 
 using RenderProtocol::Colour;
 using RenderProtocol::PageRequest;
-
-bool readAll(int fd, void* buf, size_t len)
-{
-    auto* p = static_cast<char*>(buf);
-    while (len > 0) {
-        const ssize_t n = read(fd, p, len);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        len -= static_cast<size_t>(n);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const void* buf, size_t len)
-{
-    const auto* p = static_cast<const char*>(buf);
-    while (len > 0) {
-        const ssize_t n = write(fd, p, len);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        p += n;
-        len -= static_cast<size_t>(n);
-    }
-    return true;
-}
 
 // Poppler's error messages while a page is drawn: any of them means the page's content is not what
 // the file meant (a broken stream, an unknown operator, a missing object).
@@ -185,16 +151,6 @@ bool writeImage(Encoders::RasterSink& sink, const poppler::image& image, Colour 
     return true;
 }
 
-int spaceError(int fd, int fallback)
-{
-    struct statvfs info
-    {
-    };
-    if (fstatvfs(fd, &info) == 0 && info.f_bavail == 0)
-        return ENOSPC;
-    return fallback;
-}
-
 std::set<std::string> gCleanedFolders;
 
 Outcome renderRequest(Document& document, const PageRequest& request)
@@ -254,7 +210,7 @@ Outcome renderRequest(Document& document, const PageRequest& request)
     if (plain && request.inkOnly)
         return {RenderProtocol::kNoInk, 0, first, damaged, true};
     if (!ImageCheck::isComplete(image.fd()))
-        return {RenderProtocol::kImageIncomplete, spaceError(image.fd(), 0), first};
+        return {RenderProtocol::kImageIncomplete, Encoders::spaceError(image.fd(), 0), first};
     if (const int error = image.place(request.outputPath, request.replace))
         return {RenderProtocol::kImageNotPlaced, error, first};
     return {0, 0, 0, damaged, plain};
@@ -264,26 +220,17 @@ Outcome renderRequest(Document& document, const PageRequest& request)
 
 int main()
 {
-    // As orvane-gs-render: never outlive the program, leave Ctrl-C to it.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (const char* parent = std::getenv("ORVANE_RENDER_PARENT"); parent && std::atol(parent) != getppid())
+    if (!HelperIo::tieToParent("ORVANE_RENDER_PARENT"))
         return 5;
-    std::signal(SIGINT, SIG_IGN);
 
-    const int in = dup(STDIN_FILENO);
-    const int out = dup(STDOUT_FILENO);
-    if (in < 0 || out < 0)
+    int in = -1;
+    int out = -1;
+    if (!HelperIo::takeProtocolStreams(in, out))
         return 3;
-    fcntl(in, F_SETFD, FD_CLOEXEC);
-    fcntl(out, F_SETFD, FD_CLOEXEC);
-    const int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
-    if (devNull >= 0)
-        dup2(devNull, STDIN_FILENO);
-    dup2(STDERR_FILENO, STDOUT_FILENO);
     poppler::set_debug_error_function(countError, nullptr);
 
     Document document;
-    const auto readExact = [in](void* buffer, std::size_t length) { return readAll(in, buffer, length); };
+    const auto readExact = [in](void* buffer, std::size_t length) { return HelperIo::readAll(in, buffer, length); };
     std::vector<std::string> fields;
     while (RenderProtocol::decodeRequest(readExact, fields)) {
         PageRequest request;
@@ -298,7 +245,7 @@ int main()
         RenderProtocol::ReplyFields reply{request.id, outcome.result, outcome.systemError, outcome.page};
         reply.notes = RenderProtocol::notes(RenderProtocol::Renderer::Poppler, outcome.damaged, outcome.plain);
         const RenderProtocol::Reply bytes = RenderProtocol::encodeReply(reply);
-        if (!writeAll(out, bytes.data(), bytes.size()))
+        if (!HelperIo::writeAll(out, bytes.data(), bytes.size()))
             return 4;
     }
     return 0;

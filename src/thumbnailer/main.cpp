@@ -3,11 +3,10 @@
 // a password and how many pages it has (page counting when files are added) and draws page thumbnails
 // for the page picker. The program kills it when an answer takes too long. See ThumbnailerProtocol.h.
 
+#include "HelperIo.h"
 #include "ThumbnailerProtocol.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <csignal>
 #include <cstdint>
 #include <cstdlib>
 #include <memory>
@@ -17,7 +16,6 @@
 #include <poppler-page-renderer.h>
 #include <poppler-page.h>
 #include <string>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -27,39 +25,9 @@ namespace
 
 using namespace ThumbnailerProtocol;
 
-bool readAll(int fd, void* buffer, std::size_t length)
-{
-    auto* bytes = static_cast<char*>(buffer);
-    while (length > 0) {
-        const ssize_t got = read(fd, bytes, length);
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0)
-            return false;
-        bytes += got;
-        length -= static_cast<std::size_t>(got);
-    }
-    return true;
-}
-
-bool writeAll(int fd, const void* buffer, std::size_t length)
-{
-    const auto* bytes = static_cast<const char*>(buffer);
-    while (length > 0) {
-        const ssize_t written = write(fd, bytes, length);
-        if (written < 0 && errno == EINTR)
-            continue;
-        if (written <= 0)
-            return false;
-        bytes += written;
-        length -= static_cast<std::size_t>(written);
-    }
-    return true;
-}
-
 bool readU32(int fd, std::uint32_t& value)
 {
-    return readAll(fd, &value, sizeof value);
+    return HelperIo::readAll(fd, &value, sizeof value);
 }
 
 bool readText(int fd, std::string& text)
@@ -68,7 +36,7 @@ bool readText(int fd, std::string& text)
     if (!readU32(fd, length) || length > kMaxTextBytes)
         return false;
     text.resize(length);
-    return length == 0 || readAll(fd, text.data(), length);
+    return length == 0 || HelperIo::readAll(fd, text.data(), length);
 }
 
 // Poppler's syntax errors on damaged files are not the program's messages.
@@ -110,7 +78,7 @@ public:
         appendU32(reply, status);
         appendU32(reply, static_cast<std::uint32_t>(pages));
         appendU32(reply, static_cast<std::uint32_t>(stated));
-        return writeAll(m_out, reply.data(), reply.size());
+        return HelperIo::writeAll(m_out, reply.data(), reply.size());
     }
 
     bool page(std::uint32_t index)
@@ -123,11 +91,11 @@ public:
         appendU32(header, index);
         appendU32(header, width);
         appendU32(header, height);
-        if (!writeAll(m_out, header.data(), header.size()))
+        if (!HelperIo::writeAll(m_out, header.data(), header.size()))
             return false;
         const char* rows = image.const_data();
         for (std::uint32_t y = 0; y < height; ++y) {
-            if (!writeAll(m_out, rows + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.bytes_per_row()),
+            if (!HelperIo::writeAll(m_out, rows + static_cast<std::size_t>(y) * static_cast<std::size_t>(image.bytes_per_row()),
                           static_cast<std::size_t>(width) * 4))
                 return false;
         }
@@ -190,12 +158,8 @@ private:
 
 int main()
 {
-    // The helper must never outlive the program that asked for it, whatever ends that program.
-    prctl(PR_SET_PDEATHSIG, SIGKILL);
-    if (const char* parent = std::getenv("ORVANE_THUMBNAILER_PARENT"); parent && std::atol(parent) != getppid())
+    if (!HelperIo::tieToParent("ORVANE_THUMBNAILER_PARENT"))
         return 5;
-    // Ctrl-C in a terminal reaches the whole process group; stopping is the program's decision.
-    std::signal(SIGINT, SIG_IGN);
     poppler::set_debug_error_function(ignoreMessage, nullptr);
 
     Session session(STDOUT_FILENO);

@@ -24,6 +24,7 @@ namespace
 {
 
 using testsupport::Corpus;
+using testsupport::EndlessPdf;
 using testsupport::HaveCorpus;
 using testsupport::WriteFile;
 
@@ -116,40 +117,6 @@ QByteArray pagelessPdf()
     for (const qsizetype offset : offsets)
         pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
     return pdf + "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-}
-
-// A PDF whose one page draws a form that draws the next form twice, `depth` levels deep: 2^depth
-// drawings, a page that never ends in practice.
-QByteArray endlessPdf(int depth = 30)
-{
-    QList<QByteArray> objects;
-    objects
-        << "<< /Type /Catalog /Pages 2 0 R >>"
-        << "<< /Type /Pages /Kids [3 0 R] /Count 1 >>"
-        << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Resources << /XObject << /F0 5 0 R >> >> "
-           "/Contents 4 0 R >>"
-        << "<< /Length 6 >>\nstream\n/F0 Do\nendstream";
-    for (int k = 0; k < depth; ++k) {
-        const bool last = k == depth - 1;
-        const QByteArray content = last ? "0 0 1 1 re f" : "q /F Do Q q /F Do Q";
-        const QByteArray resources =
-            last ? QByteArray() : "/Resources << /XObject << /F " + QByteArray::number(6 + k) + " 0 R >> >> ";
-        objects << "<< /Type /XObject /Subtype /Form /BBox [0 0 200 200] " + resources + "/Length " +
-                       QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream";
-    }
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
 }
 
 // Entries of `folder` other than . and .., hidden ones included.
@@ -782,7 +749,7 @@ void TestConversionWorker::controllerStopWithdrawsAPendingQuestion()
 void TestConversionWorker::abortEndsANeverEndingPage()
 {
     const QString endless = out(QStringLiteral("endless.pdf"));
-    WriteFile(endless, endlessPdf());
+    WriteFile(endless, EndlessPdf());
     ConversionJob job = newJob();
     job.options.jobs = 1;
     addFile(job, endless, out(QStringLiteral("endless")), {{1, 1}}, 1);
@@ -897,7 +864,7 @@ void TestConversionWorker::stoppedRunCountsTheFilesItFinished()
     // One helper is held by a page that never ends while the other converts the files after it;
     // a stop then costs only the file under way.
     const QString endless = out(QStringLiteral("endless.pdf"));
-    WriteFile(endless, endlessPdf());
+    WriteFile(endless, EndlessPdf());
     const QString images = out(QStringLiteral("images"));
     QVERIFY(QDir().mkpath(images));
     ConversionJob job = newJob();
@@ -944,7 +911,7 @@ void TestConversionWorker::renameNeverTakesANameOfTheRun()
 void TestConversionWorker::killedHelperCostsOnlyItsFile()
 {
     const QString endless = out(QStringLiteral("endless.pdf"));
-    WriteFile(endless, endlessPdf());
+    WriteFile(endless, EndlessPdf());
     const QString images = out(QStringLiteral("images"));
     QVERIFY(QDir().mkpath(images));
     ConversionJob job = newJob();
@@ -970,7 +937,7 @@ void TestConversionWorker::killedHelperCostsOnlyItsFile()
 void TestConversionWorker::endlessPageEndsAtTheTimeLimit()
 {
     const QString endless = out(QStringLiteral("endless.pdf"));
-    WriteFile(endless, endlessPdf());
+    WriteFile(endless, EndlessPdf());
     ConversionJob job = newJob();
     job.options.pageTimeoutSeconds = 1;
     addFile(job, endless, out(QStringLiteral("endless")), {{1, 1}}, 1);
@@ -986,7 +953,7 @@ void TestConversionWorker::endlessPageEndsAtTheTimeLimit()
 void TestConversionWorker::endlessPageEndsOnStop()
 {
     const QString endless = out(QStringLiteral("endless.pdf"));
-    WriteFile(endless, endlessPdf());
+    WriteFile(endless, EndlessPdf());
     ConversionJob job = newJob();
     addFile(job, endless, out(QStringLiteral("endless")), {{1, 1}}, 1);
     ConversionController controller;
