@@ -225,12 +225,9 @@ std::vector<std::string> deviceArguments(const PageRequest& request)
         args.push_back("-sDEVICE=display");
         args.push_back("-dDisplayFormat=" + std::to_string(format));
     }
-    // Smoothing as the interpreter's own devices were given it: with it off, BMP and PNG have
-    // always kept smooth line art.
+    // Smoothing off means exact shapes in every format: no alpha bits for text or line art.
     if (request.smoothing) {
         args.push_back("-dTextAlphaBits=4");
-        args.push_back("-dGraphicsAlphaBits=4");
-    } else if (request.format == Encoders::Format::Bmp || request.format == Encoders::Format::Png) {
         args.push_back("-dGraphicsAlphaBits=4");
     }
     return args;
