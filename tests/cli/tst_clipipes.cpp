@@ -100,6 +100,54 @@ private slots:
         QCOMPARE(RunCli({"--help-all"}).ExitCode, 2);
     }
 
+    // Every long option either program lists in its help is in its manual page and its completions.
+    void everyOptionIsDocumented_data()
+    {
+        QTest::addColumn<QString>("program");
+        QTest::addColumn<QStringList>("files");
+        const QString dist = QStringLiteral(ORVANE_SOURCE_DIR "/dist/linux/");
+        QTest::newRow("orvane-cli") << "orvane-cli"
+                                    << QStringList{dist + "man/orvane-cli.1.scd", dist + "completions/orvane-cli.bash",
+                                                   dist + "completions/_orvane-cli",
+                                                   dist + "completions/orvane-cli.fish"};
+        QTest::newRow("orvane") << "orvane"
+                                << QStringList{dist + "man/orvane.1.scd", dist + "completions/orvane.bash",
+                                               dist + "completions/_orvane-cli", dist + "completions/orvane.fish"};
+    }
+
+    void everyOptionIsDocumented()
+    {
+        QFETCH(QString, program);
+        QFETCH(QStringList, files);
+        QProcess run;
+        run.start(QStringLiteral(ORVANE_BIN_DIR "/") + program, {QStringLiteral("--help")});
+        QVERIFY(run.waitForFinished(60000));
+        const QString help = QString::fromUtf8(run.readAllStandardOutput());
+        // The option column: lines that start with blanks and a dash.
+        static const QRegularExpression optionLine(QStringLiteral("^  +(-[^ ].*?)(  |$)"),
+                                                   QRegularExpression::MultilineOption);
+        static const QRegularExpression longName(QStringLiteral("--[a-z0-9-]+"));
+        QStringList options;
+        for (auto line = optionLine.globalMatch(help); line.hasNext();) {
+            for (auto name = longName.globalMatch(line.next().captured(1)); name.hasNext();)
+                options << name.next().captured();
+        }
+        QVERIFY2(options.size() > 2, qPrintable(help));
+        for (const QString& path : std::as_const(files)) {
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
+            const QString text = QString::fromUtf8(file.readAll());
+            for (const QString& option : std::as_const(options)) {
+                // fish names long options without their dashes.
+                const QString form = path.endsWith(QLatin1String(".fish"))
+                                         ? QStringLiteral("-l %1").arg(option.mid(2))
+                                         : option;
+                const QRegularExpression whole(QRegularExpression::escape(form) + QStringLiteral("(?![a-z0-9-])"));
+                QVERIFY2(text.contains(whole), qPrintable(QStringLiteral("%1 lacks %2").arg(path, option)));
+            }
+        }
+    }
+
     void pageTextsToTheLastPage_data()
     {
         QTest::addColumn<QString>("pages");

@@ -22,6 +22,22 @@ _orvane_cli()
             COMPREPLY=($(compgen -W 'overwrite rename skip stop' -- "$cur"))
             return
             ;;
+        --tiff-compression)
+            COMPREPLY=($(compgen -W 'deflate lzw packbits none' -- "$cur"))
+            return
+            ;;
+        --renderer)
+            COMPREPLY=($(compgen -W 'auto ghostscript poppler' -- "$cur"))
+            return
+            ;;
+        --page-box)
+            COMPREPLY=($(compgen -W 'media crop trim bleed art' -- "$cur"))
+            return
+            ;;
+        --annotations)
+            COMPREPLY=($(compgen -W 'screen print none' -- "$cur"))
+            return
+            ;;
         --pages)
             COMPREPLY=($(compgen -W "'All Pages' last" -- "$cur"))
             return
@@ -35,7 +51,8 @@ _orvane_cli()
 
     if [[ $cur == -* ]]; then
         COMPREPLY=($(compgen -W '-o --output -r --dpi --width --height --pages -f --first -l --last
-            --format --quality --gray --transparent --name-pattern --existing -p --password-file
+            --format --quality --gray --transparent --mono --tiff-compression --multipage
+            --renderer --page-box --annotations --name-pattern --existing -p --password-file
             -R --recursive -j --jobs --page-timeout --no-antialias -q --quiet --progress
             --list-written -0 --null --count -h --help -V --version' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
