@@ -28,8 +28,6 @@ QStringList deviceArguments(const ConversionOptions& options)
         return args;
     if (options.antialias)
         args << QStringLiteral("-dTextAlphaBits=4") << QStringLiteral("-dGraphicsAlphaBits=4");
-    else if (options.format == QLatin1String("bmp") || options.format == QLatin1String("png"))
-        args << QStringLiteral("-dGraphicsAlphaBits=4"); // the exact vectors have always smoothed these
 
     return args;
 }

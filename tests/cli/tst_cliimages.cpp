@@ -4,8 +4,10 @@
 #include "CliRun.h"
 #include "TestSupport.h"
 
+#include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QSet>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -36,6 +38,8 @@ private slots:
     void pixelSize_data();
     void pixelSize();
     void namePattern();
+    void exactShapes_data();
+    void exactShapes();
 
 private:
     std::unique_ptr<QTemporaryDir> FDir;
@@ -216,6 +220,68 @@ void tst_CliImages::namePattern()
     QCOMPARE(run.ExitCode, 0);
     QCOMPARE(QDir(FDir->path()).entryList(QDir::Files, QDir::Name),
              (QStringList{"002 of imagemagick-images.png", "003 of imagemagick-images.png"}));
+}
+
+// A one-page PDF holding a slanted black stroke on white: smoothing shows as gray edge pixels.
+static QString writeSlantedLinePdf(const QString& path)
+{
+    const QByteArray content = "0 g 3 w 10 10 m 90 70 l S";
+    const QList<QByteArray> objects = {
+        "<< /Type /Catalog /Pages 2 0 R >>",
+        "<< /Type /Pages /Kids [3 0 R] /Count 1 >>",
+        "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 80] /Contents 4 0 R >>",
+        "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream"};
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets.append(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
+        return {};
+    return path;
+}
+
+void tst_CliImages::exactShapes_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::addColumn<bool>("smooth");
+    // JPEG is left out: its compression shades edges either way.
+    for (const char* format : {"png", "bmp", "tif"}) {
+        QTest::addRow("%s exact", format) << QString::fromLatin1(format) << false;
+        QTest::addRow("%s smooth", format) << QString::fromLatin1(format) << true;
+    }
+}
+
+void tst_CliImages::exactShapes()
+{
+    // Without smoothing the stroke's edges are pure black on pure white; with it they shade.
+    QFETCH(QString, format);
+    QFETCH(bool, smooth);
+    const QString pdf = writeSlantedLinePdf(FDir->filePath(QStringLiteral("line.pdf")));
+    QVERIFY(!pdf.isEmpty());
+    QStringList args{"--format", format, "--dpi", "144", "--output", FDir->path(), pdf};
+    if (!smooth)
+        args.prepend(QStringLiteral("--no-antialias"));
+    const TRun run = RunCli(args);
+    QCOMPARE(run.ExitCode, 0);
+    const QImage image(FDir->filePath(QStringLiteral("line_1.") + format));
+    QVERIFY(!image.isNull());
+    QSet<int> grays;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            grays.insert(qGray(image.pixel(x, y)));
+    if (smooth)
+        QVERIFY2(grays.size() > 2, qPrintable(QString::number(grays.size())));
+    else
+        QCOMPARE(grays, (QSet<int>{0, 255}));
 }
 
 QTEST_GUILESS_MAIN(tst_CliImages)

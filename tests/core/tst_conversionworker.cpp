@@ -269,8 +269,8 @@ void TestConversionWorker::deviceArgs_data()
     QTest::newRow("jpg smooth") << "jpg" << true
                                 << QStringList{"-sDEVICE=jpeg", "-dJPEGQ=80", text, graphics};
     QTest::newRow("jpg exact") << "jpg" << false << QStringList{"-sDEVICE=jpeg", "-dJPEGQ=80"};
-    QTest::newRow("png exact") << "png" << false << QStringList{"-sDEVICE=png16m", graphics};
-    QTest::newRow("bmp exact") << "bmp" << false << QStringList{"-sDEVICE=bmp16m", graphics};
+    QTest::newRow("png exact") << "png" << false << QStringList{"-sDEVICE=png16m"};
+    QTest::newRow("bmp exact") << "bmp" << false << QStringList{"-sDEVICE=bmp16m"};
     QTest::newRow("tif exact") << "tif" << false << QStringList{"-sDEVICE=tiff24nc", "-dMaxStripSize=0"};
     QTest::newRow("tif smooth") << "tif" << true
                                 << QStringList{"-sDEVICE=tiff24nc", "-dMaxStripSize=0", text, graphics};
