@@ -448,6 +448,7 @@ void ConversionWorker::finishPage(const PageDone& done)
         failFile(done);
     }
     m_pagesDone += 1 + static_cast<int>(done.task.morePages.size());
+    emit pageEnded(file, done.task.page);
     emit progress(m_pagesDone);
 }
 
@@ -611,6 +612,7 @@ ConversionSummary ConversionWorker::run()
                 idleHelper()->task = task;
             }
             m_helperWake.notify_all();
+            emit pageStarted(task.file, task.page);
         }
         if (m_abort.load()) {
             endFontCheck();
