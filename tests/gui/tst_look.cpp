@@ -109,6 +109,8 @@ private slots:
             QApplication::setPalette(darkPalette());
         QVERIFY(LanguageManager::instance().setLanguage(language));
         MainWindow w(nullptr, kBin);
+        // The window starts in the language it kept (none here: the system's); the menu chooses.
+        w.findChild<QAction*>(QStringLiteral("Language_") + language)->trigger();
         if (look == QLatin1String("silver"))
             w.findChild<QAction*>(QStringLiteral("actionSkinSilver"))->trigger();
         const QString corpus = QStringLiteral(ORVANE_CORPUS_DIR "/");
