@@ -20,6 +20,7 @@ CompletionDialog::CompletionDialog(QWidget* parent)
     connect(m_ui->yesButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->noButton, &QPushButton::clicked, this, &QDialog::reject);
     setFontWarnings({});
+    setNotes({});
     setFailures({});
 }
 
@@ -51,6 +52,11 @@ void CompletionDialog::useSingleButton()
 void CompletionDialog::setFontWarnings(const QStringList& lines)
 {
     fillList(m_ui->fontWarningList, m_ui->fontWarningLabel, lines);
+}
+
+void CompletionDialog::setNotes(const QStringList& lines)
+{
+    fillList(m_ui->noteList, m_ui->noteLabel, lines);
 }
 
 void CompletionDialog::setFailures(const QStringList& lines)
@@ -88,6 +94,7 @@ void CompletionDialog::showEvent(QShowEvent* event)
     RetranslatableDialog::showEvent(event);
     fitList(m_ui->failureList);
     fitList(m_ui->fontWarningList);
+    fitList(m_ui->noteList);
 }
 
 void CompletionDialog::retranslate()

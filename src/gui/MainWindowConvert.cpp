@@ -249,6 +249,8 @@ void MainWindow::reportCompletion(const ConversionSummary& summary)
 {
     QStringList failures;
     QStringList fontWarnings;
+    QStringList notes;
+    bool damaged = false;
     const ConversionJob& run = m_conversion->job();
     for (int i = 0; i < summary.files.size() && i < run.files.size(); ++i) {
         const FileResult& result = summary.files.at(i);
@@ -257,9 +259,17 @@ void MainWindow::reportCompletion(const ConversionSummary& summary)
             failures << path + QStringLiteral(": ") + result.failureText();
         if (!result.substitutedFonts.isEmpty())
             fontWarnings << FontCheck::warningLine(path, result.substitutedFonts);
+        // What the command line says of the file on stderr, the report lists.
+        if (m_pageCounter->pageCountCorrected(path))
+            notes << path + QStringLiteral(": ") +
+                         tr("its page tree states a wrong page count; pages it holds: %1").arg(run.files.at(i).pageCount);
+        for (const QString& note : result.renderNotes())
+            notes << path + QStringLiteral(": ") + note;
+        damaged = damaged || !result.damagedPages.isEmpty();
     }
-    // Failures are always shown: a user who switched the report off still must not miss them.
-    if (!m_showCompletion && failures.isEmpty())
+    // Failures and damaged pages are always shown: a user who switched the report off still must not
+    // miss them.
+    if (!m_showCompletion && failures.isEmpty() && !damaged)
         return;
     QString text = QString::number(summary.convertedFiles) + QLatin1Char('/') +
                    QString::number(summary.requestedFiles) + tr(" PDF file(s) converted successfully.");
@@ -272,6 +282,7 @@ void MainWindow::reportCompletion(const ConversionSummary& summary)
     dlg->prepare(text);
     dlg->setFailures(failures);
     dlg->setFontWarnings(fontWarnings);
+    dlg->setNotes(notes);
     if (ui->destinationPanel->sameFolder())
         dlg->useSingleButton();
     const int result = dlg->exec();

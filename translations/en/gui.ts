@@ -73,6 +73,10 @@
         <source>These files were not converted:</source>
         <translation>These files were not converted:</translation>
     </message>
+    <message>
+        <source>Notes on the images of these files:</source>
+        <translation>Notes on the images of these files:</translation>
+    </message>
 </context>
 <context>
     <name>DestinationPanel</name>
@@ -424,6 +428,10 @@ Check file &quot;%1&quot; exists.</translation>
             <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n page.</numerusform>
             <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n pages.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its page tree states a wrong page count; pages it holds: %1</source>
+        <translation>its page tree states a wrong page count; pages it holds: %1</translation>
     </message>
 </context>
 <context>
