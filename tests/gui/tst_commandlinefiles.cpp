@@ -105,9 +105,9 @@ private slots:
         QCOMPARE(m_prompt.asked, 1);
         // Files first (in the given order), then what the folder search found.
         const ReportRows expected = {{plain, "Existing PDF"},
-                                     {missing, "Invalid PDF"},
+                                     {missing, "File not found"},
                                      {tree + QStringLiteral("/kaputt.pdf"), "Invalid PDF"},
-                                     {locked, "Invalid password"}};
+                                     {locked, "No password given"}};
         QCOMPARE(*rows, expected);
         QVERIFY(!wparts::progressDialog(m_form)->isVisible());
         QVERIFY(!wparts::isAdding(m_form));

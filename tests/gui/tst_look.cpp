@@ -159,8 +159,12 @@ private slots:
         }
         {
             RejectedFilesDialog d(&w);
-            d.setFiles({corpus + QStringLiteral("minimal-document.pdf")}, {corpus + QStringLiteral("smile-png-renamed.pdf")},
-                       {corpus + QStringLiteral("libreoffice-writer-password.pdf")});
+            IntakeRejects rejects;
+            rejects.alreadyListed = {corpus + QStringLiteral("minimal-document.pdf")};
+            rejects.missing = {corpus + QStringLiteral("gone.pdf")};
+            rejects.unreadable = {corpus + QStringLiteral("smile-png-renamed.pdf")};
+            rejects.passwordSkipped = {corpus + QStringLiteral("libreoffice-writer-password.pdf")};
+            d.setFiles(rejects);
             save(&d, QStringLiteral("RejectedFilesDialog"));
         }
         {
