@@ -31,6 +31,13 @@ void CompletionDialog::prepare(const QString& info)
     m_ui->resultLabel->setText(info);
 }
 
+void CompletionDialog::setStopped(bool stopped)
+{
+    m_stopped = stopped;
+    if (stopped)
+        setWindowTitle(tr("Conversion Stopped"));
+}
+
 bool CompletionDialog::showNextTime() const
 {
     return !m_ui->dontShowAgainCheckBox->isChecked();
@@ -94,6 +101,7 @@ void CompletionDialog::retranslate()
 {
     m_ui->retranslateUi(this);
     m_ui->resultLabel->setText(m_info);
+    setStopped(m_stopped);
     if (m_singleButton)
         m_ui->noButton->setText(tr("OK"));
 }

@@ -564,7 +564,7 @@ private slots:
         MessageBox::resetTestHooks();
     }
 
-    // Each kind of message gets its icon and the buttons it needs; a Yes/No question still decides.
+    // Each kind of message gets its icon and the buttons it needs; a question is answered with verbs.
     void messageKinds_data()
     {
         using Answers = QList<QMessageBox::StandardButton>;
@@ -631,6 +631,8 @@ private slots:
         for (int i = 0; i < boxes.size(); ++i) {
             QCOMPARE(boxes[i].type, types[i]);
             QCOMPARE(int(boxes[i].buttons), buttons[i]);
+            if (buttons[i] != QMessageBox::Ok)
+                QCOMPARE(boxes[i].buttonTexts, (QStringList{"&Create", "Cancel"}));
         }
         QVERIFY(!wparts::isConverting(w.get()));
         if (situation == QLatin1String("missing destination"))

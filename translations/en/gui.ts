@@ -42,10 +42,6 @@
 <context>
     <name>CompletionDialog</name>
     <message>
-        <source>Conversion Is Completed</source>
-        <translation>Conversion Is Completed</translation>
-    </message>
-    <message>
         <source>Do you want to open the folder?</source>
         <translation>Do you want to open the folder?</translation>
     </message>
@@ -54,24 +50,32 @@
         <translation>OK</translation>
     </message>
     <message>
-        <source>&amp;Don&apos;t show when conversion completed</source>
-        <translation>&amp;Don&apos;t show when conversion completed</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;No</translation>
-    </message>
-    <message>
         <source>Fonts not embedded in these files were drawn with substitutes:</source>
         <translation>Fonts not embedded in these files were drawn with substitutes:</translation>
     </message>
     <message>
         <source>These files were not converted:</source>
         <translation>These files were not converted:</translation>
+    </message>
+    <message>
+        <source>Conversion Complete</source>
+        <translation>Conversion Complete</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t show this report again</source>
+        <translation>&amp;Don&apos;t show this report again</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Open Folder</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Conversion Stopped</source>
+        <translation>Conversion Stopped</translation>
     </message>
 </context>
 <context>
@@ -120,16 +124,8 @@
 <context>
     <name>ExistingImageDialog</name>
     <message>
-        <source>Such A File Already Exists</source>
-        <translation>Such A File Already Exists</translation>
-    </message>
-    <message>
         <source>The file already exists</source>
         <translation>The file already exists</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Apply to all</source>
@@ -146,6 +142,14 @@
     <message>
         <source>&amp;Skip</source>
         <translation>&amp;Skip</translation>
+    </message>
+    <message>
+        <source>Image Already Exists</source>
+        <translation>Image Already Exists</translation>
+    </message>
+    <message>
+        <source>S&amp;top Conversion</source>
+        <translation>S&amp;top Conversion</translation>
     </message>
 </context>
 <context>
@@ -339,13 +343,6 @@
         <translation>The pages of this PDF file could not be read.</translation>
     </message>
     <message numerus="yes">
-        <source>The conversion was stopped; %n image(s) written.</source>
-        <translation>
-            <numerusform>The conversion was stopped; %n image written.</numerusform>
-            <numerusform>The conversion was stopped; %n images written.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n existing image(s) kept.</source>
         <translation>
             <numerusform>%n existing image kept.</numerusform>
@@ -423,6 +420,44 @@ Check file &quot;%1&quot; exists.</translation>
         <translation>
             <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n page.</numerusform>
             <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n pages.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Create</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Skip &amp;Without Asking</source>
+        <translation>Skip &amp;Without Asking</translation>
+    </message>
+    <message>
+        <source>&amp;Ask Each Time</source>
+        <translation>&amp;Ask Each Time</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped at an existing image: %1</source>
+        <translation>The conversion was stopped at an existing image: %1</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped.</source>
+        <translation>The conversion was stopped.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n PDF file(s) converted, </source>
+        <translation>
+            <numerusform>%1 of %n PDF file converted, </numerusform>
+            <numerusform>%1 of %n PDF files converted, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) written.</source>
+        <translation>
+            <numerusform>%n image written.</numerusform>
+            <numerusform>%n images written.</numerusform>
         </translation>
     </message>
 </context>
@@ -762,24 +797,20 @@ Check file &quot;%1&quot; exists.</translation>
         <source>Are you sure you want to stop the conversion?</source>
         <translation>Are you sure you want to stop the conversion?</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continue</translation>
+    </message>
 </context>
 <context>
     <name>RejectedFilesDialog</name>
     <message>
-        <source>Can&apos;t Add These PDFs</source>
-        <translation>Can&apos;t Add These PDFs</translation>
-    </message>
-    <message>
-        <source>Can&apos;t add these PDFs to PDF list.</source>
-        <translation>Can&apos;t add these PDFs to PDF list.</translation>
-    </message>
-    <message>
         <source>File name</source>
         <translation>File name</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
     </message>
     <message>
         <source>OK</source>
@@ -794,16 +825,40 @@ Check file &quot;%1&quot; exists.</translation>
         <translation>Invalid PDF</translation>
     </message>
     <message>
-        <source>Invalid password</source>
-        <translation>Invalid password</translation>
-    </message>
-    <message>
-        <source>Can&apos;t add this PDF to PDF list.</source>
-        <translation>Can&apos;t add this PDF to PDF list.</translation>
-    </message>
-    <message>
         <source>Files not added</source>
         <translation>Files not added</translation>
+    </message>
+    <message>
+        <source>Files Not Added</source>
+        <translation>Files Not Added</translation>
+    </message>
+    <message>
+        <source>These PDF files could not be added:</source>
+        <translation>These PDF files could not be added:</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>No pages</source>
+        <translation>No pages</translation>
+    </message>
+    <message>
+        <source>No password given</source>
+        <translation>No password given</translation>
+    </message>
+    <message>
+        <source>Skipped (password)</source>
+        <translation>Skipped (password)</translation>
+    </message>
+    <message>
+        <source>This PDF file could not be added:</source>
+        <translation>This PDF file could not be added:</translation>
     </message>
 </context>
 </TS>
