@@ -103,7 +103,8 @@ def sweep_file(pdf, work, args, cli):
     row["gs"], row["time"]["gs"] = images(out["gs"], r"gs_(\d+)\.png"), t
     row["gs_incorrect"] = "Output may be incorrect" in err
 
-    rc, err, t = run(["pdftoppm", "-png", "-r", dpi, "-f", "1", "-l", last, pdf,
+    # The page area viewers show, as the engine and mutool draw it (pdftoppm draws the MediaBox unless told).
+    rc, err, t = run(["pdftoppm", "-png", "-cropbox", "-r", dpi, "-f", "1", "-l", last, pdf,
                       os.path.join(out["pp"], "pp")], to)
     row["pp"], row["time"]["pp"] = images(out["pp"], r"pp-0*(\d+)\.png"), t
 

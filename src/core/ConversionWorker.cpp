@@ -161,13 +161,13 @@ ExistingImageAnswer ConversionWorker::askExistingImage(const QString& path)
 
 namespace
 {
-// Whether a page Ghostscript could not draw cleanly is worth poppler's try: not when the user
-// stopped it, it ran out of time (poppler would only take as long again), or the image could not be
-// written (a full disk, a folder gone, a name taken).
+// Whether a page Ghostscript could not draw cleanly, or drew one colour all over, is worth
+// poppler's try: not when the user stopped it, it ran out of time (poppler would only take as long
+// again), or the image could not be written (a full disk, a folder gone, a name taken).
 bool worthAnotherRenderer(const RenderResult& result)
 {
     if (result.ok())
-        return result.damaged;
+        return result.damaged || result.plain;
     switch (result.code) {
     case RenderClient::HelperAborted:
     case RenderClient::TimedOut:
@@ -184,7 +184,10 @@ bool worthAnotherRenderer(const RenderResult& result)
 } // namespace
 
 // The chain of renderers for one page: Ghostscript (which tries its older reader itself), then
-// poppler for a page it failed or drew with errors. A clean image wins; when none is clean, the
+// poppler for a page it failed, drew with errors or drew one colour all over. Ghostscript draws some
+// pages blank without a word (an image decoder it lacks, an annotation it leaves out), so a blank
+// page is checked: poppler's image replaces it only when it has ink (with its damage noted, if
+// any); a page both draw blank is blank. Otherwise a clean image wins; when none is clean, the
 // first image stands with its damage noted; when none was drawn, the first failure is the result.
 RenderResult ConversionWorker::renderPage(RenderClient& ghostscript, RenderClient& poppler, RenderRequest request,
                                           const std::atomic<bool>* cancel, int timeoutMs) const
@@ -194,9 +197,11 @@ RenderResult ConversionWorker::renderPage(RenderClient& ghostscript, RenderClien
     if (choice != RendererChoice::Auto || !worthAnotherRenderer(first) || (cancel && cancel->load()))
         return first;
     if (first.ok()) {
-        // Its image is in place: poppler replaces it only with a clean one.
+        // Its image is in place: poppler replaces a blank one only with ink, a damaged one only
+        // with a clean one.
         request.replace = true;
-        request.cleanOnly = true;
+        request.inkOnly = first.plain;
+        request.cleanOnly = !first.plain;
     }
     const RenderResult second = poppler.render(request, cancel, timeoutMs);
     if (second.ok())

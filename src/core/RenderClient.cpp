@@ -139,6 +139,7 @@ RenderResult RenderClient::render(const RenderRequest& request, const std::atomi
     wire.pageBox = request.pageBox;
     wire.annotations = request.annotations;
     wire.cleanOnly = request.cleanOnly;
+    wire.inkOnly = request.inkOnly;
     const std::vector<std::string> fields = RenderProtocol::requestFields(wire);
     const std::string message = RenderProtocol::encodeRequest(fields);
     m_process->write(message.data(), static_cast<qint64>(message.size()));
@@ -175,5 +176,6 @@ RenderResult RenderClient::render(const RenderRequest& request, const std::atomi
     result.page = answer.page;
     result.renderer = RenderProtocol::rendererOf(answer.notes);
     result.damaged = RenderProtocol::isDamaged(answer.notes);
+    result.plain = RenderProtocol::isPlain(answer.notes);
     return result;
 }

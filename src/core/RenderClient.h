@@ -41,6 +41,7 @@ struct RenderRequest
     RenderProtocol::PageBox pageBox = RenderProtocol::PageBox::Crop;
     RenderProtocol::AnnotationMode annotations = RenderProtocol::AnnotationMode::Screen;
     bool cleanOnly = false; // write the image only when the renderer reports no error inside the page
+    bool inkOnly = false;   // write the image only when none of its pages is one colour all over
 };
 
 struct RenderResult
@@ -50,6 +51,7 @@ struct RenderResult
     int page = 0;        // the page the result is about, when the helper named one
     RenderProtocol::Renderer renderer = RenderProtocol::Renderer::None; // which one drew the image
     bool damaged = false; // the renderer reported an error inside a page it drew: it may be incomplete
+    bool plain = false;   // a page of the image is one colour all over (blank, or drawn blank)
 
     bool ok() const
     {

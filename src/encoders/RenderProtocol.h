@@ -46,6 +46,7 @@ enum Field : std::size_t {
     PageArea,        // the page box the image shows: "media", "crop", "trim", "bleed" or "art"
     Annotations,     // annotations drawn: "screen" (as a viewer shows them), "print" or "none"
     CleanOnly,       // "1": write the image only when the renderer reports no error inside the page
+    InkOnly,         // "1": write the image only when none of its pages is one colour all over
     FieldCount,
 };
 
@@ -91,6 +92,7 @@ struct PageRequest
     PageBox pageBox = PageBox::Crop;
     AnnotationMode annotations = AnnotationMode::Screen;
     bool cleanOnly = false;
+    bool inkOnly = false;
 };
 
 constexpr std::size_t kReplySize = 5 * sizeof(std::int32_t);
@@ -102,18 +104,23 @@ struct ReplyFields
     std::int32_t result = 0;
     std::int32_t systemError = 0;
     std::int32_t page = 0;
-    // Which renderer drew the image (bits 0-3, a Renderer) and whether it reported an error inside a
-    // page it drew (kDamaged): the image is kept, but may be incomplete.
+    // Which renderer drew the image (bits 0-3, a Renderer), whether it reported an error inside a
+    // page it drew (kDamaged: the image is kept, but may be incomplete) and whether a page it drew is
+    // one colour all over (kPlain: blank, or drawn blank without a word).
     std::int32_t notes = 0;
 };
 
 constexpr std::int32_t kDamaged = 0x10;
+constexpr std::int32_t kPlain = 0x20;
 // A page drawn with errors where only a clean one was asked for (CleanOnly): nothing was written.
 constexpr std::int32_t kNotClean = -10016;
+// A page drawn one colour all over where only an image with ink was asked for (InkOnly): nothing
+// was written.
+constexpr std::int32_t kNoInk = -10017;
 
-inline std::int32_t notes(Renderer renderer, bool damaged)
+inline std::int32_t notes(Renderer renderer, bool damaged, bool plain = false)
 {
-    return static_cast<std::int32_t>(renderer) | (damaged ? kDamaged : 0);
+    return static_cast<std::int32_t>(renderer) | (damaged ? kDamaged : 0) | (plain ? kPlain : 0);
 }
 inline Renderer rendererOf(std::int32_t notes)
 {
@@ -122,6 +129,10 @@ inline Renderer rendererOf(std::int32_t notes)
 inline bool isDamaged(std::int32_t notes)
 {
     return (notes & kDamaged) != 0;
+}
+inline bool isPlain(std::int32_t notes)
+{
+    return (notes & kPlain) != 0;
 }
 
 namespace detail
@@ -261,6 +272,7 @@ inline std::vector<std::string> requestFields(const PageRequest& request)
     fields[PageArea] = detail::nameOf(request.pageBox, detail::kPageBoxNames, detail::kPageBoxes);
     fields[Annotations] = detail::nameOf(request.annotations, detail::kAnnotationNames, detail::kAnnotationModes);
     fields[CleanOnly] = request.cleanOnly ? "1" : "0";
+    fields[InkOnly] = request.inkOnly ? "1" : "0";
     return fields;
 }
 
@@ -382,6 +394,11 @@ inline bool parseRequest(const std::vector<std::string>& fields, PageRequest& ou
         return false;
     }
     out.cleanOnly = fields[CleanOnly] == "1";
+    if (fields[InkOnly] != "0" && fields[InkOnly] != "1") {
+        why = "ink only";
+        return false;
+    }
+    out.inkOnly = fields[InkOnly] == "1";
     if (out.pages.size() > 1 && out.format != Encoders::Format::Tiff) {
         why = "pages";
         return false;

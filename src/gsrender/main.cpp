@@ -11,6 +11,7 @@
 #include "HelperIo.h"
 #include "ImageFile.h"
 #include "PageCount.h"
+#include "PlainPageCheck.h"
 #include "PostScript.h"
 #include "RasterSink.h"
 #include "RenderProtocol.h"
@@ -279,6 +280,7 @@ struct Outcome
     std::int32_t systemError = 0;
     std::int32_t page = 0;
     bool damaged = false;
+    bool plain = false; // a page is one colour all over
 };
 
 // One interpreter instance with its output device set up, and the document it has open.
@@ -473,6 +475,7 @@ Outcome drawRequest(Interpreter& interpreter, const PageRequest& request, Encode
     }
 
     bool damaged = false;
+    bool plain = false;
     if (request.colour == Colour::RgbAlpha) {
         const int page = request.pages.front();
         const int rendered = interpreter.renderPageToFile(page, request.resolutions.front(), image.pathForWriting());
@@ -482,7 +485,7 @@ Outcome drawRequest(Interpreter& interpreter, const PageRequest& request, Encode
             return {rendered, 0, page};
         }
     } else {
-        const std::unique_ptr<Encoders::RasterSink> sink = Encoders::makeRasterSink(request.format, image.fd());
+        const auto sink = std::make_unique<Encoders::PlainPageCheck>(Encoders::makeRasterSink(request.format, image.fd()));
         Encoders::ImageSpec spec;
         spec.pixels = pixelsOf(request.colour);
         spec.jpegQuality = request.quality;
@@ -503,10 +506,11 @@ Outcome drawRequest(Interpreter& interpreter, const PageRequest& request, Encode
         }
         if (!sink->finish())
             return {RenderProtocol::kImageNotWritten, sink->error(), request.pages.back()};
+        plain = sink->anyPagePlain();
     }
     if (!ImageCheck::isComplete(image.fd()))
         return {RenderProtocol::kImageIncomplete, Encoders::spaceError(image.fd(), 0), request.pages.front()};
-    return {0, 0, 0, damaged};
+    return {0, 0, 0, damaged, plain};
 }
 
 // Ghostscript's current reader first; on a document it cannot open, a page it fails or a page it
@@ -543,7 +547,9 @@ Outcome renderRequest(Interpreter& current, Interpreter& legacy, const PageReque
         kept = 1;
     const Outcome& outcome = outcomes[kept];
     if (outcome.damaged && request.cleanOnly)
-        return {RenderProtocol::kNotClean, 0, first, true};
+        return {RenderProtocol::kNotClean, 0, first, true, outcome.plain};
+    if (outcome.plain && request.inkOnly)
+        return {RenderProtocol::kNoInk, 0, first, outcome.damaged, true};
     if (const int error = images[kept].place(request.outputPath, request.replace))
         return {RenderProtocol::kImageNotPlaced, error, first};
     drawnBy = kept == 0 ? RenderProtocol::Renderer::Ghostscript : RenderProtocol::Renderer::GhostscriptLegacy;
@@ -581,7 +587,7 @@ int main(int argc, char** argv)
             outcome = renderRequest(current, legacy, request, drawnBy);
         }
         RenderProtocol::ReplyFields answer{request.id, outcome.result, outcome.systemError, outcome.page};
-        answer.notes = RenderProtocol::notes(drawnBy, outcome.damaged);
+        answer.notes = RenderProtocol::notes(drawnBy, outcome.damaged, outcome.plain);
         const RenderProtocol::Reply reply = RenderProtocol::encodeReply(answer);
         if (!HelperIo::writeAll(out, reply.data(), reply.size()))
             return 4;

@@ -7,6 +7,7 @@
 #include "ImageCheck.h"
 #include "HelperIo.h"
 #include "ImageFile.h"
+#include "PlainPageCheck.h"
 #include "RasterSink.h"
 #include "RenderProtocol.h"
 
@@ -51,6 +52,7 @@ struct Outcome
     std::int32_t systemError = 0;
     std::int32_t page = 0;
     bool damaged = false;
+    bool plain = false; // a page is one colour all over
 };
 
 class Document
@@ -173,7 +175,7 @@ Outcome renderRequest(Document& document, const PageRequest& request)
         return {RenderProtocol::kOutputNotCreated, error, first};
     if (image.hasPartName() && gCleanedFolders.insert(request.outputFolder).second)
         Encoders::removeStaleParts(request.outputFolder);
-    const std::unique_ptr<Encoders::RasterSink> sink = Encoders::makeRasterSink(request.format, image.fd());
+    const auto sink = std::make_unique<Encoders::PlainPageCheck>(Encoders::makeRasterSink(request.format, image.fd()));
     bool damaged = false;
     for (std::size_t i = 0; i < request.pages.size(); ++i) {
         const int number = request.pages[i];
@@ -204,11 +206,14 @@ Outcome renderRequest(Document& document, const PageRequest& request)
     }
     if (!sink->finish())
         return {RenderProtocol::kImageNotWritten, sink->error(), request.pages.back()};
+    const bool plain = sink->anyPagePlain();
+    if (plain && request.inkOnly)
+        return {RenderProtocol::kNoInk, 0, first, damaged, true};
     if (!ImageCheck::isComplete(image.fd()))
         return {RenderProtocol::kImageIncomplete, Encoders::spaceError(image.fd(), 0), first};
     if (const int error = image.place(request.outputPath, request.replace))
         return {RenderProtocol::kImageNotPlaced, error, first};
-    return {0, 0, 0, damaged};
+    return {0, 0, 0, damaged, plain};
 }
 
 } // namespace
@@ -238,7 +243,7 @@ int main()
             outcome = renderRequest(document, request);
         }
         RenderProtocol::ReplyFields reply{request.id, outcome.result, outcome.systemError, outcome.page};
-        reply.notes = RenderProtocol::notes(RenderProtocol::Renderer::Poppler, outcome.damaged);
+        reply.notes = RenderProtocol::notes(RenderProtocol::Renderer::Poppler, outcome.damaged, outcome.plain);
         const RenderProtocol::Reply bytes = RenderProtocol::encodeReply(reply);
         if (!HelperIo::writeAll(out, bytes.data(), bytes.size()))
             return 4;

@@ -136,6 +136,21 @@ void TestCliRenderers::rescued_data()
     QTest::newRow("damaged content stream: kept with a warning")
         << pdf({kCatalog, kOnePage, page(), stream(damagedStream, true), kFont}) << 1
         << QStringLiteral("the PDF is damaged; page 1 may be incomplete");
+    // Rings of a radial shading whose first function reads outside its domain: Ghostscript draws
+    // the page white without a word, poppler draws the rings.
+    const QByteArray rings = "<< /Type /Pattern /PatternType 2 /Matrix [50 0 0 50 50 50] /Shading << /ShadingType 3 "
+                             "/ColorSpace /DeviceRGB /Coords [0 0 0 0 0 1] /Extend [true true] /Function << "
+                             "/FunctionType 3 /Domain [0 1] /Bounds [0.5] /Encode [-1 1 0 1] /Functions ["
+                             "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 1] /C1 [1 1 1] /N 1 >> "
+                             "<< /FunctionType 2 /Domain [0 1] /C0 [1 1 1] /C1 [1 0 0] /N 1 >>] >> >> >>";
+    QTest::newRow("page drawn blank without a word: poppler's image with ink")
+        << pdf({kCatalog, kOnePage,
+                "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Contents 4 0 R "
+                "/Resources << /Pattern << /P 5 0 R >> >> >>",
+                stream("/Pattern cs /P scn 0 0 100 100 re f"), rings})
+        << 1 << QStringLiteral("drawn by poppler, the fallback renderer: page 1");
+    QTest::newRow("blank page: blank, nothing to say")
+        << pdf({kCatalog, kOnePage, page(), stream(QByteArray()), kFont}) << 1 << QString();
 }
 
 void TestCliRenderers::rescued()
