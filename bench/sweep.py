@@ -202,6 +202,9 @@ def main():
     print(f"{'engine pages by renderer':<44} " + ", ".join(f"{k} {v}" for k, v in sorted(by_renderer.items())))
     print(f"{'engine pages with a damage warning':<44} {damaged_pages} "
           f"(gs said 'Output may be incorrect' on {len(gs_incorrect)} files)")
+    # Each such page was drawn again by poppler (renderer auto) and was one colour there too.
+    plain = sum(len(r["en_blank"]) for r in rows)
+    print(f"{'engine pages one colour (checked by poppler)':<44} {plain}")
     same = sum(r["same_as_gs"] for r in rows)
     print(f"{'engine pages with the same pixels as gs':<44} {same} of {len(pages)}")
     print(f"{'wall time, seconds (noisy, shared machine)':<44} engine {t['en']:.1f}, gs {t['gs']:.1f}, "

@@ -555,44 +555,42 @@ void printFileResults(const QStringList& shownNames, const ConversionSummary& su
     }
 }
 
-// How far the run is: on a terminal one line rewritten in place (file, page, pages per second, time
-// left); elsewhere, when asked for, one "page N/M" line per page.
+// How far the run is: on a terminal one line rewritten in place (the page under way longest, pages
+// done, pages per second, time left); elsewhere, when asked for, one "page N/M" line per page.
 class ProgressReport
 {
 public:
     enum class Mode { Silent, InPlace, Lines };
 
-    ProgressReport(Mode mode, const QStringList& shownNames, int totalPages)
-        : m_mode(mode), m_shownNames(shownNames), m_totalPages(totalPages)
+    ProgressReport(Mode mode, const QStringList& shownNames, const ConversionJob& job)
+        : m_mode(mode), m_shownNames(shownNames), m_totalPages(job.pageTotal()), m_oneImage(job.options.multipageTiff())
     {
+        for (const ConversionFile& file : job.files)
+            m_pageCounts << file.pageCount;
         m_clock.start();
     }
 
-    void fileFinished(int fileIndex)
+    // Of the pages under way the one started first is named: a run stuck on a page names it.
+    void pageStarted(int fileIndex, int page)
     {
-        m_finished.insert(fileIndex);
+        m_underWay.push_back({fileIndex, page});
+        if (m_underWay.size() == 1)
+            draw();
+    }
+
+    void pageEnded(int fileIndex, int page)
+    {
+        m_underWay.removeOne(std::pair<int, int>(fileIndex, page));
     }
 
     void pagesDone(int done)
     {
+        m_done = done;
         if (m_mode == Mode::Lines) {
             std::fprintf(stderr, "page %d/%d\n", done, m_totalPages);
             return;
         }
-        if (m_mode != Mode::InPlace)
-            return;
-        int file = 0;
-        while (file < m_shownNames.size() - 1 && m_finished.contains(file))
-            ++file;
-        const double seconds = m_clock.elapsed() / 1000.0;
-        const double rate = seconds > 0 ? done / seconds : 0;
-        QString line = CommandLine::tr("%1: page %2/%3").arg(QFileInfo(m_shownNames.value(file)).fileName()).arg(done).arg(m_totalPages);
-        if (rate > 0) {
-            line += CommandLine::tr(", %1 pages/s").arg(QLocale().toString(rate, 'f', 1));
-            if (done < m_totalPages)
-                line += CommandLine::tr(", %1 left").arg(timeText(qRound((m_totalPages - done) / rate)));
-        }
-        Console::instance().progressLine(FileNames::escapedLine(FileNames::encoded(line)));
+        draw();
     }
 
     void end()
@@ -601,6 +599,30 @@ public:
     }
 
 private:
+    void draw()
+    {
+        if (m_mode != Mode::InPlace)
+            return;
+        if (!m_underWay.isEmpty())
+            m_shown = m_underWay.constFirst();
+        const QString name = QFileInfo(m_shownNames.value(m_shown.first)).fileName();
+        QString line = m_oneImage ? CommandLine::tr("%1 (%2/%3)").arg(name).arg(m_done).arg(m_totalPages)
+                                  : CommandLine::tr("%1, page %2 of %3 (%4/%5)")
+                                        .arg(name)
+                                        .arg(m_shown.second)
+                                        .arg(m_pageCounts.value(m_shown.first))
+                                        .arg(m_done)
+                                        .arg(m_totalPages);
+        const double seconds = m_clock.elapsed() / 1000.0;
+        const double rate = seconds > 0 ? m_done / seconds : 0;
+        if (rate > 0) {
+            line += CommandLine::tr(", %1 pages/s").arg(QLocale().toString(rate, 'f', 1));
+            if (m_done < m_totalPages)
+                line += CommandLine::tr(", %1 left").arg(timeText(qRound((m_totalPages - m_done) / rate)));
+        }
+        Console::instance().progressLine(FileNames::escapedLine(FileNames::encoded(line)));
+    }
+
     static QString timeText(int seconds)
     {
         if (seconds < 60)
@@ -613,7 +635,11 @@ private:
     Mode m_mode;
     QStringList m_shownNames;
     int m_totalPages;
-    QSet<int> m_finished;
+    bool m_oneImage;
+    QVector<int> m_pageCounts;
+    QVector<std::pair<int, int>> m_underWay; // (file, page) in the order they started
+    std::pair<int, int> m_shown{0, 1};
+    int m_done = 0;
     QElapsedTimer m_clock;
 };
 
@@ -961,13 +987,12 @@ int main(int argc, char* argv[])
                                  QString::fromUtf8(FileNames::escapedLine(standIns.originalBytes(clash->path)))));
         return ExitUsage;
     }
-    const int totalPages = job.pageTotal();
     ProgressReport::Mode progressMode = ProgressReport::Mode::Silent;
     if (parser.isSet(progressOpt))
         progressMode = isatty(STDERR_FILENO) ? ProgressReport::Mode::InPlace : ProgressReport::Mode::Lines;
     else if (!console.quiet && isatty(STDERR_FILENO))
         progressMode = ProgressReport::Mode::InPlace;
-    ProgressReport progress(progressMode, jobNames, totalPages);
+    ProgressReport progress(progressMode, jobNames, job);
 
     ConversionController conversion;
     ConversionWorker* run = conversion.prepare(std::move(job));
@@ -978,8 +1003,10 @@ int main(int argc, char* argv[])
     QObject::connect(run, &ConversionWorker::progress, &conversion, [&progress](int pagesDone) {
         progress.pagesDone(pagesDone);
     });
-    QObject::connect(run, &ConversionWorker::fileFinished, &conversion,
-                     [&progress](int fileIndex, bool) { progress.fileFinished(fileIndex); });
+    QObject::connect(run, &ConversionWorker::pageStarted, &conversion,
+                     [&progress](int fileIndex, int page) { progress.pageStarted(fileIndex, page); });
+    QObject::connect(run, &ConversionWorker::pageEnded, &conversion,
+                     [&progress](int fileIndex, int page) { progress.pageEnded(fileIndex, page); });
     if (listWritten) {
         QObject::connect(run, &ConversionWorker::imageWritten, &conversion, [&](const QString& path) {
             const QByteArray bytes = standIns.originalBytes(path);

@@ -388,6 +388,7 @@ void ConversionWorker::finishPage(const PageDone& done)
         failFile(done);
     }
     m_pagesDone += 1 + static_cast<int>(done.task.morePages.size());
+    emit pageEnded(file, done.task.page);
     emit progress(m_pagesDone);
 }
 
@@ -536,6 +537,7 @@ ConversionSummary ConversionWorker::run()
                 idleHelper()->task = task;
             }
             m_helperWake.notify_all();
+            emit pageStarted(task.file, task.page);
             // A file's fonts are looked at while its first page renders.
             if (m_job.options.checkFonts && !state.fontsChecked) {
                 state.fontsChecked = true;

@@ -59,6 +59,10 @@ public:
 signals:
     // Pages finished (with or without their image) so far in this run.
     void progress(int pagesDone);
+    // A helper took page `page` of the job's PDF `fileIndex` (the first page of a multi-page image),
+    // and that page ended, drawn or not. Several pages are under way at once with several helpers.
+    void pageStarted(int fileIndex, int page);
+    void pageEnded(int fileIndex, int page);
     // The job's PDF `fileIndex` is done, reported in the job's order; `converted` when every
     // selected page has its image. A file counts as converted once its last page is written,
     // whatever becomes of later files.

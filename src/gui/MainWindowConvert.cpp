@@ -78,11 +78,14 @@ void MainWindow::convert()
     }
     ConversionWorker* run = m_conversion->prepare(std::move(job));
     connect(run, &ConversionWorker::progress, m_progressDialog, &ProgressDialog::setProgress);
+    connect(run, &ConversionWorker::pageStarted, m_progressDialog, &ProgressDialog::pageStarted);
+    connect(run, &ConversionWorker::pageEnded, m_progressDialog, &ProgressDialog::pageEnded);
     connect(run, &ConversionWorker::existingImage, this, &MainWindow::askExistingImage);
     connect(run, &ConversionWorker::finished, this, &MainWindow::conversionFinished);
     m_closingDuringRun = false;
     m_cancelledAtImage.clear();
     m_progressDialog->prepare(pageTotal, tr("Converting..."), true);
+    m_progressDialog->setRunFiles(run->job());
     m_progressDialog->show();
     m_runActive = m_conversion->start();
     ui->actionStop->setEnabled(m_runActive);

@@ -4,7 +4,10 @@
 
 #include <QPointer>
 #include <QString>
+#include <QVector>
 #include <memory>
+
+struct ConversionJob;
 
 class QLabel;
 class QProgressBar;
@@ -39,6 +42,10 @@ public:
     // window thread between event pumps).
     void step(int inc);
 
+    // The files of the conversion run just prepared, so the text names the page under way
+    // ("Converting report.pdf, page 12 of 117").
+    void setRunFiles(const ConversionJob& job);
+
     // The gauge, for callers that set its range or value directly.
     QProgressBar* progressBar() const;
     QLabel* messageLabel() const;
@@ -46,6 +53,10 @@ public slots:
     void requestCancel();
     // The run's progress: pages done so far.
     void setProgress(int value);
+    // A page of the run started and ended (see ConversionWorker). Of the pages under way the one
+    // started first is named: the one a run stuck on a page waits for.
+    void pageStarted(int fileIndex, int page);
+    void pageEnded(int fileIndex, int page);
 
 signals:
     // A confirmed stop (conversion) or a Cancel press (add command).
@@ -62,6 +73,15 @@ protected:
 
 private:
     QWidget* ownerWindow() const;
+    // The operation's text, or the page under way of a conversion run.
+    void showText();
+
+    struct RunFile
+    {
+        QString name;       // the PDF's file name
+        int pageCount = 0;
+        bool oneImage = false; // a multi-page TIFF: its pages are drawn as one
+    };
 
     std::unique_ptr<Ui::ProgressDialog> ui;
     bool m_cancelled = false;
@@ -69,4 +89,7 @@ private:
     bool m_asking = false;
     QString m_text;
     bool m_prepared = false;
+    QVector<RunFile> m_runFiles;
+    QVector<std::pair<int, int>> m_underWay; // (file, page) in the order they started
+    std::pair<int, int> m_shown{-1, 0};      // the page named; kept between two pages
 };

@@ -189,6 +189,7 @@ private slots:
     void terminalEchoComesBack_data();
     void terminalEchoComesBack();
     void terminalSaysWrongPassword();
+    void terminalNamesThePageUnderWay();
     void convertsIntoOutputFolder();
     void someFilesNotConverted();
     void defaultOutputIsThePdfsFolder();
@@ -457,6 +458,20 @@ void tst_Cli::terminalSaysWrongPassword()
     QVERIFY2(WIFEXITED(status) && WEXITSTATUS(status) == 0, cli.Seen().constData());
     QVERIFY(!cli.Seen().contains("openpassword")); // never echoed
     QVERIFY(QFile::exists(Out(QStringLiteral("libreoffice-writer-password_1.jpg"))));
+}
+
+void tst_Cli::terminalNamesThePageUnderWay()
+{
+    // A page that never ends: the progress line names it while other pages go on.
+    const QString endless = Out(QStringLiteral("endless.pdf"));
+    WriteFile(endless, testsupport::EndlessPdf());
+    PtyCli cli;
+    QVERIFY(cli.Start({"--jobs", "2", "--dpi", "36", "--output", FDir->path(), endless,
+                       Corpus(QStringLiteral("imagemagick-images.pdf"))}));
+    QVERIFY2(cli.ReadUntil("endless.pdf, page 1 of 1 (6/7)"), cli.Seen().constData());
+    QVERIFY(::kill(cli.Pid(), SIGINT) == 0);
+    const int status = cli.Wait();
+    QVERIFY2(WIFSIGNALED(status) && WTERMSIG(status) == SIGINT, cli.Seen().constData());
 }
 
 void tst_Cli::convertsIntoOutputFolder()

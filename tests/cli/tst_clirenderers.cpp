@@ -126,6 +126,10 @@ void TestCliRenderers::rescued_data()
     damagedStream[0] = 'h'; // the zlib header no longer checks
     QTest::newRow("damaged xref, no trailer: Ghostscript counts and draws it")
         << pdf({kCatalog, kOnePage, page(), stream(kText), kFont}, QByteArray(), false) << 1 << QString();
+    // Plain gs runs such a file as PostScript and fails; the helper always reads a PDF as PDF. The
+    // first line keeps its length, so the table still points at the objects.
+    QTest::newRow("header fault: a PostScript first line, no PDF header")
+        << "%!PS-3.0\n" + pdf({kCatalog, kOnePage, page(), stream(kText), kFont}).mid(9) << 1 << QString();
     QTest::newRow("catalog fault: the older reader draws it")
         << pdf({kCatalog, kOnePage, page(), stream(kText), kFont}, "/Info 2 0 R ") << 1
         << QStringLiteral("drawn by Ghostscript's older PDF reader: page 1");

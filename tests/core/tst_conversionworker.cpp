@@ -197,6 +197,7 @@ private slots:
     void imageCheck_data();
     void imageCheck();
     void questionsInPageOrderWithTwoHelpers();
+    void pagesStartAndEndByName();
     void stopLeavesOnlyCompleteImages();
     void stoppedRunCountsTheFilesItFinished();
     void renameNeverTakesANameOfTheRun();
@@ -836,6 +837,39 @@ void TestConversionWorker::questionsInPageOrderWithTwoHelpers()
     QCOMPARE(readAll(out("im_3.png")), QByteArray("old"));
     QVERIFY(imageIsComplete(out("im_3_1.png")));
     QCOMPARE(readAll(out("im_5.png")), QByteArray("old"));
+}
+
+void TestConversionWorker::pagesStartAndEndByName()
+{
+    // The worker names each page a helper takes and its end, so a run stuck on one page says which.
+    const QString pageless = out(QStringLiteral("pageless.pdf"));
+    WriteFile(pageless, pagelessPdf());
+    ConversionJob job = newJob(QStringLiteral("png"), 36);
+    job.options.jobs = 2;
+    addFile(job, Corpus(QStringLiteral("imagemagick-images.pdf")), out(QStringLiteral("im")), {{2, 4}}, 6);
+    addFile(job, pageless, out(QStringLiteral("pageless")), {{1, 1}}, 1);
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
+    ConversionWorker worker(job);
+    QList<QPair<int, int>> started;
+    QList<QPair<int, int>> ended;
+    QList<QPair<int, int>> endedBeforeStart;
+    QObject::connect(&worker, &ConversionWorker::pageStarted, &worker,
+                     [&](int file, int page) { started << qMakePair(file, page); }, Qt::DirectConnection);
+    QObject::connect(&worker, &ConversionWorker::pageEnded, &worker,
+                     [&](int file, int page) {
+                         if (!started.contains(qMakePair(file, page)))
+                             endedBeforeStart << qMakePair(file, page);
+                         ended << qMakePair(file, page);
+                     },
+                     Qt::DirectConnection);
+    WorkerRun run;
+    const ConversionSummary summary = run.run(worker);
+    const QList<QPair<int, int>> all{{0, 2}, {0, 3}, {0, 4}, {1, 1}, {2, 1}};
+    QCOMPARE(started, all); // handed out in run order
+    QVERIFY(endedBeforeStart.isEmpty());
+    std::sort(ended.begin(), ended.end());
+    QCOMPARE(ended, all); // the failed page ends too
+    QCOMPARE(summary.files.at(1).status, FileResult::Failed);
 }
 
 void TestConversionWorker::stopLeavesOnlyCompleteImages()

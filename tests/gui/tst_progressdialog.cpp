@@ -1,3 +1,4 @@
+#include "ConversionJob.h"
 #include "MessageBox.h"
 #include "ProgressDialog.h"
 
@@ -24,6 +25,9 @@ private slots:
     void operationTextSurvivesRetranslation();
     void progressStepsAndEmptyRun();
     void escapeDoesNotHide();
+    void namesTheFirstPageUnderWay();
+    void longNameKeepsTheWidth();
+    void multipageImageNamesTheFile();
 
 private:
     QMainWindow* m_main = nullptr;
@@ -154,6 +158,82 @@ void TestProgressDialog::escapeDoesNotHide()
     QTest::keyClick(m_dlg, Qt::Key_Escape);
     QVERIFY(m_dlg->isVisible());
     QVERIFY(!m_dlg->isCancelled());
+}
+
+namespace
+{
+ConversionJob runOf(const QList<std::pair<QString, int>>& files)
+{
+    ConversionJob job;
+    for (const auto& file : files)
+        job.addFile(file.first, QString(), PageSelection(), file.second);
+    return job;
+}
+} // namespace
+
+void TestProgressDialog::namesTheFirstPageUnderWay()
+{
+    m_dlg->prepare(120, QStringLiteral("Converting..."), true);
+    m_dlg->setRunFiles(runOf({{QStringLiteral("/docs/report.pdf"), 117}, {QStringLiteral("/docs/b.pdf"), 3}}));
+    QLabel* label = m_dlg->messageLabel();
+    QCOMPARE(label->text(), QStringLiteral("Converting..."));
+    m_dlg->pageStarted(0, 12);
+    QCOMPARE(label->text(), QStringLiteral("Converting report.pdf, page 12 of 117"));
+    // A second helper moves on while page 12 hangs: the page the run waits for stays named.
+    for (int page = 13; page <= 20; ++page) {
+        m_dlg->pageStarted(0, page);
+        m_dlg->pageEnded(0, page);
+    }
+    QCOMPARE(label->text(), QStringLiteral("Converting report.pdf, page 12 of 117"));
+    m_dlg->pageStarted(0, 21);
+    m_dlg->pageEnded(0, 12);
+    QCOMPARE(label->text(), QStringLiteral("Converting report.pdf, page 21 of 117"));
+    // Between two pages the last one named stays.
+    m_dlg->pageEnded(0, 21);
+    QCOMPARE(label->text(), QStringLiteral("Converting report.pdf, page 21 of 117"));
+    m_dlg->pageStarted(1, 1);
+    QCOMPARE(label->text(), QStringLiteral("Converting b.pdf, page 1 of 3"));
+    QEvent change(QEvent::LanguageChange);
+    QCoreApplication::sendEvent(m_dlg, &change);
+    QCOMPARE(label->text(), QStringLiteral("Converting b.pdf, page 1 of 3"));
+    QCOMPARE(m_dlg->windowTitle(), QStringLiteral("Converting..."));
+    // The next operation starts from its own text.
+    m_dlg->prepare(4, QStringLiteral("Loading PDF files..."), false);
+    QCOMPARE(label->text(), QStringLiteral("Loading PDF files..."));
+    m_dlg->pageStarted(0, 1);
+    QCOMPARE(label->text(), QStringLiteral("Loading PDF files..."));
+}
+
+void TestProgressDialog::longNameKeepsTheWidth()
+{
+    m_dlg->prepare(10, QStringLiteral("Converting..."), true);
+    const QString name = QStringLiteral("a-very-long-name-of-a-yearly-report-%1-final.pdf").arg(QString(80, u'x'));
+    m_dlg->setRunFiles(runOf({{QStringLiteral("/docs/short.pdf"), 9}, {QStringLiteral("/docs/") + name, 10}}));
+    m_dlg->show();
+    m_dlg->pageStarted(0, 1);
+    QApplication::processEvents();
+    const int width = m_dlg->width();
+    m_dlg->pageEnded(0, 1);
+    m_dlg->pageStarted(1, 10);
+    QApplication::processEvents();
+    QLabel* label = m_dlg->messageLabel();
+    QCOMPARE(m_dlg->width(), width);
+    QVERIFY(label->text().startsWith(QStringLiteral("Converting a-very-long")));
+    QVERIFY(label->text().endsWith(QStringLiteral("-final.pdf, page 10 of 10")));
+    QVERIFY(label->text().contains(QChar(0x2026)));
+    QCOMPARE(label->toolTip(), QStringLiteral("Converting %1, page 10 of 10").arg(name));
+}
+
+void TestProgressDialog::multipageImageNamesTheFile()
+{
+    // One image holds every page: the helper draws them in turn, so no single page is named.
+    ConversionJob job = runOf({{QStringLiteral("/docs/scan.pdf"), 40}});
+    job.options.format = QStringLiteral("tif");
+    job.options.multipage = true;
+    m_dlg->prepare(40, QStringLiteral("Converting..."), true);
+    m_dlg->setRunFiles(job);
+    m_dlg->pageStarted(0, 1);
+    QCOMPARE(m_dlg->messageLabel()->text(), QStringLiteral("Converting scan.pdf"));
 }
 
 QTEST_MAIN(TestProgressDialog)

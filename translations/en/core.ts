@@ -152,10 +152,6 @@
         <translation>invalid --page-timeout &quot;%1&quot;: use a whole number of seconds, at least 1</translation>
     </message>
     <message>
-        <source>%1: page %2/%3</source>
-        <translation>%1: page %2/%3</translation>
-    </message>
-    <message>
         <source>, %1 pages/s</source>
         <translation>, %1 pages/s</translation>
     </message>
@@ -366,6 +362,14 @@ The last line on standard output is converted/total files; exit status 0: all co
     <message>
         <source>its page tree states a wrong page count; pages it holds: %1</source>
         <translation>its page tree states a wrong page count; pages it holds: %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2/%3)</source>
+        <translation>%1 (%2/%3)</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3 (%4/%5)</source>
+        <translation>%1, page %2 of %3 (%4/%5)</translation>
     </message>
 </context>
 <context>

@@ -798,6 +798,14 @@ Check file &quot;%1&quot; exists.</translation>
         <translation>Are you sure you want to stop the conversion?</translation>
     </message>
     <message>
+        <source>Converting %1</source>
+        <translation>Converting %1</translation>
+    </message>
+    <message>
+        <source>Converting %1, page %2 of %3</source>
+        <translation>Converting %1, page %2 of %3</translation>
+    </message>
+    <message>
         <source>&amp;Stop</source>
         <translation>&amp;Stop</translation>
     </message>

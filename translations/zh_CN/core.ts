@@ -152,10 +152,6 @@
         <translation>无效的 --page-timeout“%1”：请使用至少为 1 的整数秒数</translation>
     </message>
     <message>
-        <source>%1: page %2/%3</source>
-        <translation>%1：第 %2/%3 页</translation>
-    </message>
-    <message>
         <source>, %1 pages/s</source>
         <translation>，每秒 %1 页</translation>
     </message>
@@ -366,6 +362,14 @@ The last line on standard output is converted/total files; exit status 0: all co
     <message>
         <source>its page tree states a wrong page count; pages it holds: %1</source>
         <translation>其页面树声明的页数有误；实际包含的页数：%1</translation>
+    </message>
+    <message>
+        <source>%1 (%2/%3)</source>
+        <translation>%1（%2/%3）</translation>
+    </message>
+    <message>
+        <source>%1, page %2 of %3 (%4/%5)</source>
+        <translation>%1，第 %2 页，共 %3 页（%4/%5）</translation>
     </message>
 </context>
 <context>

@@ -795,6 +795,14 @@ Check file &quot;%1&quot; exists.</source>
         <translation>确定要停止转换吗？</translation>
     </message>
     <message>
+        <source>Converting %1</source>
+        <translation>正在转换 %1</translation>
+    </message>
+    <message>
+        <source>Converting %1, page %2 of %3</source>
+        <translation>正在转换 %1，第 %2 页，共 %3 页</translation>
+    </message>
+    <message>
         <source>&amp;Stop</source>
         <translation>停止(&amp;S)</translation>
     </message>
