@@ -2,6 +2,7 @@
 
 #include "AppInfo.h"
 #include "ConversionJob.h"
+#include "PageRendering.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,10 @@ const QString kOutputSize = QStringLiteral("OutputSize"); // "resolution" or "si
 const QString kWidth = QStringLiteral("WidthPx");
 const QString kHeight = QStringLiteral("HeightPx");
 const QString kNamePattern = QStringLiteral("NamePattern");
+// Spelled as on the command line (see PageRendering).
+const QString kPageBox = QStringLiteral("PageBox");
+const QString kAnnotations = QStringLiteral("Annotations");
+const QString kRenderer = QStringLiteral("Renderer");
 const QString kSameFolder = QStringLiteral("SaveInSameFolder");
 const QString kSubfolders = QStringLiteral("IncludeSubfolders");
 const QString kLanguage = QStringLiteral("Language");
@@ -193,6 +198,10 @@ AppSettings SettingsStore::load() const
     const QString pattern = readText(ini, singleKey(kNamePattern));
     if (NamePattern::check(pattern) == NamePattern::Error::None)
         s.namePattern = pattern;
+    const auto choice = [&ini](const QString& key) { return readText(ini, singleKey(key)).trimmed().toLower(); };
+    s.pageBox = PageRendering::pageBoxNamed(choice(kPageBox)).value_or(s.pageBox);
+    s.annotations = PageRendering::annotationsNamed(choice(kAnnotations)).value_or(s.annotations);
+    s.renderer = PageRendering::rendererNamed(choice(kRenderer)).value_or(s.renderer);
     s.sameFolder = readBool(ini, singleKey(kSameFolder), s.sameFolder);
     s.addSubfolders = readBool(ini, singleKey(kSubfolders), s.addSubfolders);
     s.language = readText(ini, singleKey(kLanguage)).trimmed();
@@ -232,6 +241,9 @@ bool SettingsStore::save(const AppSettings& settings) const
     ini.setValue(singleKey(kWidth), QString::number(settings.widthPx));
     ini.setValue(singleKey(kHeight), QString::number(settings.heightPx));
     ini.setValue(singleKey(kNamePattern), settings.namePattern);
+    ini.setValue(singleKey(kPageBox), PageRendering::name(settings.pageBox));
+    ini.setValue(singleKey(kAnnotations), PageRendering::name(settings.annotations));
+    ini.setValue(singleKey(kRenderer), PageRendering::name(settings.renderer));
     ini.setValue(singleKey(kSameFolder), boolText(settings.sameFolder));
     ini.setValue(singleKey(kSubfolders), boolText(settings.addSubfolders));
     ini.setValue(singleKey(kLanguage), settings.language);

@@ -29,6 +29,9 @@ struct AppSettings
     int widthPx = 0;                    // 0: not bounded
     int heightPx = 0;
     QString namePattern = NamePattern::kDefault;
+    PageBox pageBox = PageBox::Crop;                     // the area of each page the image shows
+    AnnotationMode annotations = AnnotationMode::Screen; // which annotations are drawn
+    RendererChoice renderer = RendererChoice::Auto;      // which renderer draws the pages
     bool sameFolder = false;    // "Save in same folder"
     bool addSubfolders = false; // "Include sub-directory" of Add Folder
     // Language code; empty until one was chosen or saved (the first start follows the system).

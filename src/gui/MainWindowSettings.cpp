@@ -60,6 +60,9 @@ ConversionOptions optionsOf(const AppSettings& s)
     o.multipage = s.multipage;
     o.pageTimeoutSeconds = s.pageTimeoutSeconds;
     o.jobs = s.renderJobs;
+    o.pageBox = s.pageBox;
+    o.annotations = s.annotations;
+    o.renderer = s.renderer;
     return o;
 }
 } // namespace
@@ -137,6 +140,9 @@ void MainWindow::saveSettings()
     s.heightPx = o.heightPx;
     s.namePattern = NamePattern::check(o.namePattern) == NamePattern::Error::None ? o.namePattern : saved.namePattern;
     s.pageTimeoutSeconds = o.pageTimeoutSeconds;
+    s.pageBox = o.pageBox;
+    s.annotations = o.annotations;
+    s.renderer = o.renderer;
     s.sameFolder = ui->destinationPanel->sameFolder();
     s.addSubfolders = m_addFolderSubfolders;
     s.language = LanguageManager::instance().languageCode();

@@ -1,6 +1,7 @@
 #include "OutputOptionsPanel.h"
 
 #include "ConversionJob.h"
+#include "PageRendering.h"
 #include "ui_OutputOptionsPanel.h"
 
 #include <QEvent>
@@ -18,6 +19,7 @@ OutputOptionsPanel::OutputOptionsPanel(QWidget* parent)
 {
     ui->setupUi(this);
     nameTiffCompressions();
+    nameRenderingChoices();
     // The controls hold resolution, quality and size to what renders; an empty or too small
     // resolution can still be typed on the way to another value, so a run checks it again.
     ui->resolutionEdit->setValidator(new QIntValidator(kMinDpi, kMaxDpi, ui->resolutionEdit));
@@ -60,7 +62,8 @@ OutputOptionsPanel::OutputOptionsPanel(QWidget* parent)
                                     static_cast<QAbstractButton*>(ui->multipageCheckBox),
                                     static_cast<QAbstractButton*>(ui->resolutionRadio)})
         connect(button, &QAbstractButton::toggled, this, &OutputOptionsPanel::changed);
-    connect(ui->tiffCompressionCombo, &QComboBox::currentIndexChanged, this, &OutputOptionsPanel::changed);
+    for (QComboBox* combo : {ui->tiffCompressionCombo, ui->pageBoxCombo, ui->annotationsCombo, ui->rendererCombo})
+        connect(combo, &QComboBox::currentIndexChanged, this, &OutputOptionsPanel::changed);
     for (QSpinBox* box : {ui->widthSpinBox, ui->heightSpinBox, ui->pageTimeLimitSpinBox})
         connect(box, &QSpinBox::valueChanged, this, &OutputOptionsPanel::changed);
 
@@ -93,6 +96,10 @@ ConversionOptions OutputOptionsPanel::options() const
     o.heightPx = ui->heightSpinBox->value();
     o.namePattern = ui->namePatternEdit->text();
     o.pageTimeoutSeconds = ui->pageTimeLimitSpinBox->value();
+    o.pageBox = PageRendering::pageBoxNamed(ui->pageBoxCombo->currentData().toString()).value_or(o.pageBox);
+    o.annotations =
+        PageRendering::annotationsNamed(ui->annotationsCombo->currentData().toString()).value_or(o.annotations);
+    o.renderer = PageRendering::rendererNamed(ui->rendererCombo->currentData().toString()).value_or(o.renderer);
     return o;
 }
 
@@ -113,6 +120,10 @@ void OutputOptionsPanel::setOptions(const ConversionOptions& o)
     ui->heightSpinBox->setValue(o.heightPx);
     ui->namePatternEdit->setText(o.namePattern);
     ui->pageTimeLimitSpinBox->setValue(o.pageTimeoutSeconds);
+    ui->pageBoxCombo->setCurrentIndex(qMax(0, ui->pageBoxCombo->findData(PageRendering::name(o.pageBox))));
+    ui->annotationsCombo->setCurrentIndex(
+        qMax(0, ui->annotationsCombo->findData(PageRendering::name(o.annotations))));
+    ui->rendererCombo->setCurrentIndex(qMax(0, ui->rendererCombo->findData(PageRendering::name(o.renderer))));
     updateDependentControls();
 }
 
@@ -154,6 +165,32 @@ void OutputOptionsPanel::nameTiffCompressions()
     }
     for (int i = 0; i < entries.size(); ++i)
         combo->setItemText(i, entries.at(i).second);
+}
+
+void OutputOptionsPanel::nameRenderingChoices()
+{
+    // The defaults come first: what a viewer shows, drawn by the renderer chain.
+    const auto fill = [](QComboBox* combo, const QList<std::pair<QString, QString>>& entries) {
+        if (combo->count() != entries.size()) {
+            combo->clear();
+            for (const auto& entry : entries)
+                combo->addItem(entry.second, entry.first);
+            return;
+        }
+        for (int i = 0; i < entries.size(); ++i)
+            combo->setItemText(i, entries.at(i).second);
+    };
+    fill(ui->pageBoxCombo, {{PageRendering::name(PageBox::Crop), tr("Crop box")},
+                            {PageRendering::name(PageBox::Media), tr("Media box")},
+                            {PageRendering::name(PageBox::Trim), tr("Trim box")},
+                            {PageRendering::name(PageBox::Bleed), tr("Bleed box")},
+                            {PageRendering::name(PageBox::Art), tr("Art box")}});
+    fill(ui->annotationsCombo, {{PageRendering::name(AnnotationMode::Screen), tr("As on screen")},
+                                {PageRendering::name(AnnotationMode::Print), tr("For printing")},
+                                {PageRendering::name(AnnotationMode::None), tr("None", "annotations")}});
+    fill(ui->rendererCombo, {{PageRendering::name(RendererChoice::Auto), tr("Automatic")},
+                             {PageRendering::name(RendererChoice::Ghostscript), tr("Ghostscript")},
+                             {PageRendering::name(RendererChoice::Poppler), tr("Poppler")}});
 }
 
 OutputOptionsPanel::Problem OutputOptionsPanel::firstProblem() const
@@ -252,6 +289,7 @@ void OutputOptionsPanel::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange) {
         ui->retranslateUi(this);
         nameTiffCompressions();
+        nameRenderingChoices();
         updateExample();
     }
     QWidget::changeEvent(event);

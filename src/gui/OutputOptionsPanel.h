@@ -11,7 +11,8 @@ namespace Ui
 class OutputOptionsPanel;
 }
 
-// Format, quality, smoothing, colour, size, image names and the page time limit. Controls that only
+// Format, quality, smoothing, colour, size, image names, the page time limit and how pages are
+// rendered (page area, annotations, renderer). Controls that only
 // apply to some choices follow them (quality to JPG, transparency to colour PNG, the size fields to
 // Size).
 class OutputOptionsPanel : public QWidget
@@ -65,6 +66,9 @@ private:
     bool multipageTiff() const;
     // Fills the TIFF compression choices (again in the language shown).
     void nameTiffCompressions();
+    // Fills the page area, annotation and renderer choices (again in the language shown); each entry
+    // carries the choice's name as the command line and config.ini spell it.
+    void nameRenderingChoices();
 
     std::unique_ptr<Ui::OutputOptionsPanel> ui;
     ConversionOptions m_kept;

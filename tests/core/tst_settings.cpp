@@ -1,6 +1,7 @@
 // config.ini reading and writing, and the recent-destinations rules.
 
 #include "ConversionJob.h"
+#include "PageRendering.h"
 #include "Settings.h"
 
 #include <QDir>
@@ -289,6 +290,15 @@ private slots:
         QTest::newRow("page time limit not a number") << "PageTimeoutSeconds"
                                                       << "soon"
                                                       << "0";
+        QTest::newRow("page area missing: crop") << "PageBox" << "" << "crop";
+        QTest::newRow("page area media") << "PageBox" << "Media" << "media";
+        QTest::newRow("page area unknown") << "PageBox" << "paper" << "crop";
+        QTest::newRow("annotations missing: screen") << "Annotations" << "" << "screen";
+        QTest::newRow("annotations none") << "Annotations" << "none" << "none";
+        QTest::newRow("annotations unknown") << "Annotations" << "all" << "screen";
+        QTest::newRow("renderer missing: auto") << "Renderer" << "" << "auto";
+        QTest::newRow("renderer poppler") << "Renderer" << "poppler" << "poppler";
+        QTest::newRow("renderer unknown") << "Renderer" << "mupdf" << "auto";
     }
 
     void optionKey()
@@ -320,6 +330,9 @@ private slots:
             {"NamePattern", s.namePattern},
             {"RenderJobs", QString::number(s.renderJobs)},
             {"PageTimeoutSeconds", QString::number(s.pageTimeoutSeconds)},
+            {"PageBox", PageRendering::name(s.pageBox)},
+            {"Annotations", PageRendering::name(s.annotations)},
+            {"Renderer", PageRendering::name(s.renderer)},
         };
         QVERIFY2(values.contains(key), qPrintable(key));
         QCOMPARE(values.value(key), read);
@@ -351,6 +364,9 @@ private slots:
         s.windowGeometry = QByteArray("\x01\x02geometry\xff", 12);
         s.renderJobs = 2;
         s.pageTimeoutSeconds = 30;
+        s.pageBox = PageBox::Bleed;
+        s.annotations = AnnotationMode::Print;
+        s.renderer = RendererChoice::Ghostscript;
         QVERIFY(SettingsStore(ini).save(s));
         const AppSettings back = SettingsStore(ini).load();
         QCOMPARE(back.format, s.format);
@@ -372,6 +388,9 @@ private slots:
         QCOMPARE(back.windowGeometry, s.windowGeometry);
         QCOMPARE(back.renderJobs, s.renderJobs);
         QCOMPARE(back.pageTimeoutSeconds, s.pageTimeoutSeconds);
+        QCOMPARE(back.pageBox, s.pageBox);
+        QCOMPARE(back.annotations, s.annotations);
+        QCOMPARE(back.renderer, s.renderer);
     }
 
     void saveWritesTheListedKeysAndKeepsOlderOnes()

@@ -133,8 +133,8 @@ private slots:
         if (look == QLatin1String("dark"))
             QApplication::setPalette(darkPalette());
         MainWindow w(nullptr, kBin);
-        // After the window, which starts in the language it kept.
-        QVERIFY(LanguageManager::instance().setLanguage(language));
+        // The window starts in the language it kept (none here: the system's); the menu chooses.
+        w.findChild<QAction*>(QStringLiteral("Language_") + language)->trigger();
         if (look == QLatin1String("silver"))
             w.findChild<QAction*>(QStringLiteral("actionSkinSilver"))->trigger();
         const QString corpus = QStringLiteral(ORVANE_CORPUS_DIR "/");

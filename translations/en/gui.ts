@@ -682,6 +682,75 @@ Check file &quot;%1&quot; exists.</translation>
         <source>Multi-&amp;page</source>
         <translation>Multi-&amp;page</translation>
     </message>
+    <message>
+        <source>Page area:</source>
+        <translation>Page area:</translation>
+    </message>
+    <message>
+        <source>Which area of each page the image shows: the crop box is what PDF viewers show, the media box the whole sheet with its margins; a page without a trim, bleed or art box gives its crop box</source>
+        <translation>Which area of each page the image shows: the crop box is what PDF viewers show, the media box the whole sheet with its margins; a page without a trim, bleed or art box gives its crop box</translation>
+    </message>
+    <message>
+        <source>Annotations:</source>
+        <translation>Annotations:</translation>
+    </message>
+    <message>
+        <source>Comments, highlights, notes and form fields: as a PDF viewer shows them, only those marked for printing, or none (poppler always draws them as on screen)</source>
+        <translation>Comments, highlights, notes and form fields: as a PDF viewer shows them, only those marked for printing, or none (poppler always draws them as on screen)</translation>
+    </message>
+    <message>
+        <source>Renderer:</source>
+        <translation>Renderer:</translation>
+    </message>
+    <message>
+        <source>Automatic draws with Ghostscript and hands a page it cannot draw cleanly to its older PDF reader, then to poppler; the others use that renderer alone</source>
+        <translation>Automatic draws with Ghostscript and hands a page it cannot draw cleanly to its older PDF reader, then to poppler; the others use that renderer alone</translation>
+    </message>
+    <message>
+        <source>Trim box</source>
+        <translation>Trim box</translation>
+    </message>
+    <message>
+        <source>Bleed box</source>
+        <translation>Bleed box</translation>
+    </message>
+    <message>
+        <source>Art box</source>
+        <translation>Art box</translation>
+    </message>
+    <message>
+        <source>As on screen</source>
+        <translation>As on screen</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>annotations</comment>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Crop box</source>
+        <translation>Crop box</translation>
+    </message>
+    <message>
+        <source>Media box</source>
+        <translation>Media box</translation>
+    </message>
+    <message>
+        <source>For printing</source>
+        <translation>For printing</translation>
+    </message>
+    <message>
+        <source>Ghostscript</source>
+        <translation>Ghostscript</translation>
+    </message>
+    <message>
+        <source>Poppler</source>
+        <translation>Poppler</translation>
+    </message>
 </context>
 <context>
     <name>PagePickerDialog</name>

@@ -678,6 +678,75 @@ Check file &quot;%1&quot; exists.</source>
         <source>Multi-&amp;page</source>
         <translation>多页(&amp;P)</translation>
     </message>
+    <message>
+        <source>Page area:</source>
+        <translation>页面区域：</translation>
+    </message>
+    <message>
+        <source>Which area of each page the image shows: the crop box is what PDF viewers show, the media box the whole sheet with its margins; a page without a trim, bleed or art box gives its crop box</source>
+        <translation>图像显示每页的哪个区域：裁剪框即 PDF 阅读器显示的区域，媒体框为带页边距的整张页面；没有裁切框、出血框或作品框的页面使用其裁剪框</translation>
+    </message>
+    <message>
+        <source>Annotations:</source>
+        <translation>注释：</translation>
+    </message>
+    <message>
+        <source>Comments, highlights, notes and form fields: as a PDF viewer shows them, only those marked for printing, or none (poppler always draws them as on screen)</source>
+        <translation>批注、高亮、便笺和表单域：按 PDF 阅读器的显示方式绘制、只绘制标记为可打印的，或都不绘制（poppler 始终按屏幕显示方式绘制）</translation>
+    </message>
+    <message>
+        <source>Renderer:</source>
+        <translation>渲染器：</translation>
+    </message>
+    <message>
+        <source>Automatic draws with Ghostscript and hands a page it cannot draw cleanly to its older PDF reader, then to poppler; the others use that renderer alone</source>
+        <translation>“自动”使用 Ghostscript 绘制，无法完好绘制的页面依次交给其旧版 PDF 读取器和 poppler；其他选项只使用该渲染器</translation>
+    </message>
+    <message>
+        <source>Trim box</source>
+        <translation>裁切框</translation>
+    </message>
+    <message>
+        <source>Bleed box</source>
+        <translation>出血框</translation>
+    </message>
+    <message>
+        <source>Art box</source>
+        <translation>作品框</translation>
+    </message>
+    <message>
+        <source>As on screen</source>
+        <translation>与屏幕显示一致</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <comment>annotations</comment>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Automatic</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Crop box</source>
+        <translation>裁剪框</translation>
+    </message>
+    <message>
+        <source>Media box</source>
+        <translation>媒体框</translation>
+    </message>
+    <message>
+        <source>For printing</source>
+        <translation>仅可打印的</translation>
+    </message>
+    <message>
+        <source>Ghostscript</source>
+        <translation>Ghostscript</translation>
+    </message>
+    <message>
+        <source>Poppler</source>
+        <translation>Poppler</translation>
+    </message>
 </context>
 <context>
     <name>PagePickerDialog</name>
