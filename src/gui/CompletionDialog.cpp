@@ -20,6 +20,7 @@ CompletionDialog::CompletionDialog(QWidget* parent)
     connect(m_ui->yesButton, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_ui->noButton, &QPushButton::clicked, this, &QDialog::reject);
     setFontWarnings({});
+    setNotes({});
     setFailures({});
 }
 
@@ -60,6 +61,11 @@ void CompletionDialog::setFontWarnings(const QStringList& lines)
     fillList(m_ui->fontWarningList, m_ui->fontWarningLabel, lines);
 }
 
+void CompletionDialog::setNotes(const QStringList& lines)
+{
+    fillList(m_ui->noteList, m_ui->noteLabel, lines);
+}
+
 void CompletionDialog::setFailures(const QStringList& lines)
 {
     fillList(m_ui->failureList, m_ui->failureLabel, lines);
@@ -95,6 +101,7 @@ void CompletionDialog::showEvent(QShowEvent* event)
     RetranslatableDialog::showEvent(event);
     fitList(m_ui->failureList);
     fitList(m_ui->fontWarningList);
+    fitList(m_ui->noteList);
 }
 
 void CompletionDialog::retranslate()

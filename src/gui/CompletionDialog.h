@@ -32,6 +32,9 @@ public:
     // One line per file whose fonts were substituted (see FontCheck::warningLine), listed under the
     // result; none hides the list.
     void setFontWarnings(const QStringList& lines);
+    // What the user should know about the images of a file, one line each ("report.pdf: the PDF is
+    // damaged; page 3 may be incomplete"); none hides the list.
+    void setNotes(const QStringList& lines);
     // One line per file that was not converted, with the reason ("report.pdf: disk full at page 3");
     // none hides the list.
     void setFailures(const QStringList& lines);

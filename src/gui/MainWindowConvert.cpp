@@ -256,6 +256,8 @@ void MainWindow::reportCompletion(const ConversionSummary& summary)
 {
     QStringList failures;
     QStringList fontWarnings;
+    QStringList notes;
+    bool damaged = false;
     const ConversionJob& run = m_conversion->job();
     for (int i = 0; i < summary.files.size() && i < run.files.size(); ++i) {
         const FileResult& result = summary.files.at(i);
@@ -264,9 +266,17 @@ void MainWindow::reportCompletion(const ConversionSummary& summary)
             failures << path + QStringLiteral(": ") + result.failureText();
         if (!result.substitutedFonts.isEmpty())
             fontWarnings << FontCheck::warningLine(path, result.substitutedFonts);
+        // What the command line says of the file on stderr, the report lists.
+        if (m_pageCounter->pageCountCorrected(path))
+            notes << path + QStringLiteral(": ") +
+                         tr("its page tree states a wrong page count; pages it holds: %1").arg(run.files.at(i).pageCount);
+        for (const QString& note : result.renderNotes())
+            notes << path + QStringLiteral(": ") + note;
+        damaged = damaged || !result.damagedPages.isEmpty();
     }
-    // Failures are always shown: a user who switched the report off still must not miss them.
-    if (!m_showCompletion && failures.isEmpty())
+    // Failures and damaged pages are always shown: a user who switched the report off still must not
+    // miss them.
+    if (!m_showCompletion && failures.isEmpty() && !damaged)
         return;
     const bool stopped = summary.stopped || summary.cancelledByAnswer;
     QString text;
@@ -290,6 +300,7 @@ void MainWindow::reportCompletion(const ConversionSummary& summary)
     dlg->setStopped(stopped);
     dlg->setFailures(failures);
     dlg->setFontWarnings(fontWarnings);
+    dlg->setNotes(notes);
     // Nothing to open: the images lie beside their PDFs, or the folder has gone meanwhile.
     if (ui->destinationPanel->sameFolder() || !QFileInfo(ui->destinationPanel->folder()).isDir())
         dlg->useSingleButton();

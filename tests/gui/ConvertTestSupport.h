@@ -164,10 +164,12 @@ public:
         Expect(QStringLiteral("CompletionDialog"), [this, button, dontShow](QDialog* d) {
             CompletedTexts << d->findChild<QLabel*>(QStringLiteral("resultLabel"))->text();
             CompletedTitles << d->windowTitle();
-            for (const QString& list : {QStringLiteral("failureList"), QStringLiteral("fontWarningList")}) {
+            for (const QString& list :
+                 {QStringLiteral("failureList"), QStringLiteral("fontWarningList"), QStringLiteral("noteList")}) {
                 auto* widget = d->findChild<QListWidget*>(list);
-                QStringList& lines =
-                    list == QLatin1String("failureList") ? CompletedFailures : CompletedFontWarnings;
+                QStringList& lines = list == QLatin1String("failureList")       ? CompletedFailures
+                                     : list == QLatin1String("fontWarningList") ? CompletedFontWarnings
+                                                                                : CompletedNotes;
                 for (int i = 0; widget->isVisibleTo(d) && i < widget->count(); ++i)
                     lines << widget->item(i)->text();
             }
@@ -193,6 +195,7 @@ public:
     QStringList CompletedTitles;
     QStringList CompletedFailures;     // lines of the report's list of files not converted
     QStringList CompletedFontWarnings; // lines of its list of substituted fonts
+    QStringList CompletedNotes;        // lines of its notes on the images (renderer, damage, page count)
     QList<bool> CompletedButtons;
     QStringList CompletedNoCaptions;
     QStringList Unexpected;

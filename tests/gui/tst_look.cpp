@@ -181,6 +181,9 @@ private slots:
             CompletionDialog d(&w);
             d.prepare(QStringLiteral("2/3"));
             d.setFailures({corpus + QStringLiteral("truncated-lorem-ipsum.pdf: the document could not be opened")});
+            d.setNotes({corpus + QStringLiteral("report.pdf: drawn by poppler, the fallback renderer: pages 2-3"),
+                        corpus + QStringLiteral("report.pdf: the PDF is damaged; page 4 may be incomplete")});
+            d.setFontWarnings({corpus + QStringLiteral("report.pdf: Helvetica, Times-Roman")});
             save(&d, QStringLiteral("CompletionDialog"));
         }
         {

@@ -7,6 +7,43 @@
 
 using namespace convtest;
 
+namespace
+{
+// Written PDFs of the kinds one renderer loses (as the command line's renderer tests write them).
+const QByteArray kText = "BT /F1 24 Tf 72 700 Td (Hello world) Tj ET\n";
+const QByteArray kCatalog = "<< /Type /Catalog /Pages 2 0 R >>";
+const QByteArray kOnePage = "<< /Type /Pages /Kids [3 0 R] /Count 1 >>";
+const QByteArray kFont = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
+
+QByteArray stream(const QByteArray& data, bool flate = false)
+{
+    return "<< /Length " + QByteArray::number(data.size()) + (flate ? " /Filter /FlateDecode" : "") +
+           " >>\nstream\n" + data + "\nendstream";
+}
+
+QByteArray pdf(const QList<QByteArray>& objects, const QByteArray& trailerExtra = QByteArray())
+{
+    QByteArray out = "%PDF-1.4\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << static_cast<int>(out.size());
+        out += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const int xref = static_cast<int>(out.size());
+    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    return out + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R " + trailerExtra +
+           ">>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+}
+
+QByteArray page(const QByteArray& contents = "4 0 R")
+{
+    return "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " + contents +
+           " /Resources << /Font << /F1 5 0 R >> >> >>";
+}
+} // namespace
+
 class tst_runreport : public QObject, private WindowTestCase
 {
     Q_OBJECT
@@ -43,6 +80,69 @@ private slots:
         QLabel* label = w.Progress()->messageLabel();
         QTRY_COMPARE_WITH_TIMEOUT(label->text(), QStringLiteral("Converting endless.pdf, page 1 of 1"), 60000);
         QVERIFY(wparts::stopRun(w.Form.get()));
+    }
+
+    void reportSaysWhatTheCommandLineSays_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("notes"); // after "<path>: "
+        QByteArray damagedStream = qCompress(kText).mid(4);
+        damagedStream[0] = 'h'; // the zlib header no longer checks
+        QTest::newRow("catalog fault: the older reader draws it")
+            << pdf({kCatalog, kOnePage, page(), stream(kText), kFont}, "/Info 2 0 R ")
+            << QStringList{QStringLiteral("drawn by Ghostscript's older PDF reader: page 1")};
+        QTest::newRow("wrong /Count: the pages that exist")
+            << pdf({kCatalog, "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 5 >>", page(), stream(kText), kFont, page()})
+            << QStringList{QStringLiteral("its page tree states a wrong page count; pages it holds: 2")};
+        QTest::newRow("damaged content stream: kept with a warning")
+            << pdf({kCatalog, kOnePage, page(), stream(damagedStream, true), kFont})
+            << QStringList{QStringLiteral("the PDF is damaged; page 1 may be incomplete")};
+        QTest::newRow("sound file: nothing to say")
+            << pdf({kCatalog, kOnePage, page(), stream(kText), kFont}) << QStringList();
+    }
+
+    void reportSaysWhatTheCommandLineSays()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, notes);
+        const QString path = Tmp("doc.pdf");
+        testsupport::WriteFile(path, file);
+        QDir().mkpath(Tmp("out"));
+        TWindow w;
+        QVERIFY(w.add(path) > 0);
+        w.SetOutput(2, 36, Tmp("out"));
+        DialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QTRY_VERIFY(driver.Done());
+        QVERIFY2(driver.Unexpected.isEmpty(), qPrintable(driver.Unexpected.join(u',')));
+        QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 1)});
+        QStringList expected;
+        for (const QString& note : notes)
+            expected << path + QStringLiteral(": ") + note;
+        QCOMPARE(driver.CompletedNotes, expected);
+        QVERIFY(driver.CompletedFailures.isEmpty());
+    }
+
+    void damageIsReportedEvenWithTheReportOff()
+    {
+        // The user switched the report off; a page that may be incomplete is still told.
+        QByteArray damagedStream = qCompress(kText).mid(4);
+        damagedStream[0] = 'h';
+        const QString path = Tmp("damaged.pdf");
+        testsupport::WriteFile(path, pdf({kCatalog, kOnePage, page(), stream(damagedStream, true), kFont}));
+        QDir().mkpath(Tmp("out"));
+        TWindow w;
+        QVERIFY(w.add(path) > 0);
+        w.SetOutput(2, 36, Tmp("out"));
+        w.Child<QAction>("actionShowCompletion")->setChecked(false);
+        DialogDriver driver;
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QTRY_VERIFY(driver.Done());
+        QCOMPARE(driver.CompletedNotes, QStringList{path + QStringLiteral(": the PDF is damaged; page 1 may be incomplete")});
     }
 };
 

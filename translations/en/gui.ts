@@ -58,6 +58,10 @@
         <translation>These files were not converted:</translation>
     </message>
     <message>
+        <source>Notes on the images of these files:</source>
+        <translation>Notes on the images of these files:</translation>
+    </message>
+    <message>
         <source>Conversion Complete</source>
         <translation>Conversion Complete</translation>
     </message>
@@ -421,6 +425,10 @@ Check file &quot;%1&quot; exists.</translation>
             <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n page.</numerusform>
             <numerusform>%1: &quot;%2&quot; names no page of this file, which has %n pages.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its page tree states a wrong page count; pages it holds: %1</source>
+        <translation>its page tree states a wrong page count; pages it holds: %1</translation>
     </message>
     <message>
         <source>&amp;Create</source>

@@ -58,6 +58,10 @@
         <translation>以下文件未能转换：</translation>
     </message>
     <message>
+        <source>Notes on the images of these files:</source>
+        <translation>关于这些文件图像的说明：</translation>
+    </message>
+    <message>
         <source>Conversion Complete</source>
         <translation>转换完成</translation>
     </message>
@@ -419,6 +423,10 @@ Check file &quot;%1&quot; exists.</source>
         <translation>
             <numerusform>%1：“%2”不包含此文件的任何页面，该文件共有 %n 页。</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>its page tree states a wrong page count; pages it holds: %1</source>
+        <translation>其页面树声明的页数有误；实际包含的页数：%1</translation>
     </message>
     <message>
         <source>&amp;Create</source>
