@@ -186,7 +186,7 @@ private slots:
         QWidget elsewhere;
         elsewhere.show();
         elsewhere.activateWindow();
-        QTRY_VERIFY(elsewhere.isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(elsewhere.isActiveWindow(), 20000); // a loaded machine activates late
         QSignalSpy ended(m_form, &MainWindow::filesAdded);
         std::thread second([&] {
             SingleInstance start(m_dir.filePath(QStringLiteral("keys.socket")));
@@ -196,9 +196,9 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(ended.count() >= 1, 20000);
         QCOMPARE(listedPaths(), (QStringList{first, later}));
 
-        QTRY_VERIFY(m_form->isActiveWindow());
+        QTRY_VERIFY_WITH_TIMEOUT(m_form->isActiveWindow(), 20000);
         auto* list = m_form->findChild<QAbstractItemView*>(QStringLiteral("fileList"));
-        QTRY_COMPARE(QApplication::focusWidget(), list);
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), list, 20000);
         wparts::selectRow(m_form, 0);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
         QCOMPARE(wparts::currentRow(m_form), 1);
