@@ -1,5 +1,6 @@
 #include "CompletionDialog.h"
 
+#include "ConversionJob.h"
 #include "ui_CompletionDialog.h"
 
 #include <algorithm>
@@ -30,6 +31,16 @@ void CompletionDialog::prepare(const QString& info)
 {
     m_info = info;
     m_ui->resultLabel->setText(info);
+}
+
+QString CompletionDialog::noticeTitle(const ConversionSummary& summary)
+{
+    return summary.stopped || summary.cancelledByAnswer ? tr("Conversion stopped") : tr("Conversion finished");
+}
+
+QString CompletionDialog::noticeText(const ConversionSummary& summary)
+{
+    return tr("%1 of %n PDF file(s) converted", nullptr, summary.requestedFiles).arg(summary.convertedFiles);
 }
 
 bool CompletionDialog::showNextTime() const

@@ -77,6 +77,21 @@
         <source>Notes on the images of these files:</source>
         <translation>Notes on the images of these files:</translation>
     </message>
+    <message>
+        <source>Conversion stopped</source>
+        <translation>Conversion stopped</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <translation>Conversion finished</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n PDF file(s) converted</source>
+        <translation>
+            <numerusform>%1 of %n PDF file converted</numerusform>
+            <numerusform>%1 of %n PDF files converted</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DestinationPanel</name>
