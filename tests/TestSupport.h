@@ -92,4 +92,81 @@ inline QByteArray EndlessPdf(int depth = 30)
     return pdf;
 }
 
+// A PDF with one page per entry of `pageFonts`, each drawing a word in each of its fonts (base font
+// names, none embedded, each page with font objects of its own), with a correct cross-reference table.
+inline QByteArray PdfWithPageFonts(const QList<QStringList>& pageFonts)
+{
+    const int pageCount = static_cast<int>(pageFonts.size());
+    // Objects: 1 catalog, 2 page tree, then per page its page, its content and its fonts.
+    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", QByteArray()};
+    QByteArray kids;
+    for (const QStringList& fonts : pageFonts) {
+        const int pageNumber = static_cast<int>(objects.size()) + 1;
+        kids += QByteArray::number(pageNumber) + " 0 R ";
+        QByteArray resources;
+        QByteArray content;
+        for (int i = 0; i < fonts.size(); ++i) {
+            resources += "/F" + QByteArray::number(i) + ' ' + QByteArray::number(pageNumber + 2 + i) + " 0 R ";
+            content += "BT /F" + QByteArray::number(i) + " 12 Tf 20 " + QByteArray::number(100 - 20 * i) +
+                       " Td (Word) Tj ET\n";
+        }
+        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 120] /Resources << /Font << " + resources +
+                       ">> >> /Contents " + QByteArray::number(pageNumber + 1) + " 0 R >>"
+                << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream";
+        for (const QString& font : fonts)
+            objects << "<< /Type /Font /Subtype /TrueType /BaseFont /" + font.toLatin1() +
+                           " /Encoding /WinAnsiEncoding >>";
+    }
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageCount) + " >>";
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << static_cast<int>(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const int xref = static_cast<int>(pdf.size());
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// A PDF of a few KB that keeps poppler busy for minutes while it is opened: its catalog, compressed in
+// an object stream, holds `depth` nested arrays (poppler reads them all before it gives up on them).
+inline QByteArray BusyPdf(qsizetype depth = 50000000)
+{
+    const QByteArray head = "1 0 ";
+    const QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R /X " + QByteArray(depth, '[') + " >>";
+    const QByteArray packed = qCompress(head + catalog, 9).mid(4); // zlib stream without Qt's length prefix
+    QByteArray pdf = "%PDF-1.5\n";
+    QList<qsizetype> offsets;
+    offsets << pdf.size();
+    pdf += "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n";
+    offsets << pdf.size();
+    pdf += "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>\nendobj\n";
+    offsets << pdf.size();
+    pdf += "4 0 obj\n<< /Type /ObjStm /N 1 /First " + QByteArray::number(head.size()) +
+           " /Filter /FlateDecode /Length " + QByteArray::number(packed.size()) + " >>\nstream\n" + packed +
+           "\nendstream\nendobj\n";
+    offsets << pdf.size();
+    // Cross-reference stream, fields of 1, 4 and 1 bytes: object 1 is the first in stream 4.
+    QByteArray rows;
+    const auto row = [&rows](char type, qsizetype field, char last) {
+        rows += type;
+        for (int shift = 24; shift >= 0; shift -= 8)
+            rows += static_cast<char>((field >> shift) & 0xff);
+        rows += last;
+    };
+    row(0, 0, 0);
+    row(2, 4, 0);
+    for (const qsizetype offset : offsets)
+        row(1, offset, 0);
+    pdf += "5 0 obj\n<< /Type /XRef /Size 6 /W [1 4 1] /Root 1 0 R /Length " + QByteArray::number(rows.size()) +
+           " >>\nstream\n" + rows + "\nendstream\nendobj\nstartxref\n" + QByteArray::number(offsets.last()) +
+           "\n%%EOF\n";
+    return pdf;
+}
+
 } // namespace testsupport

@@ -315,6 +315,8 @@ QString FileResult::failureText() const
         return QCoreApplication::translate("FileResult", "the interpreter crashed on page %1").arg(page);
     case FileFailure::Stopped:
         return QCoreApplication::translate("FileResult", "stopped");
+    case FileFailure::PageSizeUnknown:
+        return QCoreApplication::translate("FileResult", "the size of its pages could not be read");
     }
     return QString();
 }

@@ -158,6 +158,7 @@ enum class FileFailure {
     TimedOut,         // a page ran past the time limit
     Crashed,          // the interpreter crashed on a page
     Stopped,          // the run was stopped or cancelled while the file was under way
+    PageSizeUnknown,  // a size in pixels: the sizes of its pages could not be read
 };
 
 // What became of one file of a run.

@@ -10,6 +10,8 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <optional>
 #include <utility>
 
 namespace
@@ -64,7 +66,70 @@ ConversionWorker::ConversionWorker(ConversionJob job, QObject* parent)
 
 ConversionWorker::~ConversionWorker()
 {
+    m_abort.store(true);
+    endFontCheck();
     endHelpers(true);
+}
+
+namespace
+{
+// A font check still under way when the last page is done may take this long more; past it the
+// check is ended and its file gets no font warning (a file that keeps poppler busy must not hold up
+// the end of the run until the helper's time limit).
+constexpr qint64 kFontCheckGraceMs = 5000;
+
+qint64 steadyMs()
+{
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+} // namespace
+
+void ConversionWorker::checkFonts()
+{
+    const auto keepGoing = [this] {
+        const qint64 ends = m_fontCheckEnds.load();
+        return !stopRequested() && (ends == 0 || steadyMs() < ends);
+    };
+    for (int i = 0; i < m_job.files.size() && keepGoing(); ++i) {
+        const ConversionFile& file = m_job.files.at(i);
+        if (!file.pages.isEmpty())
+            m_fonts[static_cast<std::size_t>(i)] =
+                FontCheck::substitutedFonts(file.path, file.password, file.pages, nullptr, keepGoing);
+    }
+}
+
+void ConversionWorker::endFontCheck()
+{
+    if (m_fontThread && m_fontThread->joinable())
+        m_fontThread->join();
+    m_fontThread.reset();
+}
+
+bool ConversionWorker::fitPagesIntoBox(int file)
+{
+    FileState& state = m_files[file];
+    state.resolutionsKnown = true;
+    const ConversionFile& pdf = m_job.files.at(file);
+    const ConversionOptions& options = m_job.options;
+    const std::optional<QVector<QSizeF>> sizes = OutputSize::pageSizesPoints(
+        pdf.path, pdf.password, pdf.pages, options.pageBox, [this] { return !stopRequested(); });
+    if (!sizes)
+        return false;
+    const auto fit = [&](int page) {
+        const QSizeF size = sizes->value(static_cast<qsizetype>(pdf.pages.indexOf(page)));
+        // Below 1 dpi the interpreter draws nothing: a box too small for its page gets that.
+        return std::max(1.0, OutputSize::resolutionForBox(size.width(), size.height(), options.widthPx,
+                                                          options.heightPx));
+    };
+    for (std::size_t t = state.firstTask; t < state.endTask; ++t) {
+        PageTask& task = m_tasks[t];
+        task.resolution = fit(task.page);
+        for (qsizetype k = 0; k < task.morePages.size(); ++k)
+            task.moreResolutions[k] = fit(task.morePages.at(k));
+    }
+    return true;
 }
 
 int ConversionWorker::helperCount() const
@@ -297,26 +362,20 @@ void ConversionWorker::planPages()
     m_image = imageEncodingFor(options);
     // A multi-page TIFF is one image per file: its pages go to one helper, in order.
     const bool multipage = options.multipageTiff();
-    // In a size in pixels each page gets the resolution that fits it into the box.
+    // In a size in pixels each page gets the resolution that fits it into the box, worked out when
+    // its file's turn comes (fitPagesIntoBox).
     const bool boxed = options.boxed();
     for (int i = 0; i < m_job.files.size(); ++i) {
         const ConversionFile& file = m_job.files.at(i);
         // A format without a device renders nothing.
         const QVector<int> pages = m_image.isValid() ? file.pages : QVector<int>();
-        const QVector<QSizeF> sizes =
-            boxed && !pages.isEmpty() ? OutputSize::pageSizesPoints(file.path, file.password, m_job.options.pageBox)
-                                      : QVector<QSizeF>();
+        m_files[i].firstTask = m_tasks.size();
+        m_files[i].resolutionsKnown = !boxed;
         for (const int page : pages) {
             PageTask task;
             task.file = i;
             task.page = page;
             task.resolution = options.dpi;
-            if (boxed) {
-                const QSizeF size = sizes.value(page - 1);
-                // Below 1 dpi the interpreter draws nothing: a box too small for its page gets that.
-                task.resolution = std::max(
-                    1.0, OutputSize::resolutionForBox(size.width(), size.height(), options.widthPx, options.heightPx));
-            }
             if (multipage && page != pages.first()) {
                 m_tasks.back().morePages.push_back(page);
                 m_tasks.back().moreResolutions.push_back(task.resolution);
@@ -326,6 +385,7 @@ void ConversionWorker::planPages()
             m_plannedNames.insert(task.outputPath);
             m_tasks.push_back(std::move(task));
         }
+        m_files[i].endTask = m_tasks.size();
         m_files[i].planned = m_files[i].pending = multipage ? std::min(1, static_cast<int>(pages.size()))
                                                             : static_cast<int>(pages.size());
         if (pages.isEmpty()) {
@@ -419,6 +479,10 @@ ConversionSummary ConversionWorker::run()
     }
     planPages();
     const QString ext = QLatin1Char('.') + m_job.options.format;
+    m_fonts.assign(static_cast<std::size_t>(m_job.files.size()), QStringList());
+    m_fontCheckEnds.store(0);
+    if (m_job.options.checkFonts && m_image.isValid())
+        m_fontThread = std::make_unique<std::thread>([this] { checkFonts(); });
     {
         std::lock_guard<std::mutex> lock(m_mutex);
         m_done.clear();
@@ -446,6 +510,7 @@ ConversionSummary ConversionWorker::run()
             done.swap(m_done);
         }
         if (m_abort.load()) {
+            endFontCheck();
             endHelpers(true);
             return m_summary;
         }
@@ -475,6 +540,16 @@ ConversionSummary ConversionWorker::run()
                 reportFinishedFiles();
             };
             if (m_summary.files[task.file].status == FileResult::Failed) {
+                passOver();
+                continue;
+            }
+            if (!state.resolutionsKnown && !fitPagesIntoBox(task.file)) {
+                if (stopRequested())
+                    break;
+                FileResult& result = m_summary.files[task.file];
+                result.status = FileResult::Failed;
+                result.failure = FileFailure::PageSizeUnknown;
+                result.page = task.page;
                 passOver();
                 continue;
             }
@@ -538,14 +613,9 @@ ConversionSummary ConversionWorker::run()
             }
             m_helperWake.notify_all();
             emit pageStarted(task.file, task.page);
-            // A file's fonts are looked at while its first page renders.
-            if (m_job.options.checkFonts && !state.fontsChecked) {
-                state.fontsChecked = true;
-                const ConversionFile& file = m_job.files.at(task.file);
-                m_summary.files[task.file].substitutedFonts = FontCheck::substitutedFonts(file.path, file.password);
-            }
         }
         if (m_abort.load()) {
+            endFontCheck();
             endHelpers(true);
             return m_summary;
         }
@@ -559,6 +629,14 @@ ConversionSummary ConversionWorker::run()
 
     const bool stopped = m_stop.load();
     endHelpers(stopped);
+    m_fontCheckEnds.store(steadyMs() + kFontCheckGraceMs);
+    endFontCheck();
+    // Fonts are named for files that have images of the pages looked at.
+    for (int i = 0; i < static_cast<int>(m_files.size()); ++i) {
+        FileResult& result = m_summary.files[i];
+        if (result.imagesWritten > 0 || result.status == FileResult::Converted)
+            result.substitutedFonts = m_fonts[static_cast<std::size_t>(i)];
+    }
     if (stopped) {
         // Pages that ended before the stop reached them still count.
         for (const PageDone& page : m_done)

@@ -16,7 +16,9 @@
 // Renders every selected page of every PDF of its job through render helpers, on whatever thread
 // calls run(). Pages are handed to the helpers (several at once, each on a thread of its own with
 // its document kept open) from one queue in page order; names are resolved and existing-image
-// questions asked in that order before a page is handed out. The worker reports through signals,
+// questions asked in that order before a page is handed out. The fonts of the selected pages are
+// looked up meanwhile on a thread of their own, so the first page never waits for them. Whatever
+// reads a PDF does it in a helper process, killed on stop or abort. The worker reports through signals,
 // emitted on the thread that calls run(); the one thing it waits for is the answer to
 // existingImage(), given through answerExistingImage() from any thread.
 // pause(), resume(), stop(), abort() and answerExistingImage() are safe to call from any thread.
@@ -103,10 +105,18 @@ private:
         int planned = 0;  // pages selected within range
         int pending = 0;  // pages not yet handed out
         int inFlight = 0; // pages being rendered
-        bool fontsChecked = false;
+        std::size_t firstTask = 0; // its tasks in m_tasks: [firstTask, endTask)
+        std::size_t endTask = 0;
+        bool resolutionsKnown = true; // false until a size in pixels has its page sizes
     };
 
     void helperLoop(Helper& helper);
+    // Looks up the fonts of every file's selected pages, file by file, on a thread of its own.
+    void checkFonts();
+    void endFontCheck();
+    // Gives the file's pages the resolutions that fit them into the box in pixels; false (the file
+    // fails) when its page sizes cannot be read.
+    bool fitPagesIntoBox(int file);
     RenderResult renderPage(RenderClient& ghostscript, RenderClient& poppler, RenderRequest request,
                             const std::atomic<bool>* cancel, int timeoutMs) const;
     // Asks about `path` unless "Apply to all" answers it already; Cancel when stopped meanwhile.
@@ -145,6 +155,11 @@ private:
     std::vector<std::unique_ptr<Helper>> m_helpers;
     std::vector<PageDone> m_done;
     bool m_paused = false;
+
+    // The font check: its thread writes m_fonts, read once the thread has been joined.
+    std::unique_ptr<std::thread> m_fontThread;
+    std::vector<QStringList> m_fonts;
+    std::atomic<qint64> m_fontCheckEnds{0}; // steady clock, ms; 0 while pages are being rendered
 
     // Coordinator's state for the current run (its own thread only).
     std::vector<PageTask> m_tasks;

@@ -1,14 +1,13 @@
 #include "FontCheck.h"
 
-#include "PopplerFile.h"
+#include "PdfDocument.h"
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <array>
-#include <memory>
-#include <vector>
-#include <poppler-document.h>
-#include <poppler-font.h>
+#include <numeric>
+#include <optional>
+#include <utility>
 
 namespace FontCheck
 {
@@ -35,59 +34,49 @@ bool isStandardFont(const QString& name)
 
 namespace
 {
-void noteFonts(const std::vector<poppler::font_info>& fonts, QStringList& names)
+QStringList substituted(PdfDocument& doc, const QVector<int>& pages, bool* ok)
 {
-    for (const poppler::font_info& font : fonts) {
-        if (font.is_embedded() || font.type() == poppler::font_info::type3)
-            continue;
-        const QString name = QString::fromStdString(font.name());
-        if (!name.isEmpty() && !isStandardFont(name) && !names.contains(name))
+    std::optional<QStringList> fonts = doc.unembeddedFonts(pages);
+    if (ok)
+        *ok = fonts.has_value();
+    QStringList names;
+    for (const QString& name : fonts.value_or(QStringList()))
+        if (!isStandardFont(name))
             names << name;
-    }
+    return names;
+}
+
+bool opened(PdfDocument& doc, const QString& pdfPath, const QString& password)
+{
+    // A FIFO or a device would block or read without end; PdfDocument opens regular files only.
+    return doc.open(pdfPath, passwordBytes(password)) == 0;
 }
 } // namespace
 
 QStringList substitutedFonts(const QString& pdfPath, const QString& password, bool* ok)
 {
-    const std::unique_ptr<poppler::document> doc = openPopplerDocument(pdfPath, password);
-    if (ok)
-        *ok = doc != nullptr;
-    QStringList names;
-    if (!doc)
-        return names;
-    const std::unique_ptr<poppler::font_iterator> fonts(doc->create_font_iterator());
-    while (fonts && fonts->has_next())
-        noteFonts(fonts->next(), names);
-    return names;
+    PdfDocument doc;
+    if (!opened(doc, pdfPath, password)) {
+        if (ok)
+            *ok = false;
+        return {};
+    }
+    QVector<int> pages(std::max(0, doc.pageCount()));
+    std::iota(pages.begin(), pages.end(), 1);
+    return substituted(doc, pages, ok);
 }
 
-QStringList substitutedFonts(const QString& pdfPath, const QString& password, const QVector<int>& pages,
-                             bool* ok)
+QStringList substitutedFonts(const QString& pdfPath, const QString& password, const QVector<int>& pages, bool* ok,
+                             std::function<bool()> keepGoing)
 {
-    const std::unique_ptr<poppler::document> doc = openPopplerDocument(pdfPath, password);
-    if (ok)
-        *ok = doc != nullptr;
-    QStringList names;
-    if (!doc)
-        return names;
-    QVector<int> wanted = pages;
-    std::sort(wanted.begin(), wanted.end());
-    wanted.erase(std::unique(wanted.begin(), wanted.end()), wanted.end());
-    const int pageCount = doc->pages();
-    // One iterator per run of consecutive pages: an iterator reads every page it passes.
-    for (qsizetype i = 0; i < wanted.size();) {
-        const int first = wanted.at(i);
-        qsizetype end = i + 1;
-        while (end < wanted.size() && wanted.at(end) == wanted.at(end - 1) + 1)
-            ++end;
-        if (first >= 1 && first <= pageCount) {
-            const std::unique_ptr<poppler::font_iterator> fonts(doc->create_font_iterator(first - 1));
-            for (qsizetype n = i; n < end && fonts && fonts->has_next(); ++n)
-                noteFonts(fonts->next(), names);
-        }
-        i = end;
+    PdfDocument doc;
+    doc.setKeepGoing(std::move(keepGoing), 0);
+    if (!opened(doc, pdfPath, password)) {
+        if (ok)
+            *ok = false;
+        return {};
     }
-    return names;
+    return substituted(doc, pages, ok);
 }
 
 QString warningLine(const QString& pdfPath, const QStringList& fonts)

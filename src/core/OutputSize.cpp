@@ -1,10 +1,9 @@
 #include "OutputSize.h"
 
-#include "PopplerFile.h"
+#include "PdfDocument.h"
 
 #include <algorithm>
-#include <poppler-document.h>
-#include <poppler-page.h>
+#include <utility>
 
 namespace OutputSize
 {
@@ -27,57 +26,22 @@ QString resolutionText(double dpi)
     return QString::number(dpi, 'g', 9);
 }
 
-namespace
-{
-poppler::page_box_enum popplerBox(PageBox box)
-{
-    switch (box) {
-    case PageBox::Media:
-        return poppler::media_box;
-    case PageBox::Trim:
-        return poppler::trim_box;
-    case PageBox::Bleed:
-        return poppler::bleed_box;
-    case PageBox::Art:
-        return poppler::art_box;
-    default:
-        return poppler::crop_box;
-    }
-}
-
-std::optional<QSizeF> sizeOf(poppler::document& doc, int page, PageBox pageBox)
-{
-    if (page < 1 || page > doc.pages())
-        return std::nullopt;
-    const std::unique_ptr<poppler::page> p(doc.create_page(page - 1));
-    if (!p)
-        return std::nullopt;
-    // Poppler gives a box clipped to the MediaBox, and a missing one as the CropBox, as the
-    // interpreter draws it when asked for that box and the CropBox.
-    const poppler::rectf box = p->page_rect(popplerBox(pageBox));
-    const poppler::page::orientation_enum turn = p->orientation();
-    if (turn == poppler::page::landscape || turn == poppler::page::seascape)
-        return QSizeF(box.height(), box.width());
-    return QSizeF(box.width(), box.height());
-}
-} // namespace
-
 std::optional<QSizeF> pageSizePoints(const QString& pdfPath, const QString& password, int page, PageBox box)
 {
-    const std::unique_ptr<poppler::document> doc = openPopplerDocument(pdfPath, password);
-    if (!doc)
+    const std::optional<QVector<QSizeF>> sizes = pageSizesPoints(pdfPath, password, {page}, box);
+    if (!sizes || sizes->size() != 1 || sizes->first().isEmpty())
         return std::nullopt;
-    return sizeOf(*doc, page, box);
+    return sizes->first();
 }
 
-QVector<QSizeF> pageSizesPoints(const QString& pdfPath, const QString& password, PageBox box)
+std::optional<QVector<QSizeF>> pageSizesPoints(const QString& pdfPath, const QString& password,
+                                               const QVector<int>& pages, PageBox box,
+                                               std::function<bool()> keepGoing)
 {
-    QVector<QSizeF> sizes;
-    const std::unique_ptr<poppler::document> doc = openPopplerDocument(pdfPath, password);
-    if (!doc)
-        return sizes;
-    for (int page = 1; page <= doc->pages(); ++page)
-        sizes << sizeOf(*doc, page, box).value_or(QSizeF());
-    return sizes;
+    PdfDocument doc;
+    doc.setKeepGoing(std::move(keepGoing), 0);
+    if (doc.open(pdfPath, passwordBytes(password)) != 0)
+        return std::nullopt;
+    return doc.pageSizes(pages, box);
 }
 } // namespace OutputSize

@@ -5,6 +5,7 @@
 #include <QSizeF>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 // Output in pixels instead of a resolution: the resolution that makes a page fit a box.
@@ -25,9 +26,14 @@ QString resolutionText(double dpi);
 
 // Width and height in points of page `page` (from 1) of a PDF as the renderers lay it out: its
 // `box` (within the MediaBox; a Trim, Bleed or ArtBox the page lacks is its CropBox), sides swapped
-// for a page turned by 90 or 270 degrees. Empty when the file or the page cannot be read.
+// for a page turned by 90 or 270 degrees. Empty when the file or the page cannot be read. The file is
+// read in the poppler helper under its time limit (PdfDocument).
 std::optional<QSizeF> pageSizePoints(const QString& pdfPath, const QString& password, int page,
                                      PageBox box = PageBox::Media);
-// The same for every page, the document opened once; an empty size for a page that cannot be read.
-QVector<QSizeF> pageSizesPoints(const QString& pdfPath, const QString& password, PageBox box = PageBox::Media);
+// The same for pages `pages`, the document opened once; an empty size for a page that cannot be read.
+// Nothing when the file cannot be read, or the helper crashed, ran past its time limit or `keepGoing`
+// (asked while it works) said stop.
+std::optional<QVector<QSizeF>> pageSizesPoints(const QString& pdfPath, const QString& password,
+                                               const QVector<int>& pages, PageBox box = PageBox::Media,
+                                               std::function<bool()> keepGoing = {});
 } // namespace OutputSize

@@ -18,7 +18,6 @@ namespace
 // How often the keep-going function is asked while the helper works, once it has worked for longer
 // than a file with an intact structure takes to open (those never call it).
 constexpr int kPollMs = 20;
-constexpr int kQuietMs = 300;
 
 // SASLprep (RFC 4013) of `text` through ICU's stringprep; nothing when ICU refuses it (a prohibited
 // character, mixed directions) or cannot run.
@@ -198,9 +197,82 @@ PdfDocument::~PdfDocument()
     stopHelper();
 }
 
-void PdfDocument::setKeepGoing(std::function<bool()> keepGoing)
+void PdfDocument::setKeepGoing(std::function<bool()> keepGoing, int afterMs)
 {
     m_keepGoing = std::move(keepGoing);
+    m_quietMs = afterMs;
+}
+
+bool PdfDocument::readAnswer(void* data, qint64 length, const QDeadlineTimer& deadline)
+{
+    const QDeadlineTimer quiet(m_quietMs);
+    while (m_helper && m_helper->bytesAvailable() < length) {
+        // Ended without an answer: poppler crashed on this file.
+        if (m_helper->state() != QProcess::Running) {
+            m_helper.reset();
+            return false;
+        }
+        if (m_keepGoing && quiet.hasExpired() && !m_keepGoing()) {
+            m_stopped = true;
+            stopHelper();
+            return false;
+        }
+        if (deadline.hasExpired()) {
+            stopHelper();
+            return false;
+        }
+        m_helper->waitForReadyRead(kPollMs);
+    }
+    return m_helper && m_helper->read(static_cast<char*>(data), length) == length;
+}
+
+bool PdfDocument::ask(const std::string& request)
+{
+    if (m_state != State::Readable || !m_helper || m_helper->state() != QProcess::Running)
+        return false;
+    return m_helper->write(request.data(), static_cast<qint64>(request.size())) ==
+           static_cast<qint64>(request.size());
+}
+
+std::optional<QStringList> PdfDocument::unembeddedFonts(const QVector<int>& pages)
+{
+    if (!ask(ThumbnailerProtocol::encodePages({ThumbnailerProtocol::kFonts}, pages)))
+        return std::nullopt;
+    const QDeadlineTimer deadline(PopplerHelper::openTimeLimitMs());
+    std::uint32_t count = 0;
+    if (!readAnswer(&count, sizeof count, deadline) || count == ThumbnailerProtocol::kNoAnswer)
+        return std::nullopt;
+    QStringList names;
+    for (std::uint32_t i = 0; i < count; ++i) {
+        std::uint32_t length = 0;
+        if (!readAnswer(&length, sizeof length, deadline) || length > ThumbnailerProtocol::kMaxTextBytes)
+            return std::nullopt;
+        QByteArray name(static_cast<qsizetype>(length), Qt::Uninitialized);
+        if (length > 0 && !readAnswer(name.data(), length, deadline))
+            return std::nullopt;
+        names << QString::fromUtf8(name);
+    }
+    return names;
+}
+
+std::optional<QVector<QSizeF>> PdfDocument::pageSizes(const QVector<int>& pages, PageBox box)
+{
+    if (!ask(ThumbnailerProtocol::encodePages({ThumbnailerProtocol::kPageSizes, static_cast<std::uint32_t>(box)},
+                                              pages)))
+        return std::nullopt;
+    const QDeadlineTimer deadline(PopplerHelper::openTimeLimitMs());
+    std::uint32_t count = 0;
+    if (!readAnswer(&count, sizeof count, deadline) || count != static_cast<std::uint32_t>(pages.size()))
+        return std::nullopt;
+    QVector<QSizeF> sizes;
+    sizes.reserve(pages.size());
+    for (std::uint32_t i = 0; i < count; ++i) {
+        double size[2] = {0, 0};
+        if (!readAnswer(size, sizeof size, deadline))
+            return std::nullopt;
+        sizes << QSizeF(size[0], size[1]);
+    }
+    return sizes;
 }
 
 void PdfDocument::stopHelper()
@@ -235,27 +307,9 @@ void PdfDocument::load(const QString& fileName, const QByteArray& password)
     m_helper->write(request.data(), static_cast<qint64>(request.size()));
 
     constexpr qint64 kReplyBytes = ThumbnailerProtocol::kOpenReplyBytes;
-    const QDeadlineTimer deadline(PopplerHelper::openTimeLimitMs());
-    const QDeadlineTimer quiet(kQuietMs);
-    while (m_helper->bytesAvailable() < kReplyBytes) {
-        // Ended without an answer: poppler crashed on this file.
-        if (m_helper->state() != QProcess::Running) {
-            m_helper.reset();
-            return;
-        }
-        if (m_keepGoing && quiet.hasExpired() && !m_keepGoing()) {
-            m_stopped = true;
-            stopHelper();
-            return;
-        }
-        if (deadline.hasExpired()) {
-            stopHelper();
-            return;
-        }
-        m_helper->waitForReadyRead(kPollMs);
-    }
     char reply[kReplyBytes];
-    m_helper->read(reply, kReplyBytes);
+    if (!readAnswer(reply, kReplyBytes, QDeadlineTimer(PopplerHelper::openTimeLimitMs())))
+        return;
     std::uint32_t status = 0;
     std::int32_t pages = 0;
     std::int32_t stated = 0;

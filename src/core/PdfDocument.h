@@ -1,10 +1,17 @@
 #pragma once
 
+#include "PageRendering.h"
+
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QList>
+#include <QSizeF>
 #include <QString>
+#include <QStringList>
+#include <QVector>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QProcess;
 
@@ -29,9 +36,10 @@ QString passwordFromBytes(const QByteArray& bytes);
 QByteArray passwordBytes(const QString& password);
 
 // A PDF file opened through poppler for the length of one call: what page counting needs to know
-// (does reading it need a user password, how many pages). Poppler runs in a helper process
-// (orvane-thumbnailer): a file that keeps it busy past PopplerHelper::openTimeLimitMs() is given up as
-// unreadable, one that crashes it likewise. The helper goes when the object does.
+// (does reading it need a user password, how many pages), and what a conversion asks of its pages
+// (fonts not embedded, page sizes). Poppler runs in a helper process (orvane-thumbnailer): a file
+// that keeps it busy past PopplerHelper::openTimeLimitMs() is given up as unreadable, one that
+// crashes it likewise. The helper goes when the object does.
 class PdfDocument
 {
 public:
@@ -62,10 +70,20 @@ public:
     // Pages the held document's page tree states it has; -1 when there is none.
     int statedPageCount() const;
 
-    // Asked every few milliseconds once the helper has worked on a file for a noticeable time (the
-    // window paints and reads its Cancel there); false kills the helper and the opening fails with
-    // wasStopped().
-    void setKeepGoing(std::function<bool()> keepGoing);
+    // The fonts that pages `pages` (1-based) of the held readable document use without carrying them
+    // (Type 3 fonts, which the file defines, left out), each once, in the order found. Nothing when no
+    // readable document is held, or the helper crashed, ran past the time limit or was stopped.
+    std::optional<QStringList> unembeddedFonts(const QVector<int>& pages);
+    // Width and height in points of pages `pages` of the held readable document as the renderers lay
+    // them out: the `box` (within the MediaBox; a Trim, Bleed or ArtBox the page lacks is its
+    // CropBox), sides swapped for a page turned by 90 or 270 degrees; an empty size for a page that
+    // cannot be read. Nothing as for unembeddedFonts().
+    std::optional<QVector<QSizeF>> pageSizes(const QVector<int>& pages, PageBox box);
+
+    // Asked every few milliseconds once the helper has worked on a request for `afterMs` (the window
+    // paints and reads its Cancel there; a worker asks at once); false kills the helper and the
+    // request fails (an opening with wasStopped()).
+    void setKeepGoing(std::function<bool()> keepGoing, int afterMs = 300);
     // The last opening was ended by the keep-going function.
     bool wasStopped() const
     {
@@ -78,9 +96,15 @@ private:
     // Asks the helper to open the file and keeps its answer, locked or not.
     void load(const QString& fileName, const QByteArray& password);
     void stopHelper();
+    // Sends `request` to the helper that holds a readable document.
+    bool ask(const std::string& request);
+    // Reads `length` bytes of the helper's answer; false (the helper ended, killed) when it crashed,
+    // ran past `deadline` or was stopped.
+    bool readAnswer(void* data, qint64 length, const QDeadlineTimer& deadline);
 
     std::unique_ptr<QProcess> m_helper;
     std::function<bool()> m_keepGoing;
+    int m_quietMs = 300;
     State m_state = State::None;
     int m_pages = -1;
     int m_statedPages = -1;

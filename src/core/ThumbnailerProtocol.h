@@ -12,10 +12,20 @@
 //   page reply:    u32 index, u32 width, u32 height, then width * height pixels of 4 bytes (QImage's
 //                  Format_ARGB32); width 0 when the page could not be drawn.
 //
+//   fonts request: u32 kFonts, u32 n, n x u32 page (1-based)
+//   fonts reply:   u32 k, then k x (u32 n, name of n bytes): the fonts those pages use that are neither
+//                  embedded nor Type 3, each once, in the order found; k = kNoAnswer when no document is open
+//   sizes request: u32 kPageSizes, u32 box (RenderProtocol::PageBox), u32 n, n x u32 page (1-based)
+//   sizes reply:   u32 n (kNoAnswer when no document is open), then n x (f64 width, f64 height): each
+//                  page's box in points, within the MediaBox (a Trim, Bleed or ArtBox the page lacks is
+//                  its CropBox), sides swapped for a page turned by 90 or 270 degrees; 0 x 0 for a page
+//                  that cannot be read
+//
 // The helper ends when its input ends. A page request before a successful open is answered with width 0.
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
 #include <string>
 
 namespace ThumbnailerProtocol
@@ -23,6 +33,10 @@ namespace ThumbnailerProtocol
 
 constexpr std::uint32_t kOpen = 1;
 constexpr std::uint32_t kPage = 2;
+constexpr std::uint32_t kFonts = 3;
+constexpr std::uint32_t kPageSizes = 4;
+// A count in a reply that means "no document open".
+constexpr std::uint32_t kNoAnswer = 0xFFFFFFFFu;
 constexpr std::size_t kOpenReplyBytes = 12;
 
 enum OpenStatus : std::uint32_t {
@@ -34,6 +48,8 @@ enum OpenStatus : std::uint32_t {
 // Largest box side and path or password the helper accepts; anything larger is not one of ours.
 constexpr std::uint32_t kMaxBoxSide = 4096;
 constexpr std::uint32_t kMaxTextBytes = 64 * 1024;
+// Most pages one fonts or sizes request names.
+constexpr std::uint32_t kMaxPages = 10000000;
 
 inline void appendU32(std::string& out, std::uint32_t value)
 {
@@ -61,6 +77,18 @@ inline std::string encodePage(std::uint32_t index)
     std::string out;
     appendU32(out, kPage);
     appendU32(out, index);
+    return out;
+}
+
+// A fonts or sizes request: `head` (kFonts; kPageSizes and the box), then the pages.
+template <typename Pages> std::string encodePages(std::initializer_list<std::uint32_t> head, const Pages& pages)
+{
+    std::string out;
+    for (const std::uint32_t value : head)
+        appendU32(out, value);
+    appendU32(out, static_cast<std::uint32_t>(pages.size()));
+    for (const auto page : pages)
+        appendU32(out, static_cast<std::uint32_t>(page));
     return out;
 }
 

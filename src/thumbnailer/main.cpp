@@ -1,9 +1,11 @@
 // orvane-thumbnailer: opens PDF files with poppler in a process of its own, so that a file that makes
 // poppler loop, run out of memory or crash costs this process only. It answers whether a file needs
-// a password and how many pages it has (page counting when files are added) and draws page thumbnails
-// for the page picker. The program kills it when an answer takes too long. See ThumbnailerProtocol.h.
+// a password and how many pages it has (page counting when files are added), draws page thumbnails
+// for the page picker, and tells a conversion the fonts its pages lack and the sizes of its pages.
+// The program kills it when an answer takes too long. See ThumbnailerProtocol.h.
 
 #include "HelperIo.h"
+#include "RenderProtocol.h"
 #include "ThumbnailerProtocol.h"
 
 #include <algorithm>
@@ -11,6 +13,7 @@
 #include <cstdlib>
 #include <memory>
 #include <poppler-document.h>
+#include <poppler-font.h>
 #include <poppler-global.h>
 #include <poppler-image.h>
 #include <poppler-page-renderer.h>
@@ -18,6 +21,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace
@@ -37,6 +41,32 @@ bool readText(int fd, std::string& text)
         return false;
     text.resize(length);
     return length == 0 || HelperIo::readAll(fd, text.data(), length);
+}
+
+// The pages of a fonts or sizes request.
+bool readPages(int fd, std::vector<std::uint32_t>& pages)
+{
+    std::uint32_t count = 0;
+    if (!readU32(fd, count) || count > kMaxPages)
+        return false;
+    pages.resize(count);
+    return count == 0 || HelperIo::readAll(fd, pages.data(), count * sizeof(std::uint32_t));
+}
+
+poppler::page_box_enum popplerBox(std::uint32_t box)
+{
+    switch (static_cast<RenderProtocol::PageBox>(box)) {
+    case RenderProtocol::PageBox::Media:
+        return poppler::media_box;
+    case RenderProtocol::PageBox::Trim:
+        return poppler::trim_box;
+    case RenderProtocol::PageBox::Bleed:
+        return poppler::bleed_box;
+    case RenderProtocol::PageBox::Art:
+        return poppler::art_box;
+    default:
+        return poppler::crop_box;
+    }
 }
 
 // Poppler's syntax errors on damaged files are not the program's messages.
@@ -100,6 +130,75 @@ public:
                 return false;
         }
         return true;
+    }
+
+    // Fonts of `pages` that the renderers have to substitute for (see the protocol).
+    bool fonts(std::vector<std::uint32_t> pages)
+    {
+        std::string reply;
+        if (!m_doc) {
+            appendU32(reply, kNoAnswer);
+            return HelperIo::writeAll(m_out, reply.data(), reply.size());
+        }
+        std::sort(pages.begin(), pages.end());
+        pages.erase(std::unique(pages.begin(), pages.end()), pages.end());
+        const std::uint32_t pageCount = static_cast<std::uint32_t>(std::max(0, m_doc->pages()));
+        std::vector<std::string> names;
+        // One iterator per run of consecutive pages: an iterator reads every page it passes.
+        for (std::size_t i = 0; i < pages.size();) {
+            const std::uint32_t first = pages[i];
+            std::size_t end = i + 1;
+            while (end < pages.size() && pages[end] == pages[end - 1] + 1)
+                ++end;
+            if (first >= 1 && first <= pageCount) {
+                const std::unique_ptr<poppler::font_iterator> iterator(
+                    m_doc->create_font_iterator(static_cast<int>(first - 1)));
+                for (std::size_t n = i; n < end && iterator && iterator->has_next(); ++n) {
+                    for (const poppler::font_info& font : iterator->next()) {
+                        if (font.is_embedded() || font.type() == poppler::font_info::type3 || font.name().empty())
+                            continue;
+                        if (std::find(names.begin(), names.end(), font.name()) == names.end())
+                            names.push_back(font.name());
+                    }
+                }
+            }
+            i = end;
+        }
+        appendU32(reply, static_cast<std::uint32_t>(names.size()));
+        for (const std::string& name : names) {
+            const std::string cut = name.substr(0, kMaxTextBytes);
+            appendU32(reply, static_cast<std::uint32_t>(cut.size()));
+            reply += cut;
+        }
+        return HelperIo::writeAll(m_out, reply.data(), reply.size());
+    }
+
+    // Sizes in points of `pages` as the renderers lay them out (see the protocol).
+    bool pageSizes(std::uint32_t box, const std::vector<std::uint32_t>& pages)
+    {
+        std::string reply;
+        if (!m_doc) {
+            appendU32(reply, kNoAnswer);
+            return HelperIo::writeAll(m_out, reply.data(), reply.size());
+        }
+        appendU32(reply, static_cast<std::uint32_t>(pages.size()));
+        const std::uint32_t pageCount = static_cast<std::uint32_t>(std::max(0, m_doc->pages()));
+        for (const std::uint32_t number : pages) {
+            double size[2] = {0, 0};
+            const std::unique_ptr<poppler::page> page(
+                number >= 1 && number <= pageCount ? m_doc->create_page(static_cast<int>(number - 1)) : nullptr);
+            if (page) {
+                // Poppler gives a box clipped to the MediaBox, and a missing one as the CropBox, as
+                // the interpreter draws it when asked for that box and the CropBox.
+                const poppler::rectf rect = page->page_rect(popplerBox(box));
+                const poppler::page::orientation_enum turn = page->orientation();
+                const bool turned = turn == poppler::page::landscape || turn == poppler::page::seascape;
+                size[0] = turned ? rect.height() : rect.width();
+                size[1] = turned ? rect.width() : rect.height();
+            }
+            reply.append(reinterpret_cast<const char*>(size), sizeof size);
+        }
+        return HelperIo::writeAll(m_out, reply.data(), reply.size());
     }
 
 private:
@@ -182,6 +281,13 @@ int main()
             if (!readU32(STDIN_FILENO, index))
                 return 3;
             if (!session.page(index))
+                return 4;
+        } else if (type == kFonts || type == kPageSizes) {
+            std::uint32_t box = 0;
+            std::vector<std::uint32_t> pages;
+            if ((type == kPageSizes && !readU32(STDIN_FILENO, box)) || !readPages(STDIN_FILENO, pages))
+                return 3;
+            if (!(type == kFonts ? session.fonts(std::move(pages)) : session.pageSizes(box, pages)))
                 return 4;
         } else {
             return 3;

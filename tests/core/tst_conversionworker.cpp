@@ -5,6 +5,7 @@
 #include "ConversionWorker.h"
 #include "GhostscriptArgs.h"
 #include "ImageCheck.h"
+#include "PopplerHelper.h"
 #include "RenderClient.h"
 #include "TestSupport.h"
 #include "tst_conversionworker_run.h"
@@ -23,9 +24,11 @@
 namespace
 {
 
+using testsupport::BusyPdf;
 using testsupport::Corpus;
 using testsupport::EndlessPdf;
 using testsupport::HaveCorpus;
+using testsupport::PdfWithPageFonts;
 using testsupport::WriteFile;
 
 // A selection as the page field would hold it: the items as written, ranges either way.
@@ -133,6 +136,24 @@ bool imageIsComplete(const QString& path)
 }
 
 // Pid of a render helper this process started, or 0.
+// The pid of a helper this process started whose name begins with `name` (as /proc shows it: 15
+// characters at most), or 0.
+qint64 childPid(const QByteArray& name)
+{
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray line = stat.readAll();
+        const qsizetype close = line.lastIndexOf(')');
+        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
+        if (line.contains("(" + name) && rest.size() > 1 && rest.at(1) == self.toLatin1() && rest.at(0) != "Z")
+            return entry.toLongLong();
+    }
+    return 0;
+}
+
 qint64 renderHelperPid()
 {
     const QString self = QString::number(QCoreApplication::applicationPid());
@@ -209,6 +230,12 @@ private slots:
     void danglingLinkIsNeverFollowed();
     void fileResults_data();
     void fileResults();
+
+    void fontWarningNamesConvertedPagesOnly_data();
+    void fontWarningNamesConvertedPagesOnly();
+    void fontCheckThatFailsGivesNoWarning();
+    void stopEndsAFontCheckAtOnce();
+    void sizeInPixelsFailsAFileItCannotMeasure();
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
@@ -1113,4 +1140,105 @@ void TestConversionWorker::fileResults()
 }
 
 QTEST_GUILESS_MAIN(TestConversionWorker)
+void TestConversionWorker::fontWarningNamesConvertedPagesOnly_data()
+{
+    QTest::addColumn<bool>("checkFonts");
+    QTest::addColumn<PageArray>("pages");
+    QTest::addColumn<QStringList>("fonts");
+    QTest::newRow("pages 2-3") << true << PageArray{{2, 3}} << QStringList{"ArialMT", "Verdana"};
+    QTest::newRow("page 1") << true << PageArray{{1, 1}} << QStringList{"Tahoma"};
+    QTest::newRow("all") << true << PageArray{{1, 3}} << QStringList{"Tahoma", "ArialMT", "Verdana"};
+    QTest::newRow("check off") << false << PageArray{{1, 3}} << QStringList();
+}
+
+void TestConversionWorker::fontWarningNamesConvertedPagesOnly()
+{
+    QFETCH(bool, checkFonts);
+    QFETCH(PageArray, pages);
+    QFETCH(QStringList, fonts);
+    const QString pdf = out(QStringLiteral("fonts.pdf"));
+    WriteFile(pdf, PdfWithPageFonts({{"Tahoma", "Helvetica"}, {"ArialMT"}, {"Verdana", "ArialMT"}}));
+    ConversionJob job = newJob();
+    job.options.checkFonts = checkFonts;
+    addFile(job, pdf, out(QStringLiteral("fonts")), pages, 3);
+    WorkerRun run;
+    const ConversionSummary summary = run.run(job);
+    QCOMPARE(summary.convertedFiles, 1);
+    QCOMPARE(summary.files.at(0).substitutedFonts, fonts);
+}
+
+// Poppler reads fonts in its helper under a time limit: a file that keeps it busy costs that check
+// (no warning for that file), not the run, and leaves no helper behind.
+void TestConversionWorker::fontCheckThatFailsGivesNoWarning()
+{
+    const QString busy = out(QStringLiteral("busy.pdf"));
+    WriteFile(busy, BusyPdf());
+    const QString fonts = out(QStringLiteral("fonts.pdf"));
+    WriteFile(fonts, PdfWithPageFonts({{"Tahoma"}}));
+    const int limit = PopplerHelper::openTimeLimitMs();
+    const auto restore = qScopeGuard([limit] { PopplerHelper::setOpenTimeLimitMs(limit); });
+    PopplerHelper::setOpenTimeLimitMs(1000);
+    ConversionJob job = newJob();
+    job.options.checkFonts = true;
+    job.options.pageTimeoutSeconds = 20;
+    addFile(job, busy, out(QStringLiteral("busy")), {{1, 1}}, 1);
+    addFile(job, fonts, out(QStringLiteral("fonts")), {{1, 1}}, 1);
+    WorkerRun run;
+    const ConversionSummary summary = run.run(job);
+    QCOMPARE(summary.files.at(0).substitutedFonts, QStringList());
+    QCOMPARE(summary.files.at(1).status, FileResult::Converted);
+    QCOMPARE(summary.files.at(1).substitutedFonts, QStringList{"Tahoma"});
+    QCOMPARE(childPid("orvane-thumbnai"), qint64(0));
+}
+
+// A stop ends a font check in progress at once: the run does not wait for poppler's time limit.
+void TestConversionWorker::stopEndsAFontCheckAtOnce()
+{
+    const QString busy = out(QStringLiteral("busy.pdf"));
+    WriteFile(busy, BusyPdf());
+    const QString endless = out(QStringLiteral("endless.pdf"));
+    WriteFile(endless, EndlessPdf());
+    ConversionJob job = newJob();
+    job.options.checkFonts = true;
+    job.options.jobs = 1;
+    addFile(job, endless, out(QStringLiteral("endless")), {{1, 1}}, 1);
+    addFile(job, busy, out(QStringLiteral("busy")), {{1, 1}}, 1);
+    ConversionController controller;
+    QSignalSpy finished(controller.prepare(std::move(job)), &ConversionWorker::finished);
+    QVERIFY(controller.start());
+    // The endless page renders while poppler is stuck in the second file's fonts.
+    QTRY_VERIFY_WITH_TIMEOUT(renderHelperPid() != 0, 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(childPid("orvane-thumbnai") != 0, 30000);
+    QTest::qWait(500);
+    QVERIFY(childPid("orvane-thumbnai") != 0);
+    controller.stop();
+    // Well within the helper's time limit of a minute.
+    QVERIFY(finished.wait(20000));
+    QTRY_COMPARE_WITH_TIMEOUT(childPid("orvane-thumbnai"), qint64(0), 5000);
+}
+
+// With a size in pixels a file whose page sizes cannot be read fails with that reason; the next file
+// is converted as ever.
+void TestConversionWorker::sizeInPixelsFailsAFileItCannotMeasure()
+{
+    // Poppler cannot open a file without a trailer; the interpreter still draws it.
+    QByteArray broken = PdfWithPageFonts({{"Helvetica"}});
+    broken.truncate(broken.indexOf("xref"));
+    broken += "xref\n0 3\n0000000000 65535 f \n0000099999 00000 n \nstartxref\n12345\n%%EOF\n";
+    const QString pdf = out(QStringLiteral("broken.pdf"));
+    WriteFile(pdf, broken);
+    ConversionJob job = newJob();
+    job.options.sizeInPixels = true;
+    job.options.widthPx = 120;
+    addFile(job, pdf, out(QStringLiteral("broken")), {{1, 1}}, 1);
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
+    WorkerRun run;
+    const ConversionSummary summary = run.run(job);
+    QCOMPARE(run.files, (QList<QPair<int, bool>>{{0, false}, {1, true}}));
+    QCOMPARE(summary.files.at(0).failure, FileFailure::PageSizeUnknown);
+    QCOMPARE(summary.files.at(0).failureText(), QStringLiteral("the size of its pages could not be read"));
+    QVERIFY(!QFile::exists(out(QStringLiteral("broken_1.png"))));
+    QCOMPARE(imageSize(out(QStringLiteral("minimal_1.png"))).width(), 120);
+}
+
 #include "tst_conversionworker.moc"

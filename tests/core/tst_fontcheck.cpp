@@ -15,50 +15,9 @@ using testsupport::HaveCorpus;
 
 namespace
 {
-// A PDF with one page per entry of `pageFonts`, each drawing a word in each of its fonts (base font
-// names, none embedded, each page with font objects of its own), with a correct cross-reference table.
-QByteArray pdfWithPageFonts(const QList<QStringList>& pageFonts)
-{
-    const int pageCount = static_cast<int>(pageFonts.size());
-    // Objects: 1 catalog, 2 page tree, then per page its page, its content and its fonts.
-    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", QByteArray()};
-    QByteArray kids;
-    for (const QStringList& fonts : pageFonts) {
-        const int pageNumber = static_cast<int>(objects.size()) + 1;
-        kids += QByteArray::number(pageNumber) + " 0 R ";
-        QByteArray resources;
-        QByteArray content;
-        for (int i = 0; i < fonts.size(); ++i) {
-            resources += "/F" + QByteArray::number(i) + ' ' + QByteArray::number(pageNumber + 2 + i) + " 0 R ";
-            content += "BT /F" + QByteArray::number(i) + " 12 Tf 20 " + QByteArray::number(100 - 20 * i) +
-                       " Td (Word) Tj ET\n";
-        }
-        objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 120] /Resources << /Font << " + resources +
-                       ">> >> /Contents " + QByteArray::number(pageNumber + 1) + " 0 R >>"
-                << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream";
-        for (const QString& font : fonts)
-            objects << "<< /Type /Font /Subtype /TrueType /BaseFont /" + font.toLatin1() +
-                           " /Encoding /WinAnsiEncoding >>";
-    }
-    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageCount) + " >>";
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<int> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << static_cast<int>(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const int xref = static_cast<int>(pdf.size());
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (int offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
-}
-
 QByteArray pdfWithFonts(const QStringList& fonts)
 {
-    return pdfWithPageFonts({fonts});
+    return testsupport::PdfWithPageFonts({fonts});
 }
 } // namespace
 
@@ -174,7 +133,7 @@ void TestFontCheck::convertedPagesOnly()
     QFETCH(QStringList, substituted);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("pages.pdf"));
-    testsupport::WriteFile(pdf, pdfWithPageFonts({{"Helvetica", "Tahoma"},
+    testsupport::WriteFile(pdf, testsupport::PdfWithPageFonts({{"Helvetica", "Tahoma"},
                                                   {"ArialMT"},
                                                   {"Verdana", "Tahoma"},
                                                   {"Helvetica"}}));

@@ -55,42 +55,6 @@ struct SkipAllPrompt : PasswordPrompt
     }
 };
 
-// A PDF of a few KB that keeps poppler busy for minutes while it is opened: its catalog, compressed in
-// an object stream, holds `depth` nested arrays (poppler reads them all before it gives up on them).
-QByteArray busyPdf(qsizetype depth = 50000000)
-{
-    const QByteArray head = "1 0 ";
-    const QByteArray catalog = "<< /Type /Catalog /Pages 2 0 R /X " + QByteArray(depth, '[') + " >>";
-    const QByteArray packed = qCompress(head + catalog, 9).mid(4); // zlib stream without Qt's length prefix
-    QByteArray pdf = "%PDF-1.5\n";
-    QList<qsizetype> offsets;
-    offsets << pdf.size();
-    pdf += "2 0 obj\n<< /Type /Pages /Kids [3 0 R] /Count 1 >>\nendobj\n";
-    offsets << pdf.size();
-    pdf += "3 0 obj\n<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>\nendobj\n";
-    offsets << pdf.size();
-    pdf += "4 0 obj\n<< /Type /ObjStm /N 1 /First " + QByteArray::number(head.size()) +
-           " /Filter /FlateDecode /Length " + QByteArray::number(packed.size()) + " >>\nstream\n" + packed +
-           "\nendstream\nendobj\n";
-    offsets << pdf.size();
-    // Cross-reference stream, fields of 1, 4 and 1 bytes: object 1 is the first in stream 4.
-    QByteArray rows;
-    const auto row = [&rows](char type, qsizetype field, char last) {
-        rows += type;
-        for (int shift = 24; shift >= 0; shift -= 8)
-            rows += static_cast<char>((field >> shift) & 0xff);
-        rows += last;
-    };
-    row(0, 0, 0);
-    row(2, 4, 0);
-    for (const qsizetype offset : offsets)
-        row(1, offset, 0);
-    pdf += "5 0 obj\n<< /Type /XRef /Size 6 /W [1 4 1] /Root 1 0 R /Length " + QByteArray::number(rows.size()) +
-           " >>\nstream\n" + rows + "\nendstream\nendobj\nstartxref\n" + QByteArray::number(offsets.last()) +
-           "\n%%EOF\n";
-    return pdf;
-}
-
 // Processes whose parent is this one (the helpers it started and has not reaped).
 int childProcesses()
 {
@@ -183,7 +147,7 @@ void TestPdfIntake::fileThatKeepsPopplerBusyIsGivenUp()
 {
     QTemporaryDir dir;
     const QString busy = dir.filePath(QStringLiteral("busy.pdf"));
-    testsupport::WriteFile(busy, busyPdf());
+    testsupport::WriteFile(busy, testsupport::BusyPdf());
     const int limit = PopplerHelper::openTimeLimitMs();
     const auto restore = qScopeGuard([limit] { PopplerHelper::setOpenTimeLimitMs(limit); });
     PopplerHelper::setOpenTimeLimitMs(1000);
@@ -203,7 +167,7 @@ void TestPdfIntake::stopWhileAFileIsOpened()
 {
     QTemporaryDir dir;
     const QString busy = dir.filePath(QStringLiteral("busy.pdf"));
-    testsupport::WriteFile(busy, busyPdf());
+    testsupport::WriteFile(busy, testsupport::BusyPdf());
     PageCounter counter;
     List list;
     PdfIntake intake = list.intakeWith(counter);

@@ -496,6 +496,10 @@ The last line on standard output is converted/total files; exit status 0: all co
         <source>the PDF is damaged; pages %1 may be incomplete</source>
         <translation>the PDF is damaged; pages %1 may be incomplete</translation>
     </message>
+    <message>
+        <source>the size of its pages could not be read</source>
+        <translation>the size of its pages could not be read</translation>
+    </message>
 </context>
 <context>
     <name>FontCheck</name>

@@ -496,6 +496,10 @@ The last line on standard output is converted/total files; exit status 0: all co
         <source>the PDF is damaged; pages %1 may be incomplete</source>
         <translation>PDF 已损坏；第 %1 页可能不完整</translation>
     </message>
+    <message>
+        <source>the size of its pages could not be read</source>
+        <translation>无法读取其页面尺寸</translation>
+    </message>
 </context>
 <context>
     <name>FontCheck</name>
