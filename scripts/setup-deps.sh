@@ -12,7 +12,7 @@ PACKAGES=(
     libpoppler-cpp-dev libpoppler-qt6-dev poppler-utils
     qpdf mupdf-tools xvfb xauth imagemagick fonts-wqy-microhei fonts-dejavu-core
     desktop-file-utils appstream parallel dpkg-dev file libfontconfig-dev
-    scdoc lintian libicu-dev binutils
+    scdoc lintian libicu-dev binutils dbus-daemon
 )
 
 missing=()

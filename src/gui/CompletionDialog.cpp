@@ -1,5 +1,6 @@
 #include "CompletionDialog.h"
 
+#include "ConversionJob.h"
 #include "ui_CompletionDialog.h"
 
 #include <algorithm>
@@ -37,6 +38,16 @@ void CompletionDialog::setStopped(bool stopped)
     m_stopped = stopped;
     if (stopped)
         setWindowTitle(tr("Conversion Stopped"));
+}
+
+QString CompletionDialog::noticeTitle(const ConversionSummary& summary)
+{
+    return summary.stopped || summary.cancelledByAnswer ? tr("Conversion stopped") : tr("Conversion finished");
+}
+
+QString CompletionDialog::noticeText(const ConversionSummary& summary)
+{
+    return tr("%1 of %n PDF file(s) converted", nullptr, summary.requestedFiles).arg(summary.convertedFiles);
 }
 
 bool CompletionDialog::showNextTime() const

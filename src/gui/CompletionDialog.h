@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <memory>
 
+struct ConversionSummary;
+
 class QListWidget;
 
 namespace Ui
@@ -25,6 +27,10 @@ public:
     void prepare(const QString& info);
     // A run that was stopped is titled so.
     void setStopped(bool stopped);
+    // The run's end in a few words, for a notice on the desktop: a title ("Conversion finished") and
+    // a line ("2 of 3 PDF files converted").
+    static QString noticeTitle(const ConversionSummary& summary);
+    static QString noticeText(const ConversionSummary& summary);
     // False once "Don't show this report again" is checked.
     bool showNextTime() const;
     // The form for images saved beside their PDFs: no question, one "OK" button that rejects.

@@ -9,6 +9,7 @@
 #include "FontCheck.h"
 #include "MainWindow.h"
 #include "ConversionWorker.h"
+#include "DesktopNotification.h"
 #include "PageCounter.h"
 #include "PdfListModel.h"
 #include "ProgressDialog.h"
@@ -241,9 +242,10 @@ void MainWindow::conversionFinished(const ConversionSummary& summary)
 {
     m_endingRun = true;
     ui->actionStop->setEnabled(false);
+    // Told while the progress still shows: which window the user is in is known before it goes.
+    announceEnd(summary);
     if (m_progressDialog)
         m_progressDialog->hide();
-    announceEnd(summary);
     // Every run that ends here reports what it did; closing the window ends without a report.
     if (!m_closingDuringRun)
         reportCompletion(summary);
@@ -316,8 +318,12 @@ void MainWindow::reportCompletion(const ConversionSummary& summary)
 
 void MainWindow::announceEnd(const ConversionSummary& summary)
 {
-    Q_UNUSED(summary)
-    // A run that ends while the user works elsewhere asks for attention.
-    if (!isActiveWindow())
-        QApplication::alert(this);
+    // A run that ends while the user works elsewhere asks for attention, and the desktop tells it
+    // where a notification service runs.
+    // The user is here while this window or one of its dialogs (the progress) is the active one.
+    for (const QWidget* active = QApplication::activeWindow(); active; active = active->parentWidget())
+        if (active == this)
+            return;
+    QApplication::alert(this);
+    DesktopNotification::send(CompletionDialog::noticeTitle(summary), CompletionDialog::noticeText(summary));
 }

@@ -3,7 +3,9 @@
 
 #include "ConvertTestSupport.h"
 
+#include <QDBusConnection>
 #include <QLabel>
+#include <QProcess>
 
 using namespace convtest;
 
@@ -37,6 +39,33 @@ QByteArray pdf(const QList<QByteArray>& objects, const QByteArray& trailerExtra 
            ">>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
 }
 
+// Stand-in for a desktop's notification server, registered on the test's own session bus.
+class FakeNotifications : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("D-Bus Interface", "org.freedesktop.Notifications")
+
+public:
+    QStringList summaries;
+    QStringList bodies;
+    QStringList desktopEntries;
+
+public slots:
+    uint Notify(const QString& appName, uint replacesId, const QString& appIcon, const QString& summary,
+                const QString& body, const QStringList& actions, const QVariantMap& hints, int timeout)
+    {
+        Q_UNUSED(appName)
+        Q_UNUSED(replacesId)
+        Q_UNUSED(appIcon)
+        Q_UNUSED(actions)
+        Q_UNUSED(timeout)
+        summaries << summary;
+        bodies << body;
+        desktopEntries << hints.value(QStringLiteral("desktop-entry")).toString();
+        return static_cast<uint>(summaries.size());
+    }
+};
+
 QByteArray page(const QByteArray& contents = "4 0 R")
 {
     return "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 612 792] /Contents " + contents +
@@ -54,6 +83,18 @@ private slots:
         if (!HaveCorpus())
             QSKIP("The PDF corpus is missing (set ORVANE_CORPUS_DIR).");
         QVERIFY(PrepareHome());
+        // A session bus of the test's own, before anything asks for one; none of the user's.
+        m_bus.start(QStringLiteral("dbus-daemon"), {"--session", "--nofork", "--print-address=1"});
+        if (m_bus.waitForStarted() && m_bus.waitForReadyRead(10000))
+            m_busAddress = QString::fromUtf8(m_bus.readLine()).trimmed();
+        qputenv("DBUS_SESSION_BUS_ADDRESS", m_busAddress.isEmpty() ? QByteArray("unix:path=/nonexistent")
+                                                                    : m_busAddress.toUtf8());
+    }
+
+    void cleanupTestCase()
+    {
+        m_bus.kill();
+        m_bus.waitForFinished();
     }
 
     void init()
@@ -125,6 +166,69 @@ private slots:
         QVERIFY(driver.CompletedFailures.isEmpty());
     }
 
+    void endInTheBackgroundIsNotified_data()
+    {
+        QTest::addColumn<bool>("service");
+        QTest::addColumn<bool>("active");
+        QTest::newRow("a notification service runs") << true << false;
+        QTest::newRow("the window is active: no notice") << true << true;
+        QTest::newRow("no notification service: nothing") << false << false;
+    }
+
+    void endInTheBackgroundIsNotified()
+    {
+        QFETCH(bool, service);
+        QFETCH(bool, active);
+        if (m_busAddress.isEmpty())
+            QSKIP("dbus-daemon is not installed (package dbus-daemon)");
+        FakeNotifications server;
+        QDBusConnection serverBus = QDBusConnection::connectToBus(m_busAddress, QStringLiteral("notifications"));
+        const auto release = qScopeGuard([&] {
+            serverBus.unregisterService(QStringLiteral("org.freedesktop.Notifications"));
+            serverBus.unregisterObject(QStringLiteral("/org/freedesktop/Notifications"));
+            QDBusConnection::disconnectFromBus(QStringLiteral("notifications"));
+        });
+        if (service) {
+            QVERIFY(serverBus.registerObject(QStringLiteral("/org/freedesktop/Notifications"), &server,
+                                             QDBusConnection::ExportAllSlots));
+            QVERIFY(serverBus.registerService(QStringLiteral("org.freedesktop.Notifications")));
+        }
+        QDir().mkpath(Tmp("out"));
+        TWindow w;
+        QVERIFY(w.add(Corpus(QStringLiteral("minimal-document.pdf"))) > 0);
+        w.SetOutput(2, 18, Tmp("out"));
+        // The user works in another window meanwhile.
+        w.Form->activateWindow();
+        QTRY_VERIFY(w.Form->isActiveWindow());
+        // The run's end waits for the answer to a question, so the user can go elsewhere meanwhile.
+        testsupport::WriteFile(Tmp("out/minimal-document_1.png"), "old");
+        QWidget elsewhere;
+        DialogDriver driver;
+        driver.Expect(QStringLiteral("ExistingImageDialog"), [&](QDialog* d) {
+            if (!active) {
+                elsewhere.show();
+                elsewhere.activateWindow();
+                QTRY_COMPARE(QApplication::activeWindow(), &elsewhere);
+            }
+            d->findChild<QPushButton*>(QStringLiteral("overwriteButton"))->click();
+            // As a window manager does, the window the question came from is active again.
+            if (active)
+                w.Form->activateWindow();
+        });
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QTRY_VERIFY(driver.Done());
+        if (service && !active) {
+            QTRY_COMPARE(server.summaries, QStringList{QStringLiteral("Conversion finished")});
+            QCOMPARE(server.bodies, QStringList{QStringLiteral("1 of 1 PDF file converted")});
+            QCOMPARE(server.desktopEntries, QStringList{QStringLiteral("io.github.orvane.Orvane")});
+        } else {
+            QTest::qWait(200);
+            QVERIFY(server.summaries.isEmpty());
+        }
+    }
+
     void damageIsReportedEvenWithTheReportOff()
     {
         // The user switched the report off; a page that may be incomplete is still told.
@@ -144,6 +248,10 @@ private slots:
         QTRY_VERIFY(driver.Done());
         QCOMPARE(driver.CompletedNotes, QStringList{path + QStringLiteral(": the PDF is damaged; page 1 may be incomplete")});
     }
+
+private:
+    QProcess m_bus;
+    QString m_busAddress;
 };
 
 QTEST_MAIN(tst_runreport)

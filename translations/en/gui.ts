@@ -81,6 +81,21 @@
         <source>Conversion Stopped</source>
         <translation>Conversion Stopped</translation>
     </message>
+    <message>
+        <source>Conversion stopped</source>
+        <translation>Conversion stopped</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <translation>Conversion finished</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n PDF file(s) converted</source>
+        <translation>
+            <numerusform>%1 of %n PDF file converted</numerusform>
+            <numerusform>%1 of %n PDF files converted</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DestinationPanel</name>

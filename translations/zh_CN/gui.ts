@@ -81,6 +81,20 @@
         <source>Conversion Stopped</source>
         <translation>转换已停止</translation>
     </message>
+    <message>
+        <source>Conversion stopped</source>
+        <translation>转换已停止</translation>
+    </message>
+    <message>
+        <source>Conversion finished</source>
+        <translation>转换已完成</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n PDF file(s) converted</source>
+        <translation>
+            <numerusform>已转换 %1 个 PDF 文件，共 %n 个</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>DestinationPanel</name>
