@@ -76,8 +76,9 @@ int PageCounter::countPages(const QString& fileName, bool& skipAll)
             return kPasswordCancelled;
         PasswordPrompt::Question question;
         question.caption = QCoreApplication::translate("PageCounter", "Password Required");
-        question.prompt = QCoreApplication::translate("PageCounter", "Please enter the password of ") +
-                          baseNameOf(fileName) + QStringLiteral(".pdf.");
+        // The name inside one translated sentence, so each language ends it with its own full stop.
+        question.prompt = QCoreApplication::translate("PageCounter", "Please enter the password of %1.")
+                              .arg(baseNameOf(fileName) + QStringLiteral(".pdf"));
         for (;;) {
             QString entry;
             const PasswordPrompt::Answer answer =

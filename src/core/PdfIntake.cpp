@@ -3,6 +3,7 @@
 #include "PageCounter.h"
 #include "PdfFileSearch.h"
 
+#include <QFileInfo>
 #include <QScopeGuard>
 #include <utility>
 
@@ -18,18 +19,31 @@ PdfIntake::Outcome PdfIntake::addFile(const QString& path)
         m_rejects.alreadyListed.append(path);
         return Outcome::AlreadyListed;
     }
+    // A name that is not there is reported as such, not as a damaged PDF.
+    if (!QFileInfo::exists(path)) {
+        m_rejects.missing.append(path);
+        return Outcome::Unreadable;
+    }
     m_counter.setKeepGoing(m_keepGoing);
+    const bool skippingBefore = m_skipPasswords;
     const int pageCount = m_counter.countPages(path, m_skipPasswords);
     m_counter.setKeepGoing({});
     if (pageCount == PageCounter::kStopped)
         return Outcome::Stopped;
     if (pageCount == PageCounter::kUnreadable) {
-        m_rejects.unreadable.append(path);
+        (QFileInfo::exists(path) ? m_rejects.unreadable : m_rejects.missing).append(path);
         return Outcome::Unreadable;
     }
     if (pageCount == PageCounter::kPasswordCancelled) {
-        m_rejects.passwordCancelled.append(path);
+        // "Skip all" answered now or before: the file was skipped, not refused a password.
+        (skippingBefore || m_skipPasswords ? m_rejects.passwordSkipped : m_rejects.passwordCancelled)
+            .append(path);
         return Outcome::PasswordCancelled;
+    }
+    // Nothing to render: a list row would only lead to an empty page picker and a failed run.
+    if (pageCount <= 0) {
+        m_rejects.noPages.append(path);
+        return Outcome::Unreadable;
     }
     if (m_take)
         m_take(path, pageCount);

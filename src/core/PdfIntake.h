@@ -10,12 +10,16 @@ class PageCounter;
 struct IntakeRejects
 {
     QStringList alreadyListed;
-    QStringList unreadable;
-    QStringList passwordCancelled;
+    QStringList missing;     // no such file (any more)
+    QStringList unreadable;  // not a PDF file that opens
+    QStringList noPages;     // opens, but holds no page to render
+    QStringList passwordCancelled; // its password question was cancelled
+    QStringList passwordSkipped;   // left out by "Skip all", unasked or on its own question
 
     bool isEmpty() const
     {
-        return alreadyListed.isEmpty() && unreadable.isEmpty() && passwordCancelled.isEmpty();
+        return alreadyListed.isEmpty() && missing.isEmpty() && unreadable.isEmpty() && noPages.isEmpty() &&
+               passwordCancelled.isEmpty() && passwordSkipped.isEmpty();
     }
 };
 
@@ -26,8 +30,9 @@ struct IntakeRejects
 class PdfIntake
 {
 public:
-    // Stopped: the keep-going function of addFiles() said stop while the file was being opened; the
-    // file is neither listed nor rejected.
+    // Unreadable: missing, not a PDF or without pages (rejects() tells which). PasswordCancelled: its
+    // password was not given (cancelled or skipped). Stopped: the keep-going function of addFiles()
+    // said stop while the file was being opened; the file is neither listed nor rejected.
     enum class Outcome { Taken, AlreadyListed, Unreadable, PasswordCancelled, Stopped };
 
     // Whether exactly this path is listed already.

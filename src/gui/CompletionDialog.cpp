@@ -32,6 +32,13 @@ void CompletionDialog::prepare(const QString& info)
     m_ui->resultLabel->setText(info);
 }
 
+void CompletionDialog::setStopped(bool stopped)
+{
+    m_stopped = stopped;
+    if (stopped)
+        setWindowTitle(tr("Conversion Stopped"));
+}
+
 bool CompletionDialog::showNextTime() const
 {
     return !m_ui->dontShowAgainCheckBox->isChecked();
@@ -101,6 +108,7 @@ void CompletionDialog::retranslate()
 {
     m_ui->retranslateUi(this);
     m_ui->resultLabel->setText(m_info);
+    setStopped(m_stopped);
     if (m_singleButton)
         m_ui->noButton->setText(tr("OK"));
 }

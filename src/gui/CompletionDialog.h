@@ -13,8 +13,8 @@ namespace Ui
 class CompletionDialog;
 }
 
-// Reports the result of a conversion run and offers to open the destination folder: Yes accepts,
-// No and closing reject.
+// Reports the result of a conversion run and offers to open the destination folder: Open Folder
+// accepts, Close and closing reject.
 class CompletionDialog : public RetranslatableDialog
 {
     Q_OBJECT
@@ -23,7 +23,9 @@ public:
     ~CompletionDialog() override;
 
     void prepare(const QString& info);
-    // False once "Don't show when conversion completed" is checked.
+    // A run that was stopped is titled so.
+    void setStopped(bool stopped);
+    // False once "Don't show this report again" is checked.
     bool showNextTime() const;
     // The form for images saved beside their PDFs: no question, one "OK" button that rejects.
     void useSingleButton();
@@ -48,4 +50,5 @@ private:
     std::unique_ptr<Ui::CompletionDialog> m_ui;
     QString m_info;
     bool m_singleButton = false;
+    bool m_stopped = false;
 };

@@ -74,7 +74,6 @@ void MainWindow::initData()
     // The tool bar is for the mouse: its commands are in the File menu and have keys.
     ui->addButton->setFocusPolicy(Qt::NoFocus);
     ui->removeButton->setFocusPolicy(Qt::NoFocus);
-    ui->convertButton->setCursor(Qt::PointingHandCursor);
     ui->optionsScrollArea->setWidgetResizable(true);
 
     setUpActions();

@@ -141,6 +141,8 @@ private:
     bool m_addFolderSubfolders = false;
     // The focus before an add took it to the progress dialog, given back at its end.
     QPointer<QWidget> m_focusBeforeAdd;
+    // The image whose existing-image question ended the run with Cancel.
+    QString m_cancelledAtImage;
     QString m_lastAddFolder;
     QString m_lastDestination;
     QString m_startLanguage;

@@ -92,7 +92,7 @@ void MainWindow::addFinished(bool completed, const IntakeRejects& rejects)
     // Cancel ends the command at once: what was added stays, nothing is reported.
     if (completed && !rejects.isEmpty()) {
         RejectedFilesDialog dlg(this);
-        dlg.setFiles(rejects.alreadyListed, rejects.unreadable, rejects.passwordCancelled);
+        dlg.setFiles(rejects);
         dlg.exec();
     }
     // The progress dialog had the keyboard; it goes back to the window, where it was.

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPointer>
@@ -82,6 +83,7 @@ void MainWindow::convert()
     connect(run, &ConversionWorker::existingImage, this, &MainWindow::askExistingImage);
     connect(run, &ConversionWorker::finished, this, &MainWindow::conversionFinished);
     m_closingDuringRun = false;
+    m_cancelledAtImage.clear();
     m_progressDialog->prepare(pageTotal, tr("Converting..."), true);
     m_progressDialog->setRunFiles(run->job());
     m_progressDialog->show();
@@ -171,8 +173,8 @@ bool MainWindow::checkDestination()
     case FolderMissing:
         break;
     }
-    if (showMessage(tr("The destination folder does not exist. Do you want to create it?"),
-                    MessageType::Confirmation, QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+    if (MessageBox::ask(this, tr("The destination folder does not exist. Do you want to create it?"),
+                        MessageType::Confirmation, tr("&Create"), tr("Cancel")) != QMessageBox::Yes)
         return false;
     bool made = false;
     try {
@@ -202,9 +204,11 @@ ConversionJob MainWindow::buildJob()
         if (QFileInfo(node.path).isFile()) {
             job.addFile(node.path, m_pageCounter->passwordFor(node.path), node.pages, node.pageCount);
         } else if (warnMissing) {
-            if (showMessage(tr("A PDF file in the list no longer exists and will be skipped. Skip any other "
-                               "missing files without asking?"),
-                            MessageType::Warning, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes)
+            if (MessageBox::ask(this,
+                                tr("A PDF file in the list no longer exists and will be skipped. Skip any "
+                                   "other missing files without asking?"),
+                                MessageType::Warning, tr("Skip &Without Asking"), tr("&Ask Each Time")) ==
+                QMessageBox::Yes)
                 warnMissing = false;
         }
     }
@@ -226,8 +230,11 @@ void MainWindow::askExistingImage(const QString& outputPath)
     const QPointer<ExistingImageDialog> dialog = m_existingImageDialog;
     dialog->exec();
     // The window may have gone meanwhile; a run stopped meanwhile ignores the answer.
-    if (dialog && m_conversion)
+    if (dialog && m_conversion) {
+        if (dialog->answer() == ExistingImageAnswer::Cancel)
+            m_cancelledAtImage = outputPath; // the report names where the run ended
         m_conversion->answerExistingImage(dialog->answer(), dialog->applyToAll());
+    }
 }
 
 void MainWindow::conversionFinished(const ConversionSummary& summary)
@@ -271,19 +278,31 @@ void MainWindow::reportCompletion(const ConversionSummary& summary)
     // miss them.
     if (!m_showCompletion && failures.isEmpty() && !damaged)
         return;
-    QString text = QString::number(summary.convertedFiles) + QLatin1Char('/') +
-                   QString::number(summary.requestedFiles) + tr(" PDF file(s) converted successfully.");
-    if (summary.stopped || summary.cancelledByAnswer)
-        text += QLatin1Char('\n') +
-                tr("The conversion was stopped; %n image(s) written.", nullptr, summary.imagesWritten);
+    const bool stopped = summary.stopped || summary.cancelledByAnswer;
+    QString text;
+    if (stopped) {
+        // What ended the run comes first, then what it did until then.
+        text = summary.cancelledByAnswer && !m_cancelledAtImage.isEmpty()
+                   ? tr("The conversion was stopped at an existing image: %1")
+                         .arg(QDir::toNativeSeparators(m_cancelledAtImage))
+                   : tr("The conversion was stopped.");
+        text += QLatin1Char('\n') + tr("%1 of %n PDF file(s) converted, ", nullptr, summary.requestedFiles)
+                                        .arg(summary.convertedFiles) +
+                tr("%n image(s) written.", nullptr, summary.imagesWritten);
+    } else {
+        text = QString::number(summary.convertedFiles) + QLatin1Char('/') +
+               QString::number(summary.requestedFiles) + tr(" PDF file(s) converted successfully.");
+    }
     if (summary.imagesSkipped > 0)
         text += QLatin1Char('\n') + tr("%n existing image(s) kept.", nullptr, summary.imagesSkipped);
     QPointer<CompletionDialog> dlg = new CompletionDialog(this);
     dlg->prepare(text);
+    dlg->setStopped(stopped);
     dlg->setFailures(failures);
     dlg->setFontWarnings(fontWarnings);
     dlg->setNotes(notes);
-    if (ui->destinationPanel->sameFolder())
+    // Nothing to open: the images lie beside their PDFs, or the folder has gone meanwhile.
+    if (ui->destinationPanel->sameFolder() || !QFileInfo(ui->destinationPanel->folder()).isDir())
         dlg->useSingleButton();
     const int result = dlg->exec();
     if (!dlg)

@@ -67,8 +67,23 @@ QMessageBox::StandardButton MessageBox::show(QWidget* owner, const QString& text
                                              QMessageBox::StandardButtons buttons,
                                              QMessageBox::StandardButton defaultButton)
 {
+    return run(owner, text, type, buttons, defaultButton, {});
+}
+
+QMessageBox::StandardButton MessageBox::ask(QWidget* owner, const QString& text, MessageType type,
+                                            const QString& yesText, const QString& noText,
+                                            QMessageBox::StandardButton defaultButton)
+{
+    return run(owner, text, type, QMessageBox::Yes | QMessageBox::No, defaultButton, {yesText, noText});
+}
+
+QMessageBox::StandardButton MessageBox::run(QWidget* owner, const QString& text, MessageType type,
+                                            QMessageBox::StandardButtons buttons,
+                                            QMessageBox::StandardButton defaultButton,
+                                            const QStringList& verbs)
+{
     if (!g_answers.isEmpty()) {
-        g_records.append({text, type, buttons});
+        g_records.append({text, type, buttons, verbs});
         return g_answers.takeFirst();
     }
     QMessageBox box(iconFor(type), title(type), text, buttons, owner);
@@ -76,6 +91,11 @@ QMessageBox::StandardButton MessageBox::show(QWidget* owner, const QString& text
     if (defaultButton != QMessageBox::NoButton)
         box.setDefaultButton(defaultButton);
     translateButtons(box);
+    if (verbs.size() == 2) {
+        box.button(QMessageBox::Yes)->setText(verbs.at(0));
+        box.button(QMessageBox::No)->setText(verbs.at(1));
+        box.setEscapeButton(QMessageBox::No);
+    }
     box.adjustSize();
     centreOnParent(&box);
     const auto pressed = static_cast<QMessageBox::StandardButton>(box.exec());

@@ -145,8 +145,8 @@ void ProgressDialog::requestCancel()
     // No page is started while the question is open; the run goes on where it was afterwards.
     emit pauseRequested();
     const QMessageBox::StandardButton answer =
-        MessageBox::show(this, tr("Are you sure you want to stop the conversion?"), MessageType::Confirmation,
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+        MessageBox::ask(this, tr("Are you sure you want to stop the conversion?"), MessageType::Confirmation,
+                        tr("&Stop"), tr("&Continue"), QMessageBox::No);
     if (answer == QMessageBox::Yes) {
         m_cancelled = true;
         hide();

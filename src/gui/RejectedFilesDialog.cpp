@@ -23,15 +23,15 @@ RejectedFilesDialog::RejectedFilesDialog(QWidget* parent)
 
 RejectedFilesDialog::~RejectedFilesDialog() = default;
 
-void RejectedFilesDialog::setFiles(const QStringList& existingFiles, const QStringList& invalidFiles,
-                                   const QStringList& passwordFiles)
+void RejectedFilesDialog::setFiles(const IntakeRejects& rejects)
 {
     const struct
     {
         const QStringList& paths;
         RejectKind kind;
-    } groups[] = {
-        {existingFiles, ExistingPdf}, {invalidFiles, InvalidPdf}, {passwordFiles, InvalidPasswordPdf}};
+    } groups[] = {{rejects.alreadyListed, ExistingPdf},          {rejects.missing, MissingFile},
+                  {rejects.unreadable, InvalidPdf},              {rejects.noPages, NoPages},
+                  {rejects.passwordCancelled, PasswordNotGiven}, {rejects.passwordSkipped, PasswordSkipped}};
     for (const auto& group : groups) {
         for (const QString& path : group.paths) {
             auto* item = new QTreeWidgetItem(m_ui->rejectedList);
@@ -49,10 +49,16 @@ QString RejectedFilesDialog::kindText(RejectKind kind)
     switch (kind) {
     case ExistingPdf:
         return tr("Existing PDF");
+    case MissingFile:
+        return tr("File not found");
     case InvalidPdf:
         return tr("Invalid PDF");
-    case InvalidPasswordPdf:
-        return tr("Invalid password");
+    case NoPages:
+        return tr("No pages");
+    case PasswordNotGiven:
+        return tr("No password given");
+    case PasswordSkipped:
+        return tr("Skipped (password)");
     }
     return {};
 }
@@ -60,7 +66,7 @@ QString RejectedFilesDialog::kindText(RejectKind kind)
 void RejectedFilesDialog::applyTexts()
 {
     if (m_kinds.size() == 1)
-        m_ui->introLabel->setText(tr("Can't add this PDF to PDF list."));
+        m_ui->introLabel->setText(tr("This PDF file could not be added:"));
     for (int i = 0; i < m_kinds.size() && i < m_ui->rejectedList->topLevelItemCount(); ++i)
         m_ui->rejectedList->topLevelItem(i)->setText(1, kindText(m_kinds.at(i)));
 }

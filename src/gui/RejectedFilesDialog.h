@@ -1,5 +1,6 @@
 #pragma once
 
+#include "PdfIntake.h"
 #include "RetranslatableDialog.h"
 
 #include <QStringList>
@@ -16,15 +17,13 @@ class RejectedFilesDialog : public RetranslatableDialog
 {
     Q_OBJECT
 public:
-    enum RejectKind { ExistingPdf, InvalidPdf, InvalidPasswordPdf };
+    enum RejectKind { ExistingPdf, MissingFile, InvalidPdf, NoPages, PasswordNotGiven, PasswordSkipped };
 
     explicit RejectedFilesDialog(QWidget* parent = nullptr);
     ~RejectedFilesDialog() override;
 
-    // One row per path: the existing ones first, then the unreadable ones, then those whose
-    // password prompt was cancelled.
-    void setFiles(const QStringList& existingFiles, const QStringList& invalidFiles,
-                  const QStringList& passwordFiles);
+    // One row per path, grouped by reason in the order of RejectKind.
+    void setFiles(const IntakeRejects& rejects);
 
 protected:
     void retranslate() override;

@@ -295,6 +295,9 @@ private slots:
         // Texts joined directly to a count or a file name keep their edge blanks in the language.
         QCOMPARE(QCoreApplication::translate("MainWindow", " PDF file(s) converted successfully."),
                  QStringLiteral(" 个 PDF 文件已成功转换。"));
+        // A sentence around a file name ends with the language's own full stop.
+        QCOMPARE(QCoreApplication::translate("PageCounter", "Please enter the password of %1.").arg("a.pdf"),
+                 QStringLiteral("请输入 a.pdf 的密码。"));
 
         // A language lacking texts: those show the English text of the code, the others the language's.
         lang.setFolder(m_fixtureDir.path());

@@ -86,6 +86,8 @@ private slots:
     void stopWhileAFileIsOpened();
     void pagesThatExistAreCounted();
     void skipAllEndsTheQuestionsOfOneAdd();
+    void fileWithoutPagesIsRejected_data();
+    void fileWithoutPagesIsRejected();
     void pdfSuffixInAnyLetterCase_data();
     void pdfSuffixInAnyLetterCase();
     void folderSearchFindsAnyLetterCase();
@@ -119,7 +121,8 @@ void TestPdfIntake::takesCountsAndRejects()
     QCOMPARE(list.counts, (QList<int>{1, 1}));
     QCOMPARE(counter.passwordFor(locked), QStringLiteral("openpassword"));
     QCOMPARE(intake.rejects().alreadyListed, QStringList{plain});
-    QCOMPARE(intake.rejects().unreadable, (QStringList{notPdf, gone}));
+    QCOMPARE(intake.rejects().unreadable, QStringList{notPdf});
+    QCOMPARE(intake.rejects().missing, QStringList{gone});
     QVERIFY(intake.rejects().passwordCancelled.isEmpty());
 
     // Another list: the password box is cancelled this time, and the file is not taken.
@@ -257,13 +260,52 @@ void TestPdfIntake::skipAllEndsTheQuestionsOfOneAdd()
     QVERIFY(intake.addFiles({rc4, plain, aes}, {}));
     QCOMPARE(prompt.asked, 1);
     QCOMPARE(list.paths, QStringList{plain});
-    QCOMPARE(intake.rejects().passwordCancelled, (QStringList{rc4, aes}));
+    // Left out by "Skip all", not refused a password.
+    QCOMPARE(intake.rejects().passwordSkipped, (QStringList{rc4, aes}));
+    QVERIFY(intake.rejects().passwordCancelled.isEmpty());
 
     // The next add asks again.
     List other;
     PdfIntake next = other.intakeWith(counter);
     QCOMPARE(next.addFile(aes), PdfIntake::Outcome::PasswordCancelled);
     QCOMPARE(prompt.asked, 2);
+}
+
+void TestPdfIntake::fileWithoutPagesIsRejected_data()
+{
+    QTest::addColumn<QByteArray>("pageTree");
+    QTest::newRow("count 0") << QByteArray("<< /Type /Pages /Kids [] /Count 0 >>");
+    // A page tree stating two billion pages and holding none.
+    QTest::newRow("count 2g, no kids") << QByteArray("<< /Type /Pages /Kids [] /Count 2147483647 >>");
+}
+
+void TestPdfIntake::fileWithoutPagesIsRejected()
+{
+    // Opens, but nothing to render: not listed, reported as such.
+    QFETCH(QByteArray, pageTree);
+    QByteArray pdf = "%PDF-1.4\n";
+    const QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", pageTree};
+    QList<qsizetype> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 3\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("no pages.pdf"));
+    testsupport::WriteFile(path, pdf);
+
+    PageCounter counter;
+    List list;
+    PdfIntake intake = list.intakeWith(counter);
+    QCOMPARE(intake.addFile(path), PdfIntake::Outcome::Unreadable);
+    QVERIFY(list.paths.isEmpty());
+    QCOMPARE(intake.rejects().noPages, QStringList{path});
+    QVERIFY(intake.rejects().unreadable.isEmpty());
 }
 
 void TestPdfIntake::pdfSuffixInAnyLetterCase_data()

@@ -113,6 +113,18 @@ inline QString Completed(int converted, int total)
            QStringLiteral(" PDF file(s) converted successfully.");
 }
 
+// The report's text for a stopped run: what stopped it (`how`), then `converted` of `total` files
+// and the images written.
+inline QString Stopped(const QString& how, int converted, int total, int images)
+{
+    return how + QStringLiteral("\n%1 of %2 PDF %3 converted, %4 %5 written.")
+                     .arg(converted)
+                     .arg(total)
+                     .arg(total == 1 ? "file" : "files")
+                     .arg(images)
+                     .arg(images == 1 ? "image" : "images");
+}
+
 // One expected dialog and what to do with it.
 struct DialogStep
 {
@@ -151,6 +163,7 @@ public:
     {
         Expect(QStringLiteral("CompletionDialog"), [this, button, dontShow](QDialog* d) {
             CompletedTexts << d->findChild<QLabel*>(QStringLiteral("resultLabel"))->text();
+            CompletedTitles << d->windowTitle();
             for (const QString& list :
                  {QStringLiteral("failureList"), QStringLiteral("fontWarningList"), QStringLiteral("noteList")}) {
                 auto* widget = d->findChild<QListWidget*>(list);
@@ -179,6 +192,7 @@ public:
 
     QStringList SameNameFiles;
     QStringList CompletedTexts;
+    QStringList CompletedTitles;
     QStringList CompletedFailures;     // lines of the report's list of files not converted
     QStringList CompletedFontWarnings; // lines of its list of substituted fonts
     QStringList CompletedNotes;        // lines of its notes on the images (renderer, damage, page count)

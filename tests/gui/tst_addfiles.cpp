@@ -160,7 +160,7 @@ void TestAddFiles::addReportsExistingInvalidAndCancelledPassword()
     const ReportRows expected = {{plain, "Existing PDF"},
                                  {notPdf, "Invalid PDF"},
                                  {damaged, "Invalid PDF"},
-                                 {locked, "Invalid password"}};
+                                 {locked, "No password given"}};
     QCOMPARE(*rows, expected);
     // The cancelled password advances the gauge as an added file does; the other rejections do not.
     QCOMPARE(progress()->progressBar()->value(), 2);
@@ -381,9 +381,9 @@ void TestAddFiles::dropFilesAndFolders()
     QCOMPARE(m_prompt.asked, 1);
     const ReportRows expected = {{folder + QStringLiteral("/m.pdf"), "Existing PDF"},
                                  {damaged, "Invalid PDF"},
-                                 {dir.filePath(QStringLiteral("gone.pdf")), "Invalid PDF"},
+                                 {dir.filePath(QStringLiteral("gone.pdf")), "File not found"},
                                  {folder + QStringLiteral("/bad.pdf"), "Invalid PDF"},
-                                 {folder + QStringLiteral("/unter/locked.pdf"), "Invalid password"}};
+                                 {folder + QStringLiteral("/unter/locked.pdf"), "No password given"}};
     ReportRows sortedRows = *rows;
     ReportRows sortedExpected = expected;
     std::sort(sortedRows.begin(), sortedRows.end());

@@ -11,6 +11,7 @@
 #include "ProgressDialog.h"
 #include "PasswordPrompt.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
@@ -105,9 +106,9 @@ private slots:
         QCOMPARE(m_prompt.asked, 1);
         // Files first (in the given order), then what the folder search found.
         const ReportRows expected = {{plain, "Existing PDF"},
-                                     {missing, "Invalid PDF"},
+                                     {missing, "File not found"},
                                      {tree + QStringLiteral("/kaputt.pdf"), "Invalid PDF"},
-                                     {locked, "Invalid password"}};
+                                     {locked, "No password given"}};
         QCOMPARE(*rows, expected);
         QVERIFY(!wparts::progressDialog(m_form)->isVisible());
         QVERIFY(!wparts::isAdding(m_form));
@@ -169,6 +170,38 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(checked, 30000);
         }
         QTRY_COMPARE(listedPaths(), (QStringList{first, later}));
+    }
+
+    void keyboardReachesTheWindowAfterAHandOver()
+    {
+        // The second start came from another window (a terminal, a file manager); once its files are
+        // in, the keys act in the list again without a click.
+        const QString first = corpus("minimal-document.pdf");
+        const QString later = corpus("Lorem Ipsum - Andrew Jackson.pdf");
+        DesktopIntegration desktop(m_dir.filePath(QStringLiteral("keys.socket")));
+        QVERIFY(desktop.start({QStringLiteral("orvane"), first}, Corpus));
+        desktop.attach(m_form);
+        QTRY_COMPARE(listedPaths(), QStringList{first});
+
+        QWidget elsewhere;
+        elsewhere.show();
+        elsewhere.activateWindow();
+        QTRY_VERIFY_WITH_TIMEOUT(elsewhere.isActiveWindow(), 20000); // a loaded machine activates late
+        QSignalSpy ended(m_form, &MainWindow::filesAdded);
+        std::thread second([&] {
+            SingleInstance start(m_dir.filePath(QStringLiteral("keys.socket")));
+            start.handOffOrListen({later});
+        });
+        const auto join = qScopeGuard([&] { second.join(); });
+        QTRY_VERIFY_WITH_TIMEOUT(ended.count() >= 1, 20000);
+        QCOMPARE(listedPaths(), (QStringList{first, later}));
+
+        QTRY_VERIFY_WITH_TIMEOUT(m_form->isActiveWindow(), 20000);
+        auto* list = m_form->findChild<QAbstractItemView*>(QStringLiteral("fileList"));
+        QTRY_COMPARE_WITH_TIMEOUT(QApplication::focusWidget(), list, 20000);
+        wparts::selectRow(m_form, 0);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+        QCOMPARE(wparts::currentRow(m_form), 1);
     }
 
 private:

@@ -274,10 +274,10 @@ private slots:
         QTest::newRow("Rename, apply to all")
             << "renameButton" << true << 1 << QStringList{kLorem + "_1_1.png", kLorem + "_2_1.png"}
             << QStringList{p1, p2} << Completed(1, 1);
-        // A cancelled run still reports what it wrote.
+        // A cancelled run still reports what it wrote, and names the image it stopped at (%1).
         QTest::newRow("Cancel ends the run")
             << "cancelButton" << false << 1 << QStringList{} << QStringList{p1, p2}
-            << Completed(0, 1) + "\nThe conversion was stopped; 0 images written.";
+            << Stopped(QStringLiteral("The conversion was stopped at an existing image: %1"), 0, 1, 0);
     }
 
     void sameName()
@@ -288,6 +288,8 @@ private slots:
         QFETCH(QStringList, fresh);
         QFETCH(QStringList, old);
         QFETCH(QString, report);
+        if (report.contains(QLatin1String("%1")))
+            report = report.arg(QDir(Out()).filePath(kLorem + "_1.png"));
 
         const QByteArray oldBytes("not an image yet");
         writeAll(QDir(Out()).filePath(kLorem + "_1.png"), oldBytes);
@@ -312,6 +314,8 @@ private slots:
             QCOMPARE(readAll(QDir(Out()).filePath(name)), oldBytes);
         QCOMPARE(Images(Out()).size(), 2 + (button == "renameButton" ? 2 : 0));
         QCOMPARE(driver.CompletedTexts, QStringList{report});
+        QCOMPARE(driver.CompletedTitles.first(),
+                 button == "cancelButton" ? QStringLiteral("Conversion Stopped") : QStringLiteral("Conversion Complete"));
         // Whatever the end, the window is usable again.
         QVERIFY(w.Child<QWidget>("destinationGroup")->isEnabled());
         QVERIFY(!w.Progress()->isVisible());
@@ -326,6 +330,31 @@ private slots:
         QVERIFY(next.Done());
         QCOMPARE(next.SameNameFiles.size(), 1);
         QVERIFY(next.Unexpected.isEmpty());
+    }
+
+    void reportOffersNoFolderThatIsGone()
+    {
+        // The destination goes away while the run asks about an existing image; Stop ends the run.
+        const QString out = QDir(Out()).filePath(QStringLiteral("goes away"));
+        QVERIFY(QDir().mkpath(out));
+        writeAll(QDir(out).filePath(kLorem + "_1.png"), "old");
+        TWindow w;
+        w.add(Corpus(kLorem + ".pdf"));
+        w.SetOutput(2, 18, out);
+        DialogDriver driver;
+        driver.Expect(QStringLiteral("ExistingImageDialog"), [out](QDialog* d) {
+            QDir(out).removeRecursively();
+            d->findChild<QPushButton*>(QStringLiteral("cancelButton"))->click();
+        });
+        driver.ExpectCompleted();
+        w.Convert();
+        QVERIFY(w.WaitForEnd());
+        QVERIFY2(driver.Done(), "a question expected was not asked");
+        QVERIFY(!QFileInfo::exists(out));
+        // No "open the folder?" for a folder that is not there: one button that closes the report.
+        QCOMPARE(driver.CompletedButtons, QList<bool>{false});
+        QCOMPARE(driver.CompletedNoCaptions, QStringList{QStringLiteral("OK")});
+        QCOMPARE(driver.CompletedTitles, QStringList{QStringLiteral("Conversion Stopped")});
     }
 
     void stopQuestion_data()
@@ -362,6 +391,7 @@ private slots:
         const QList<MessageBox::Record> boxes = MessageBox::takeRecords();
         QCOMPARE(boxes.size(), 1);
         QCOMPARE(boxes.first().text, QStringLiteral("Are you sure you want to stop the conversion?"));
+        QCOMPARE(boxes.first().buttonTexts, (QStringList{"&Stop", "&Continue"}));
         if (answer == QMessageBox::No) {
             QCOMPARE(Images(Out()).size(), 12);
             QCOMPARE(driver.CompletedTexts, QStringList{Completed(1, 1)});
@@ -370,9 +400,8 @@ private slots:
             // gauge may trail the worker by the progress reports not yet delivered).
             QVERIFY(Images(Out()).size() <= valueAtStop + 5);
             QCOMPARE(driver.CompletedTexts,
-                     QStringList{Completed(0, 1) + QStringLiteral("\nThe conversion was stopped; %1 %2 written.")
-                                                       .arg(Images(Out()).size())
-                                                       .arg(Images(Out()).size() == 1 ? "image" : "images")});
+                     QStringList{Stopped(QStringLiteral("The conversion was stopped."), 0, 1, Images(Out()).size())});
+            QCOMPARE(driver.CompletedTitles, QStringList{QStringLiteral("Conversion Stopped")});
             QCOMPARE(driver.CompletedFailures, QStringList{Corpus(kGeoTopo + ".pdf") + QStringLiteral(": stopped")});
         }
         QVERIFY(w.Child<QWidget>("destinationGroup")->isEnabled());

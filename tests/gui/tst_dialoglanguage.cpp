@@ -32,6 +32,7 @@ private slots:
     void completionAndAbout();
     void messageBox_data();
     void messageBox();
+    void questionWithVerbs();
 
 private:
     static QString text(QWidget* dlg, const char* name)
@@ -64,18 +65,20 @@ void TestDialogLanguage::sameNameDialog()
     QCOMPARE(text(&dlg, "overwriteButton"), QStringLiteral("覆盖(&O)"));
     QCOMPARE(text(&dlg, "applyToAllCheckBox"), QStringLiteral("全部应用(&A)"));
     QCOMPARE(text(&dlg, "fileNameLabel"), QStringLiteral("/tmp/输出/report_2.png"));
-    QCOMPARE(dlg.windowTitle(), QStringLiteral("文件已存在"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("图像已存在"));
 }
 
 void TestDialogLanguage::rejectedPdfDialogFollowsSwitch()
 {
     RejectedFilesDialog dlg;
-    dlg.setFiles({}, {QStringLiteral("/d/bad.pdf")}, {});
+    IntakeRejects rejects;
+    rejects.unreadable = {QStringLiteral("/d/bad.pdf")};
+    dlg.setFiles(rejects);
     auto* row = dlg.findChild<QTreeWidget*>("rejectedList")->topLevelItem(0);
-    QCOMPARE(text(&dlg, "introLabel"), QStringLiteral("此 PDF 文件无法添加到列表中。"));
+    QCOMPARE(text(&dlg, "introLabel"), QStringLiteral("此 PDF 文件无法添加："));
     QCOMPARE(row->text(1), QStringLiteral("无效的 PDF 文件"));
     QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("en")));
-    QCOMPARE(text(&dlg, "introLabel"), QStringLiteral("Can't add this PDF to PDF list."));
+    QCOMPARE(text(&dlg, "introLabel"), QStringLiteral("This PDF file could not be added:"));
     QCOMPARE(row->text(1), QStringLiteral("Invalid PDF"));
     QCOMPARE(row->text(0), QStringLiteral("/d/bad.pdf"));
 }
@@ -174,6 +177,27 @@ void TestDialogLanguage::messageBox()
     // QMessageBox settles its final size only while it shows: allow a few pixels.
     QVERIFY2(offset.manhattanLength() <= 4,
              qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
+}
+
+// A question names what its buttons do; Escape leaves things as they are.
+void TestDialogLanguage::questionWithVerbs()
+{
+    QVERIFY(LanguageManager::instance().setLanguage(QStringLiteral("en")));
+    QStringList shownButtons;
+    QTimer::singleShot(0, this, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        for (QAbstractButton* button : box->buttons())
+            shownButtons << button->text();
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    const QMessageBox::StandardButton answer =
+        MessageBox::ask(nullptr, QStringLiteral("Create it?"), MessageType::Confirmation,
+                        QStringLiteral("&Create"), QStringLiteral("Cancel"));
+    QCOMPARE(answer, QMessageBox::No);
+    shownButtons.sort();
+    QCOMPARE(shownButtons, (QStringList{"&Create", "Cancel"}));
 }
 
 QTEST_MAIN(TestDialogLanguage)

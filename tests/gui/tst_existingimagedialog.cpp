@@ -46,8 +46,8 @@ void TestExistingImageDialog::buttonsGiveAnswers_data()
                                << "&Overwrite" << ExistingImageAnswer::Overwrite;
     QTest::newRow("Skip") << "skipButton"
                           << "&Skip" << ExistingImageAnswer::Skip;
-    QTest::newRow("Cancel") << "cancelButton"
-                            << "Cancel" << ExistingImageAnswer::Cancel;
+    QTest::newRow("Stop") << "cancelButton"
+                          << "S&top Conversion" << ExistingImageAnswer::Cancel;
 }
 
 void TestExistingImageDialog::buttonsGiveAnswers()

@@ -8,6 +8,7 @@
 #include "FolderPickerDialog.h"
 #include "LanguageManager.h"
 #include "MainWindow.h"
+#include "MessageBox.h"
 #include "PagePickerDialog.h"
 #include "PasswordDialog.h"
 #include "ProgramInfo.h"
@@ -20,9 +21,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QPalette>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -88,6 +92,27 @@ private slots:
         QVERIFY(whole.pixelColor(whole.width() - 3, whole.height() / 2).lightness() < 100);
     }
 
+    void optionsFitWithoutScrolling_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("en") << "en";
+        QTest::newRow("zh_CN") << "zh_CN";
+    }
+
+    void optionsFitWithoutScrolling()
+    {
+        // On a screen with room the options column shows whole at the window's first size.
+        QFETCH(QString, language);
+        QVERIFY(LanguageManager::instance().setLanguage(language));
+        MainWindow w(nullptr, kBin);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* options = w.findChild<QScrollArea*>(QStringLiteral("optionsScrollArea"));
+        if (options->minimumHeight() < options->widget()->sizeHint().height())
+            QSKIP("the screen is too low for the whole column: it scrolls by design");
+        QTRY_COMPARE(options->verticalScrollBar()->maximum(), 0);
+    }
+
     void screenshots_data()
     {
         QTest::addColumn<QString>("look");
@@ -107,7 +132,6 @@ private slots:
         QDir().mkpath(folder);
         if (look == QLatin1String("dark"))
             QApplication::setPalette(darkPalette());
-        QVERIFY(LanguageManager::instance().setLanguage(language));
         MainWindow w(nullptr, kBin);
         // The window starts in the language it kept (none here: the system's); the menu chooses.
         w.findChild<QAction*>(QStringLiteral("Language_") + language)->trigger();
@@ -137,7 +161,7 @@ private slots:
         save(&w, QStringLiteral("MainWindow"));
         {
             ProgressDialog d(&w);
-            d.prepare(117, tr("Converting..."), true);
+            d.prepare(117, QCoreApplication::translate("MainWindow", "Converting..."), true);
             d.setProgress(40);
             save(&d, QStringLiteral("ProgressDialog"));
         }
@@ -163,9 +187,32 @@ private slots:
             save(&d, QStringLiteral("CompletionDialog"));
         }
         {
+            CompletionDialog d(&w);
+            d.prepare(QCoreApplication::translate("MainWindow", "The conversion was stopped.") + QLatin1Char('\n') + QStringLiteral("0 / 1"));
+            d.setStopped(true);
+            d.useSingleButton();
+            save(&d, QStringLiteral("CompletionDialogStopped"));
+        }
+        {
+            // A question with verbs, grabbed while it waits for its answer.
+            QTimer::singleShot(100, &w, [&] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    box->grab().save(folder + QStringLiteral("/MessageBox") + suffix);
+                    box->close();
+                }
+            });
+            MessageBox::ask(&w, QCoreApplication::translate("ProgressDialog", "Are you sure you want to stop the conversion?"),
+                            MessageType::Confirmation, QCoreApplication::translate("ProgressDialog", "&Stop"),
+                            QCoreApplication::translate("ProgressDialog", "&Continue"), QMessageBox::No);
+        }
+        {
             RejectedFilesDialog d(&w);
-            d.setFiles({corpus + QStringLiteral("minimal-document.pdf")}, {corpus + QStringLiteral("smile-png-renamed.pdf")},
-                       {corpus + QStringLiteral("libreoffice-writer-password.pdf")});
+            IntakeRejects rejects;
+            rejects.alreadyListed = {corpus + QStringLiteral("minimal-document.pdf")};
+            rejects.missing = {corpus + QStringLiteral("gone.pdf")};
+            rejects.unreadable = {corpus + QStringLiteral("smile-png-renamed.pdf")};
+            rejects.passwordSkipped = {corpus + QStringLiteral("libreoffice-writer-password.pdf")};
+            d.setFiles(rejects);
             save(&d, QStringLiteral("RejectedFilesDialog"));
         }
         {

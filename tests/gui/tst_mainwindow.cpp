@@ -1,7 +1,6 @@
 // The main window over real files, real language files and the real program data.
 
 #include "TestSupport.h"
-#include "ConvertButton.h"
 #include "MainWindow.h"
 #include "WindowParts.h"
 #include "MessageBox.h"
@@ -192,7 +191,8 @@ private slots:
         QVERIFY(child<QAction>("actionSkinSilver")->isEnabled());
         QVERIFY(qApp->styleSheet().isEmpty());
         QVERIFY(child<QAction>("actionShowCompletion")->isChecked());
-        QCOMPARE(child<ConvertButton>("convertButton")->imageIndex(), int(ConvertButton::ImageIdle));
+        // Convert is the window's default button, drawn by the style like every other.
+        QVERIFY(child<QPushButton>("convertButton")->isDefault());
         for (const char* name : {"addMenu", "removeMenu", "fileListMenu"})
             QVERIFY2(w->findChild<QMenu*>(QLatin1String(name)), name);
     }
@@ -564,7 +564,7 @@ private slots:
         MessageBox::resetTestHooks();
     }
 
-    // Each kind of message gets its icon and the buttons it needs; a Yes/No question still decides.
+    // Each kind of message gets its icon and the buttons it needs; a question is answered with verbs.
     void messageKinds_data()
     {
         using Answers = QList<QMessageBox::StandardButton>;
@@ -631,6 +631,8 @@ private slots:
         for (int i = 0; i < boxes.size(); ++i) {
             QCOMPARE(boxes[i].type, types[i]);
             QCOMPARE(int(boxes[i].buttons), buttons[i]);
+            if (buttons[i] != QMessageBox::Ok)
+                QCOMPARE(boxes[i].buttonTexts, (QStringList{"&Create", "Cancel"}));
         }
         QVERIFY(!wparts::isConverting(w.get()));
         if (situation == QLatin1String("missing destination"))
@@ -1128,21 +1130,6 @@ private slots:
         QVERIFY(closed);
         QVERIFY(!w->isVisible());
         w->removeEventFilter(&spy);
-    }
-
-    void convertButtonImages()
-    {
-        auto* button = child<ConvertButton>("convertButton");
-        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
-        QApplication::sendEvent(button, &enter);
-        QCOMPARE(button->imageIndex(), int(ConvertButton::ImageHover));
-        QTest::mousePress(button, Qt::RightButton);
-        QCOMPARE(button->imageIndex(), int(ConvertButton::ImagePressed));
-        QTest::mouseRelease(button, Qt::RightButton);
-        QCOMPARE(button->imageIndex(), int(ConvertButton::ImagePressed)); // until the pointer leaves
-        QEvent leave(QEvent::Leave);
-        QApplication::sendEvent(button, &leave);
-        QCOMPARE(button->imageIndex(), int(ConvertButton::ImageIdle));
     }
 
     void skin()

@@ -248,7 +248,8 @@ void TestPasswordDialog::wrongPasswordThenSkipAll()
     QCOMPARE(wrongTexts.constLast(), QStringLiteral("Wrong password. Try again."));
     QCOMPARE(edits, QStringList(2, QString()));
     QCOMPARE(listed, QStringList{files.at(1)});
-    QCOMPARE(intake.rejects().passwordCancelled, (QStringList{files.at(0), files.at(2), files.at(3)}));
+    QCOMPARE(intake.rejects().passwordSkipped, (QStringList{files.at(0), files.at(2), files.at(3)}));
+    QVERIFY(intake.rejects().passwordCancelled.isEmpty());
 
     // Skip All ends the questions of that add only: the next add asks again.
     PdfIntake nextAdd(counter, {}, {});

@@ -5,6 +5,8 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+Q_DECLARE_METATYPE(IntakeRejects)
+
 class TestRejectedFilesDialog : public QObject
 {
     Q_OBJECT
@@ -17,40 +19,51 @@ private slots:
 
 void TestRejectedFilesDialog::rowsAndHeading_data()
 {
-    QTest::addColumn<QStringList>("exist");
-    QTest::addColumn<QStringList>("invalid");
-    QTest::addColumn<QStringList>("password");
+    QTest::addColumn<IntakeRejects>("rejects");
+    QTest::addColumn<QStringList>("paths");
     QTest::addColumn<QStringList>("types");
     QTest::addColumn<QString>("heading");
-    const QString many = QStringLiteral("Can't add these PDFs to PDF list.");
+    const QString many = QStringLiteral("These PDF files could not be added:");
+    IntakeRejects one;
+    one.unreadable = {"/d/bad.pdf"};
     QTest::newRow("one file: singular heading")
-        << QStringList() << QStringList{"/d/bad.pdf"} << QStringList() << QStringList{"Invalid PDF"}
-        << "Can't add this PDF to PDF list.";
+        << one << QStringList{"/d/bad.pdf"} << QStringList{"Invalid PDF"} << "This PDF file could not be added:";
+    IntakeRejects all;
+    all.alreadyListed = {"/d/a.pdf", "/d/b.pdf"};
+    all.missing = {"/d/gone.pdf"};
+    all.unreadable = {"/d/bad.pdf"};
+    all.noPages = {"/d/empty.pdf"};
+    all.passwordCancelled = {"/d/locked.pdf"};
+    all.passwordSkipped = {"/d/later.pdf"};
     QTest::newRow("all kinds in order")
-        << QStringList{"/d/a.pdf", "/d/b.pdf"} << QStringList{"/d/bad.pdf"} << QStringList{"/d/locked.pdf"}
-        << QStringList{"Existing PDF", "Existing PDF", "Invalid PDF", "Invalid password"} << many;
-    QTest::newRow("two passwords") << QStringList() << QStringList() << QStringList{"/x/1.pdf", "/x/2.pdf"}
-                                   << QStringList{"Invalid password", "Invalid password"} << many;
+        << all
+        << QStringList{"/d/a.pdf", "/d/b.pdf", "/d/gone.pdf", "/d/bad.pdf", "/d/empty.pdf", "/d/locked.pdf",
+                       "/d/later.pdf"}
+        << QStringList{"Existing PDF", "Existing PDF",      "File not found",    "Invalid PDF",
+                       "No pages",     "No password given", "Skipped (password)"}
+        << many;
+    IntakeRejects skipped;
+    skipped.passwordSkipped = {"/x/1.pdf", "/x/2.pdf"};
+    QTest::newRow("skip all") << skipped << QStringList{"/x/1.pdf", "/x/2.pdf"}
+                              << QStringList{"Skipped (password)", "Skipped (password)"} << many;
 }
 
 void TestRejectedFilesDialog::rowsAndHeading()
 {
-    QFETCH(QStringList, exist);
-    QFETCH(QStringList, invalid);
-    QFETCH(QStringList, password);
+    QFETCH(IntakeRejects, rejects);
+    QFETCH(QStringList, paths);
     QFETCH(QStringList, types);
     QFETCH(QString, heading);
     RejectedFilesDialog dlg;
-    dlg.setFiles(exist, invalid, password);
+    dlg.setFiles(rejects);
     auto* lv = dlg.findChild<QTreeWidget*>("rejectedList");
-    const QStringList paths = exist + invalid + password;
     QCOMPARE(lv->topLevelItemCount(), paths.size());
     for (int i = 0; i < paths.size(); ++i) {
         QCOMPARE(lv->topLevelItem(i)->text(0), paths[i]);
         QCOMPARE(lv->topLevelItem(i)->text(1), types[i]);
     }
     QCOMPARE(dlg.findChild<QLabel*>("introLabel")->text(), heading);
-    QCOMPARE(dlg.windowTitle(), QStringLiteral("Can't Add These PDFs"));
+    QCOMPARE(dlg.windowTitle(), QStringLiteral("Files Not Added"));
     // A later re-translation keeps what the list set.
     QEvent change(QEvent::LanguageChange);
     QCoreApplication::sendEvent(&dlg, &change);
@@ -61,7 +74,9 @@ void TestRejectedFilesDialog::rowsAndHeading()
 void TestRejectedFilesDialog::okCloses()
 {
     RejectedFilesDialog dlg;
-    dlg.setFiles({"/a.pdf"}, {}, {});
+    IntakeRejects rejects;
+    rejects.alreadyListed = {"/a.pdf"};
+    dlg.setFiles(rejects);
     dlg.open();
     dlg.findChild<QPushButton*>("okButton")->click();
     QCOMPARE(dlg.result(), int(QDialog::Accepted));

@@ -534,8 +534,8 @@ The last line on standard output is converted/total files; exit status 0: all co
         <translation>Password Required</translation>
     </message>
     <message>
-        <source>Please enter the password of </source>
-        <translation>Please enter the password of </translation>
+        <source>Please enter the password of %1.</source>
+        <translation>Please enter the password of %1.</translation>
     </message>
 </context>
 </TS>

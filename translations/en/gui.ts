@@ -42,28 +42,12 @@
 <context>
     <name>CompletionDialog</name>
     <message>
-        <source>Conversion Is Completed</source>
-        <translation>Conversion Is Completed</translation>
-    </message>
-    <message>
         <source>Do you want to open the folder?</source>
         <translation>Do you want to open the folder?</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>OK</translation>
-    </message>
-    <message>
-        <source>&amp;Don&apos;t show when conversion completed</source>
-        <translation>&amp;Don&apos;t show when conversion completed</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>&amp;Yes</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>&amp;No</translation>
     </message>
     <message>
         <source>Fonts not embedded in these files were drawn with substitutes:</source>
@@ -76,6 +60,26 @@
     <message>
         <source>Notes on the images of these files:</source>
         <translation>Notes on the images of these files:</translation>
+    </message>
+    <message>
+        <source>Conversion Complete</source>
+        <translation>Conversion Complete</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t show this report again</source>
+        <translation>&amp;Don&apos;t show this report again</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>&amp;Open Folder</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Conversion Stopped</source>
+        <translation>Conversion Stopped</translation>
     </message>
 </context>
 <context>
@@ -124,16 +128,8 @@
 <context>
     <name>ExistingImageDialog</name>
     <message>
-        <source>Such A File Already Exists</source>
-        <translation>Such A File Already Exists</translation>
-    </message>
-    <message>
         <source>The file already exists</source>
         <translation>The file already exists</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Apply to all</source>
@@ -150,6 +146,14 @@
     <message>
         <source>&amp;Skip</source>
         <translation>&amp;Skip</translation>
+    </message>
+    <message>
+        <source>Image Already Exists</source>
+        <translation>Image Already Exists</translation>
+    </message>
+    <message>
+        <source>S&amp;top Conversion</source>
+        <translation>S&amp;top Conversion</translation>
     </message>
 </context>
 <context>
@@ -343,13 +347,6 @@
         <translation>The pages of this PDF file could not be read.</translation>
     </message>
     <message numerus="yes">
-        <source>The conversion was stopped; %n image(s) written.</source>
-        <translation>
-            <numerusform>The conversion was stopped; %n image written.</numerusform>
-            <numerusform>The conversion was stopped; %n images written.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n existing image(s) kept.</source>
         <translation>
             <numerusform>%n existing image kept.</numerusform>
@@ -432,6 +429,44 @@ Check file &quot;%1&quot; exists.</translation>
     <message>
         <source>its page tree states a wrong page count; pages it holds: %1</source>
         <translation>its page tree states a wrong page count; pages it holds: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>&amp;Create</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Skip &amp;Without Asking</source>
+        <translation>Skip &amp;Without Asking</translation>
+    </message>
+    <message>
+        <source>&amp;Ask Each Time</source>
+        <translation>&amp;Ask Each Time</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped at an existing image: %1</source>
+        <translation>The conversion was stopped at an existing image: %1</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped.</source>
+        <translation>The conversion was stopped.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n PDF file(s) converted, </source>
+        <translation>
+            <numerusform>%1 of %n PDF file converted, </numerusform>
+            <numerusform>%1 of %n PDF files converted, </numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) written.</source>
+        <translation>
+            <numerusform>%n image written.</numerusform>
+            <numerusform>%n images written.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -847,24 +882,20 @@ Check file &quot;%1&quot; exists.</translation>
         <source>Converting %1, page %2 of %3</source>
         <translation>Converting %1, page %2 of %3</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>&amp;Stop</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>&amp;Continue</translation>
+    </message>
 </context>
 <context>
     <name>RejectedFilesDialog</name>
     <message>
-        <source>Can&apos;t Add These PDFs</source>
-        <translation>Can&apos;t Add These PDFs</translation>
-    </message>
-    <message>
-        <source>Can&apos;t add these PDFs to PDF list.</source>
-        <translation>Can&apos;t add these PDFs to PDF list.</translation>
-    </message>
-    <message>
         <source>File name</source>
         <translation>File name</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>Type</translation>
     </message>
     <message>
         <source>OK</source>
@@ -879,16 +910,40 @@ Check file &quot;%1&quot; exists.</translation>
         <translation>Invalid PDF</translation>
     </message>
     <message>
-        <source>Invalid password</source>
-        <translation>Invalid password</translation>
-    </message>
-    <message>
-        <source>Can&apos;t add this PDF to PDF list.</source>
-        <translation>Can&apos;t add this PDF to PDF list.</translation>
-    </message>
-    <message>
         <source>Files not added</source>
         <translation>Files not added</translation>
+    </message>
+    <message>
+        <source>Files Not Added</source>
+        <translation>Files Not Added</translation>
+    </message>
+    <message>
+        <source>These PDF files could not be added:</source>
+        <translation>These PDF files could not be added:</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>Reason</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>No pages</source>
+        <translation>No pages</translation>
+    </message>
+    <message>
+        <source>No password given</source>
+        <translation>No password given</translation>
+    </message>
+    <message>
+        <source>Skipped (password)</source>
+        <translation>Skipped (password)</translation>
+    </message>
+    <message>
+        <source>This PDF file could not be added:</source>
+        <translation>This PDF file could not be added:</translation>
     </message>
 </context>
 </TS>

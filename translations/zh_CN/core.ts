@@ -534,8 +534,8 @@ The last line on standard output is converted/total files; exit status 0: all co
         <translation>需要密码</translation>
     </message>
     <message>
-        <source>Please enter the password of </source>
-        <translation>请输入以下文件的密码：</translation>
+        <source>Please enter the password of %1.</source>
+        <translation>请输入 %1 的密码。</translation>
     </message>
 </context>
 </TS>

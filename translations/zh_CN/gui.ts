@@ -42,28 +42,12 @@
 <context>
     <name>CompletionDialog</name>
     <message>
-        <source>Conversion Is Completed</source>
-        <translation>转换完成</translation>
-    </message>
-    <message>
         <source>Do you want to open the folder?</source>
         <translation>是否打开输出文件夹？</translation>
     </message>
     <message>
         <source>OK</source>
         <translation>确定</translation>
-    </message>
-    <message>
-        <source>&amp;Don&apos;t show when conversion completed</source>
-        <translation>转换完成后不再显示此窗口(&amp;D)</translation>
-    </message>
-    <message>
-        <source>&amp;Yes</source>
-        <translation>是(&amp;Y)</translation>
-    </message>
-    <message>
-        <source>&amp;No</source>
-        <translation>否(&amp;N)</translation>
     </message>
     <message>
         <source>Fonts not embedded in these files were drawn with substitutes:</source>
@@ -76,6 +60,26 @@
     <message>
         <source>Notes on the images of these files:</source>
         <translation>关于这些文件图像的说明：</translation>
+    </message>
+    <message>
+        <source>Conversion Complete</source>
+        <translation>转换完成</translation>
+    </message>
+    <message>
+        <source>&amp;Don&apos;t show this report again</source>
+        <translation>不再显示此报告(&amp;D)</translation>
+    </message>
+    <message>
+        <source>&amp;Open Folder</source>
+        <translation>打开文件夹(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>关闭(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Conversion Stopped</source>
+        <translation>转换已停止</translation>
     </message>
 </context>
 <context>
@@ -124,16 +128,8 @@
 <context>
     <name>ExistingImageDialog</name>
     <message>
-        <source>Such A File Already Exists</source>
-        <translation>文件已存在</translation>
-    </message>
-    <message>
         <source>The file already exists</source>
         <translation>该文件已经存在</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>&amp;Apply to all</source>
@@ -150,6 +146,14 @@
     <message>
         <source>&amp;Skip</source>
         <translation>跳过(&amp;S)</translation>
+    </message>
+    <message>
+        <source>Image Already Exists</source>
+        <translation>图像已存在</translation>
+    </message>
+    <message>
+        <source>S&amp;top Conversion</source>
+        <translation>停止转换(&amp;T)</translation>
     </message>
 </context>
 <context>
@@ -343,12 +347,6 @@
         <translation>无法读取此 PDF 文件的页面。</translation>
     </message>
     <message numerus="yes">
-        <source>The conversion was stopped; %n image(s) written.</source>
-        <translation>
-            <numerusform>转换已停止；已写入 %n 张图像。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n existing image(s) kept.</source>
         <translation>
             <numerusform>保留了 %n 张已有图像。</numerusform>
@@ -429,6 +427,42 @@ Check file &quot;%1&quot; exists.</source>
     <message>
         <source>its page tree states a wrong page count; pages it holds: %1</source>
         <translation>其页面树声明的页数有误；实际包含的页数：%1</translation>
+    </message>
+    <message>
+        <source>&amp;Create</source>
+        <translation>创建(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Skip &amp;Without Asking</source>
+        <translation>不再询问，全部跳过(&amp;W)</translation>
+    </message>
+    <message>
+        <source>&amp;Ask Each Time</source>
+        <translation>每次询问(&amp;A)</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped at an existing image: %1</source>
+        <translation>转换在已存在的图像处停止：%1</translation>
+    </message>
+    <message>
+        <source>The conversion was stopped.</source>
+        <translation>转换已停止。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of %n PDF file(s) converted, </source>
+        <translation>
+            <numerusform>已转换 %1/%n 个 PDF 文件，</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n image(s) written.</source>
+        <translation>
+            <numerusform>已写入 %n 张图像。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -845,24 +879,20 @@ Check file &quot;%1&quot; exists.</source>
         <source>Converting %1, page %2 of %3</source>
         <translation>正在转换 %1，第 %2 页，共 %3 页</translation>
     </message>
+    <message>
+        <source>&amp;Stop</source>
+        <translation>停止(&amp;S)</translation>
+    </message>
+    <message>
+        <source>&amp;Continue</source>
+        <translation>继续(&amp;C)</translation>
+    </message>
 </context>
 <context>
     <name>RejectedFilesDialog</name>
     <message>
-        <source>Can&apos;t Add These PDFs</source>
-        <translation>无法添加以下 PDF 文件</translation>
-    </message>
-    <message>
-        <source>Can&apos;t add these PDFs to PDF list.</source>
-        <translation>以下 PDF 文件无法添加到列表中。</translation>
-    </message>
-    <message>
         <source>File name</source>
         <translation>文件名</translation>
-    </message>
-    <message>
-        <source>Type</source>
-        <translation>原因</translation>
     </message>
     <message>
         <source>OK</source>
@@ -877,16 +907,40 @@ Check file &quot;%1&quot; exists.</source>
         <translation>无效的 PDF 文件</translation>
     </message>
     <message>
-        <source>Invalid password</source>
-        <translation>密码无效</translation>
-    </message>
-    <message>
-        <source>Can&apos;t add this PDF to PDF list.</source>
-        <translation>此 PDF 文件无法添加到列表中。</translation>
-    </message>
-    <message>
         <source>Files not added</source>
         <translation>未添加的文件</translation>
+    </message>
+    <message>
+        <source>Files Not Added</source>
+        <translation>未添加的文件</translation>
+    </message>
+    <message>
+        <source>These PDF files could not be added:</source>
+        <translation>以下 PDF 文件无法添加：</translation>
+    </message>
+    <message>
+        <source>Reason</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>File not found</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>No pages</source>
+        <translation>没有页面</translation>
+    </message>
+    <message>
+        <source>No password given</source>
+        <translation>未输入密码</translation>
+    </message>
+    <message>
+        <source>Skipped (password)</source>
+        <translation>已跳过（需要密码）</translation>
+    </message>
+    <message>
+        <source>This PDF file could not be added:</source>
+        <translation>此 PDF 文件无法添加：</translation>
     </message>
 </context>
 </TS>
