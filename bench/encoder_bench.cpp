@@ -97,7 +97,7 @@ int main(int argc, char** argv)
     }
     const char* filters[] = {"none", "sub", "up", "", "paeth"};
     for (const int filter : {0, 1, 2, 4})
-        for (const int level : {1, 3, 6}) {
+        for (const int level : {1, 3, 4, 5, 6}) {
             const std::string name = std::string("png ") + filters[filter] + " level " + std::to_string(level);
             measure(name.c_str(), rasters, [&](int fd, const Encoders::ImageSpec&) {
                 Encoders::PngOptions options;

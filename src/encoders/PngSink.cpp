@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <libdeflate.h>
+#include <memory>
 #include <vector>
 #include <zlib.h>
 
@@ -80,8 +81,9 @@ public:
         const std::size_t filteredRow = m_rowBytes + 1;
         m_previous.assign(m_rowBytes, 0);
         if (std::uint64_t(filteredRow) * spec.height <= m_options.wholePageBytes) {
-            m_filtered.clear();
-            m_filtered.reserve(filteredRow * spec.height);
+            // Not zeroed: every byte is written by a row before it is read.
+            m_filtered.reset(new unsigned char[filteredRow * spec.height]);
+            m_filteredSize = 0;
         } else {
             m_streaming = true;
             std::memset(&m_zstream, 0, sizeof m_zstream);
@@ -107,8 +109,8 @@ public:
             if (m_streaming) {
                 out = m_row.data();
             } else {
-                m_filtered.resize(m_filtered.size() + m_rowBytes + 1);
-                out = m_filtered.data() + m_filtered.size() - m_rowBytes - 1;
+                out = m_filtered.get() + m_filteredSize;
+                m_filteredSize += m_rowBytes + 1;
             }
             filterRow(row, out);
             if (m_streaming && !deflateSome(m_row.data(), m_row.size(), Z_NO_FLUSH))
@@ -131,16 +133,18 @@ public:
             libdeflate_compressor* compressor = libdeflate_alloc_compressor(m_options.level);
             if (!compressor)
                 return fail(ENOMEM, "png: libdeflate");
-            std::vector<unsigned char> compressed(
-                libdeflate_zlib_compress_bound(compressor, m_filtered.size()));
-            const std::size_t size = libdeflate_zlib_compress(compressor, m_filtered.data(), m_filtered.size(),
-                                                              compressed.data(), compressed.size());
+            // Room for the worst case, not zeroed: only what the compressor writes is ever touched
+            // (a page of a few hundred KB), so the rest costs no memory.
+            const std::size_t bound = libdeflate_zlib_compress_bound(compressor, m_filteredSize);
+            const std::unique_ptr<unsigned char[]> compressed(new unsigned char[bound]);
+            const std::size_t size =
+                libdeflate_zlib_compress(compressor, m_filtered.get(), m_filteredSize, compressed.get(), bound);
             libdeflate_free_compressor(compressor);
-            std::vector<unsigned char>().swap(m_filtered);
+            m_filtered.reset();
             if (size == 0)
                 return fail(EIO, "png: libdeflate");
             for (std::size_t at = 0; at < size; at += kChunkBytes * 16)
-                if (!chunk("IDAT", compressed.data() + at, std::min(kChunkBytes * 16, size - at)))
+                if (!chunk("IDAT", compressed.get() + at, std::min(kChunkBytes * 16, size - at)))
                     return false;
         }
         return chunk("IEND", nullptr, 0);
@@ -245,7 +249,8 @@ private:
     std::size_t m_pixelBytes = 1;
     int m_filter = 1;
     std::vector<unsigned char> m_previous;
-    std::vector<unsigned char> m_filtered;
+    std::unique_ptr<unsigned char[]> m_filtered; // the page's filtered rows, one call's input
+    std::size_t m_filteredSize = 0;
     bool m_streaming = false;
     z_stream m_zstream{};
     std::vector<unsigned char> m_row;

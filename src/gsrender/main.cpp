@@ -22,6 +22,7 @@
 #include <cstring>
 #include <ghostscript/gdevdsp.h>
 #include <ghostscript/iapi.h>
+#include <malloc.h>
 #include <memory>
 #include <set>
 #include <string>
@@ -562,6 +563,11 @@ int main(int argc, char** argv)
 {
     if (!HelperIo::tieToParent("ORVANE_RENDER_PARENT"))
         return 5;
+    // A page raster and the encoder's buffers (tens of MB) come and go with every page. Kept in the
+    // heap rather than mapped and unmapped each time, the next page reuses them without page faults
+    // and without the kernel zeroing them again (a fifth of a PNG page's time went there).
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     if (argc == 2 && std::string(argv[1]) == "--count")
         return countPagesMode(STDIN_FILENO, STDOUT_FILENO);
 
