@@ -1206,11 +1206,10 @@ void TestConversionWorker::stopEndsAFontCheckAtOnce()
     ConversionController controller;
     QSignalSpy finished(controller.prepare(std::move(job)), &ConversionWorker::finished);
     QVERIFY(controller.start());
-    // The endless page renders while poppler is stuck in the second file's fonts.
-    QTRY_VERIFY_WITH_TIMEOUT(renderHelperPid() != 0, 30000);
+    // The font check starts with the run, while the endless page keeps the run going; it is stopped
+    // as soon as poppler is seen at work (waiting for the render helper first let a loaded machine
+    // finish the check before the stop came).
     QTRY_VERIFY_WITH_TIMEOUT(childPid("orvane-thumbnai") != 0, 30000);
-    QTest::qWait(500);
-    QVERIFY(childPid("orvane-thumbnai") != 0);
     controller.stop();
     // Well within the helper's time limit of a minute.
     QVERIFY(finished.wait(20000));
