@@ -84,9 +84,10 @@ for program in "$work"/root/usr/lib/orvane/*; do
     readelf -dW "$program" | grep -qE "BIND_NOW|Flags:.* NOW" || problem "no BIND_NOW"
     symbols=$(readelf --dyn-syms -W "$program")
     grep -q "__stack_chk_fail" <<<"$symbols" || problem "no stack protector"
-    # A program without any fortifiable call is lintian's to judge (the thumbnailer's note says why).
-    [ "$(basename "$program")" = orvane-thumbnailer ] || grep -qE "__[a-z_]+_chk(@| )" <<<"$symbols" ||
-        problem "no fortified call"
+    # A program without any fortifiable call is lintian's to judge (the thumbnailer's note says why);
+    # a sanitizer or unoptimised build has none to show.
+    [ "${ORVANE_EXPECT_FORTIFIED:-1}" = 0 ] || [ "$(basename "$program")" = orvane-thumbnailer ] ||
+        grep -qE "__[a-z_]+_chk(@| )" <<<"$symbols" || problem "no fortified call"
     sections=$(readelf -SW "$program")
     grep -qE "\.symtab|\.debug_" <<<"$sections" && problem "not stripped"
     grep -q "\.comment" <<<"$sections" && problem "has a .comment section"
@@ -96,7 +97,7 @@ for program in "$work"/root/usr/lib/orvane/*; do
         ! grep -qE "\./usr/lib/debug/\.build-id/${build_id:0:2}/${build_id:2}\.debug( |\$)" <<<"$debug_contents"; then
         problem "no debug file for build id $build_id in the -dbgsym package"
     fi
-    if command -v hardening-check >/dev/null; then
+    if [ "${ORVANE_EXPECT_FORTIFIED:-1}" = 1 ] && command -v hardening-check >/dev/null; then
         hardening-check --quiet "$program" || problem "hardening-check reports it"
     fi
 done
