@@ -26,6 +26,7 @@
 #include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QUrl>
 #include <exception>
 
@@ -316,6 +317,17 @@ void MainWindow::changeEvent(QEvent* event)
     if (event->type() == QEvent::LanguageChange)
         retranslate();
     QMainWindow::changeEvent(event);
+}
+
+void MainWindow::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    // Laid out for the screen, the options column can ask for a line more than estimated before the
+    // first show (wrapped hints); measured again once, so that it does not scroll where there is room.
+    if (!m_fittedAfterShow) {
+        m_fittedAfterShow = true;
+        QTimer::singleShot(0, this, &MainWindow::fitMinimumSize);
+    }
 }
 
 void MainWindow::retranslate()

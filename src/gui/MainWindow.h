@@ -57,6 +57,7 @@ signals:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     // Frame, menus, language and skin (MainWindow.cpp).
@@ -138,6 +139,7 @@ private:
     bool m_checkingPages = false;
     bool m_showCompletion = true;
     bool m_silverSkin = false;
+    bool m_fittedAfterShow = false;
     bool m_addFolderSubfolders = false;
     // The focus before an add took it to the progress dialog, given back at its end.
     QPointer<QWidget> m_focusBeforeAdd;
