@@ -19,7 +19,7 @@ namespace
 
 struct Raster
 {
-    Encoders::ImageSpec layout;
+    Encoders::RasterShape layout;
     std::vector<std::uint8_t> pixels;
 };
 
@@ -62,7 +62,7 @@ void measure(const char* name, const std::vector<Raster>& rasters, Make make,
         const int fd = mkstemp(path);
         unlink(path);
         const auto start = std::chrono::steady_clock::now();
-        Encoders::ImageSpec layout = raster.layout;
+        Encoders::RasterShape layout = raster.layout;
         layout.tiffCompression = compression;
         auto sink = make(fd, layout);
         const std::size_t stride = Encoders::rowBytes(raster.layout.pixels, raster.layout.width);
@@ -99,14 +99,14 @@ int main(int argc, char** argv)
     for (const int filter : {0, 1, 2, 4})
         for (const int level : {1, 3, 4, 5, 6}) {
             const std::string name = std::string("png ") + filters[filter] + " level " + std::to_string(level);
-            measure(name.c_str(), rasters, [&](int fd, const Encoders::ImageSpec&) {
+            measure(name.c_str(), rasters, [&](int fd, const Encoders::RasterShape&) {
                 Encoders::PngOptions options;
                 options.filter = filter;
                 options.level = level;
                 return Encoders::makePngSink(fd, options);
             });
         }
-    measure("png sub 6 streamed", rasters, [](int fd, const Encoders::ImageSpec&) {
+    measure("png sub 6 streamed", rasters, [](int fd, const Encoders::RasterShape&) {
         Encoders::PngOptions options;
         options.wholePageBytes = 0;
         return Encoders::makePngSink(fd, options);
@@ -121,7 +121,7 @@ int main(int argc, char** argv)
                  {"tif packbits", Encoders::TiffCompression::PackBits}};
     for (const auto& tiff : tiffs)
         measure(
-            tiff.name, rasters, [](int fd, const Encoders::ImageSpec&) { return Encoders::makeTiffSink(fd); },
+            tiff.name, rasters, [](int fd, const Encoders::RasterShape&) { return Encoders::makeTiffSink(fd); },
             tiff.compression);
     return 0;
 }

@@ -102,32 +102,32 @@ public:
             jpeg_destroy_compress(&m_state.cinfo);
     }
 
-    bool beginPage(const ImageSpec& spec) override
+    bool beginPage(const RasterShape& shape) override
     {
         if (failed())
             return false;
         if (m_pages > 0)
             return fail(EINVAL, "jpeg: one page per file");
-        if (spec.pixels == Pixels::Mono)
+        if (shape.pixels == Pixels::Mono)
             return fail(EINVAL, "jpeg: no 1-bit images");
-        if (spec.width == 0 || spec.height == 0 || spec.width > JPEG_MAX_DIMENSION ||
-            spec.height > JPEG_MAX_DIMENSION)
+        if (shape.width == 0 || shape.height == 0 || shape.width > JPEG_MAX_DIMENSION ||
+            shape.height > JPEG_MAX_DIMENSION)
             return fail(EFBIG, "jpeg: size beyond the format");
         ++m_pages;
-        m_height = spec.height;
+        m_height = shape.height;
         jpeg_compress_struct& c = m_state.cinfo;
         if (setjmp(m_state.jump))
             return failed_();
-        c.image_width = spec.width;
-        c.image_height = spec.height;
-        c.input_components = spec.pixels == Pixels::Rgb ? 3 : 1;
-        c.in_color_space = spec.pixels == Pixels::Rgb ? JCS_RGB : JCS_GRAYSCALE;
+        c.image_width = shape.width;
+        c.image_height = shape.height;
+        c.input_components = shape.pixels == Pixels::Rgb ? 3 : 1;
+        c.in_color_space = shape.pixels == Pixels::Rgb ? JCS_RGB : JCS_GRAYSCALE;
         jpeg_set_defaults(&c);
-        jpeg_set_quality(&c, std::clamp(spec.jpegQuality, 1, 100), TRUE);
+        jpeg_set_quality(&c, std::clamp(shape.jpegQuality, 1, 100), TRUE);
         c.write_JFIF_header = TRUE;
         c.density_unit = 1; // dots per inch
-        c.X_density = static_cast<UINT16>(std::clamp(std::lround(spec.dpiX), 1L, 65535L));
-        c.Y_density = static_cast<UINT16>(std::clamp(std::lround(spec.dpiY), 1L, 65535L));
+        c.X_density = static_cast<UINT16>(std::clamp(std::lround(shape.dpiX), 1L, 65535L));
+        c.Y_density = static_cast<UINT16>(std::clamp(std::lround(shape.dpiY), 1L, 65535L));
         jpeg_start_compress(&c, TRUE);
         return true;
     }

@@ -21,13 +21,13 @@ public:
     {
     }
 
-    bool beginPage(const ImageSpec& spec) override
+    bool beginPage(const RasterShape& shape) override
     {
-        m_pixels = spec.pixels;
-        m_width = spec.width;
+        m_pixels = shape.pixels;
+        m_width = shape.width;
         m_first.clear();
         m_plain = true;
-        return pass(m_next->beginPage(spec));
+        return pass(m_next->beginPage(shape));
     }
 
     bool writeRows(const std::uint8_t* rows, std::size_t stride, std::uint32_t count) override

@@ -42,47 +42,47 @@ public:
             deflateEnd(&m_zstream);
     }
 
-    bool beginPage(const ImageSpec& spec) override
+    bool beginPage(const RasterShape& shape) override
     {
         if (failed())
             return false;
         if (m_pages > 0)
             return fail(EINVAL, "png: one page per file");
-        if (spec.width == 0 || spec.height == 0 || spec.width > 0x7fffffffu || spec.height > 0x7fffffffu)
+        if (shape.width == 0 || shape.height == 0 || shape.width > 0x7fffffffu || shape.height > 0x7fffffffu)
             return fail(EINVAL, "png: bad size");
         ++m_pages;
-        m_spec = spec;
-        m_rowBytes = rowBytes(spec.pixels, spec.width);
-        m_pixelBytes = spec.pixels == Pixels::Rgb ? 3 : 1;
+        m_shape = shape;
+        m_rowBytes = rowBytes(shape.pixels, shape.width);
+        m_pixelBytes = shape.pixels == Pixels::Rgb ? 3 : 1;
         // Filters pay off on 8-bit samples; 1-bit rows compress best as they are.
-        m_filter = spec.pixels == Pixels::Mono ? 0 : m_options.filter;
+        m_filter = shape.pixels == Pixels::Mono ? 0 : m_options.filter;
         m_rows = 0;
 
         static const unsigned char signature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
         if (!m_out.write(signature, sizeof signature))
             return writeFailed();
         unsigned char ihdr[13];
-        putU32(ihdr, spec.width);
-        putU32(ihdr + 4, spec.height);
-        ihdr[8] = spec.pixels == Pixels::Mono ? 1 : 8;
-        ihdr[9] = spec.pixels == Pixels::Rgb ? 2 : 0; // truecolour or gray
+        putU32(ihdr, shape.width);
+        putU32(ihdr + 4, shape.height);
+        ihdr[8] = shape.pixels == Pixels::Mono ? 1 : 8;
+        ihdr[9] = shape.pixels == Pixels::Rgb ? 2 : 0; // truecolour or gray
         ihdr[10] = 0;                                 // deflate
         ihdr[11] = 0;                                 // adaptive filtering
         ihdr[12] = 0;                                 // not interlaced
         if (!chunk("IHDR", ihdr, sizeof ihdr))
             return false;
         unsigned char phys[9];
-        putU32(phys, static_cast<std::uint32_t>(std::lround(spec.dpiX / 0.0254)));
-        putU32(phys + 4, static_cast<std::uint32_t>(std::lround(spec.dpiY / 0.0254)));
+        putU32(phys, static_cast<std::uint32_t>(std::lround(shape.dpiX / 0.0254)));
+        putU32(phys + 4, static_cast<std::uint32_t>(std::lround(shape.dpiY / 0.0254)));
         phys[8] = 1; // metres
         if (!chunk("pHYs", phys, sizeof phys))
             return false;
 
         const std::size_t filteredRow = m_rowBytes + 1;
         m_previous.assign(m_rowBytes, 0);
-        if (std::uint64_t(filteredRow) * spec.height <= m_options.wholePageBytes) {
+        if (std::uint64_t(filteredRow) * shape.height <= m_options.wholePageBytes) {
             // Not zeroed: every byte is written by a row before it is read.
-            m_filtered.reset(new unsigned char[filteredRow * spec.height]);
+            m_filtered.reset(new unsigned char[filteredRow * shape.height]);
             m_filteredSize = 0;
         } else {
             m_streaming = true;
@@ -101,7 +101,7 @@ public:
     {
         if (failed())
             return false;
-        if (m_pages == 0 || count > m_spec.height - m_rows)
+        if (m_pages == 0 || count > m_shape.height - m_rows)
             return fail(EINVAL, "png: rows beyond the page");
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::uint8_t* row = rows + i * stride;
@@ -124,7 +124,7 @@ public:
     {
         if (failed())
             return false;
-        if (m_pages == 0 || m_rows != m_spec.height)
+        if (m_pages == 0 || m_rows != m_shape.height)
             return fail(EINVAL, "png: page ended early");
         if (m_streaming) {
             if (!deflateSome(nullptr, 0, Z_FINISH))
@@ -205,7 +205,7 @@ private:
             }
             break;
         default:
-            if (m_spec.pixels == Pixels::Mono) {
+            if (m_shape.pixels == Pixels::Mono) {
                 // PNG's 1-bit gray has 0 for black.
                 for (std::size_t i = 0; i < n; ++i)
                     f[i] = static_cast<unsigned char>(~row[i]);
@@ -242,7 +242,7 @@ private:
 
     FileOutput m_out;
     PngOptions m_options;
-    ImageSpec m_spec;
+    RasterShape m_shape;
     int m_pages = 0;
     std::uint32_t m_rows = 0;
     std::size_t m_rowBytes = 0;

@@ -28,7 +28,7 @@ enum class TiffCompression { None, Lzw, Deflate, PackBits };
 // predictor gives the smallest files at about the same time as LZW.
 constexpr TiffCompression kDefaultTiffCompression = TiffCompression::Deflate;
 
-struct ImageSpec
+struct RasterShape
 {
     std::uint32_t width = 0;
     std::uint32_t height = 0;
@@ -48,7 +48,7 @@ public:
     virtual ~RasterSink() = default;
 
     // Starts the next image; only a multi-page sink (TIFF) takes more than one.
-    virtual bool beginPage(const ImageSpec& spec) = 0;
+    virtual bool beginPage(const RasterShape& shape) = 0;
     // `count` rows of the page, in order from the top, the first at `rows`, `stride` bytes apart.
     virtual bool writeRows(const std::uint8_t* rows, std::size_t stride, std::uint32_t count) = 0;
     // Ends the page once all its rows were written.

@@ -90,34 +90,34 @@ public:
             TIFFClose(m_tiff);
     }
 
-    bool beginPage(const ImageSpec& spec) override
+    bool beginPage(const RasterShape& shape) override
     {
         if (failed())
             return false;
         if (m_inPage)
             return fail(EINVAL, "tiff: page not ended");
-        if (spec.width == 0 || spec.height == 0)
+        if (shape.width == 0 || shape.height == 0)
             return fail(EINVAL, "tiff: bad size");
-        m_spec = spec;
-        m_rowBytes = rowBytes(spec.pixels, spec.width);
+        m_shape = shape;
+        m_rowBytes = rowBytes(shape.pixels, shape.width);
         if (!m_tiff) {
-            const bool big = std::uint64_t(m_rowBytes) * spec.height >= kBigTiffFrom;
+            const bool big = std::uint64_t(m_rowBytes) * shape.height >= kBigTiffFrom;
             m_tiff = TIFFClientOpen("image", big ? "w8" : "w", &m_out, readProc, writeProc, seekProc, closeProc,
                                     sizeProc, mapProc, unmapProc);
             if (!m_tiff)
                 return libraryFailed("open");
         }
         TIFF* t = m_tiff;
-        const bool mono = spec.pixels == Pixels::Mono;
-        bool ok = TIFFSetField(t, TIFFTAG_IMAGEWIDTH, spec.width) && TIFFSetField(t, TIFFTAG_IMAGELENGTH, spec.height) &&
+        const bool mono = shape.pixels == Pixels::Mono;
+        bool ok = TIFFSetField(t, TIFFTAG_IMAGEWIDTH, shape.width) && TIFFSetField(t, TIFFTAG_IMAGELENGTH, shape.height) &&
                   TIFFSetField(t, TIFFTAG_BITSPERSAMPLE, mono ? 1 : 8) &&
-                  TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, spec.pixels == Pixels::Rgb ? 3 : 1) &&
+                  TIFFSetField(t, TIFFTAG_SAMPLESPERPIXEL, shape.pixels == Pixels::Rgb ? 3 : 1) &&
                   TIFFSetField(t, TIFFTAG_PLANARCONFIG, PLANARCONFIG_CONTIG) &&
                   TIFFSetField(t, TIFFTAG_PHOTOMETRIC,
-                               spec.pixels == Pixels::Rgb ? PHOTOMETRIC_RGB
+                               shape.pixels == Pixels::Rgb ? PHOTOMETRIC_RGB
                                : mono                     ? PHOTOMETRIC_MINISWHITE
                                                           : PHOTOMETRIC_MINISBLACK) &&
-                  TIFFSetField(t, TIFFTAG_XRESOLUTION, spec.dpiX) && TIFFSetField(t, TIFFTAG_YRESOLUTION, spec.dpiY) &&
+                  TIFFSetField(t, TIFFTAG_XRESOLUTION, shape.dpiX) && TIFFSetField(t, TIFFTAG_YRESOLUTION, shape.dpiY) &&
                   TIFFSetField(t, TIFFTAG_RESOLUTIONUNIT, RESUNIT_INCH);
         // Every page is marked as one page of a document, numbered from 0; the total is not known yet.
         ok = ok && TIFFSetField(t, TIFFTAG_SUBFILETYPE, FILETYPE_PAGE) &&
@@ -126,7 +126,7 @@ public:
             ok = ok && TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_CCITTFAX4) &&
                  TIFFSetField(t, TIFFTAG_FILLORDER, FILLORDER_MSB2LSB);
         } else {
-            switch (spec.tiffCompression) {
+            switch (shape.tiffCompression) {
             case TiffCompression::None:
                 ok = ok && TIFFSetField(t, TIFFTAG_COMPRESSION, COMPRESSION_NONE);
                 break;
@@ -145,9 +145,9 @@ public:
             }
         }
         // G4 restarts its coding at every strip: one strip a page keeps fax pages compact.
-        m_rowsPerStrip = mono ? spec.height
+        m_rowsPerStrip = mono ? shape.height
                               : static_cast<std::uint32_t>(std::clamp<std::size_t>(
-                                    kStripBytes / std::max<std::size_t>(m_rowBytes, 1), 1, spec.height));
+                                    kStripBytes / std::max<std::size_t>(m_rowBytes, 1), 1, shape.height));
         ok = ok && TIFFSetField(t, TIFFTAG_ROWSPERSTRIP, m_rowsPerStrip);
         if (!ok)
             return libraryFailed("fields");
@@ -165,11 +165,11 @@ public:
     {
         if (failed())
             return false;
-        if (!m_inPage || count > m_spec.height - m_rows)
+        if (!m_inPage || count > m_shape.height - m_rows)
             return fail(EINVAL, "tiff: rows beyond the page");
         for (std::uint32_t i = 0; i < count; ++i) {
             const std::uint8_t* row = rows + i * stride;
-            if (m_spec.pixels == Pixels::Mono) {
+            if (m_shape.pixels == Pixels::Mono) {
                 // The G4 coder reads rows one at a time and leaves them alone.
                 if (TIFFWriteScanline(m_tiff, const_cast<std::uint8_t*>(row), m_rows, 0) < 0)
                     return libraryFailed("write");
@@ -188,7 +188,7 @@ public:
     {
         if (failed())
             return false;
-        if (!m_inPage || m_rows != m_spec.height)
+        if (!m_inPage || m_rows != m_shape.height)
             return fail(EINVAL, "tiff: page ended early");
         if (m_fill > 0 && !flushStrip())
             return false;
@@ -230,7 +230,7 @@ private:
 
     FileOutput m_out;
     TIFF* m_tiff = nullptr;
-    ImageSpec m_spec;
+    RasterShape m_shape;
     std::size_t m_rowBytes = 0;
     std::uint32_t m_rowsPerStrip = 1;
     std::uint32_t m_rows = 0;

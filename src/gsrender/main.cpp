@@ -48,10 +48,10 @@ constexpr const char* kIdleOutput = "/nonexistent/orvane-no-output";
 class DisplayTarget
 {
 public:
-    void beginRequest(Encoders::RasterSink* sink, const Encoders::ImageSpec& spec)
+    void beginRequest(Encoders::RasterSink* sink, const Encoders::RasterShape& shape)
     {
         m_sink = sink;
-        m_spec = spec;
+        m_shape = shape;
     }
     void endRequest()
     {
@@ -121,10 +121,10 @@ private:
     {
         if (!m_sink)
             return false;
-        Encoders::ImageSpec spec = m_spec;
-        spec.width = static_cast<std::uint32_t>(m_width);
-        spec.height = static_cast<std::uint32_t>(m_height);
-        return m_sink->beginPage(spec);
+        Encoders::RasterShape shape = m_shape;
+        shape.width = static_cast<std::uint32_t>(m_width);
+        shape.height = static_cast<std::uint32_t>(m_height);
+        return m_sink->beginPage(shape);
     }
 
     // The whole page, held by the device.
@@ -144,7 +144,7 @@ private:
                                 int* planeRaster, int* x, int* y, int* w, int* h)
     {
         DisplayTarget* t = self(handle);
-        const std::size_t stride = Encoders::rowBytes(t->m_spec.pixels, static_cast<std::uint32_t>(t->m_width));
+        const std::size_t stride = Encoders::rowBytes(t->m_shape.pixels, static_cast<std::uint32_t>(t->m_width));
         const std::size_t rowStride = (stride + 7) & ~std::size_t(7);
         if (!t->m_banded) {
             t->m_banded = true;
@@ -185,7 +185,7 @@ private:
     }
 
     Encoders::RasterSink* m_sink = nullptr;
-    Encoders::ImageSpec m_spec;
+    Encoders::RasterShape m_shape;
     int m_width = 0;
     int m_height = 0;
     int m_raster = 0;
@@ -487,14 +487,14 @@ Outcome drawRequest(Interpreter& interpreter, const PageRequest& request, Encode
         }
     } else {
         const auto sink = std::make_unique<Encoders::PlainPageCheck>(Encoders::makeRasterSink(request.format, image.fd()));
-        Encoders::ImageSpec spec;
-        spec.pixels = pixelsOf(request.colour);
-        spec.jpegQuality = request.quality;
-        spec.tiffCompression = request.tiffCompression;
+        Encoders::RasterShape shape;
+        shape.pixels = pixelsOf(request.colour);
+        shape.jpegQuality = request.quality;
+        shape.tiffCompression = request.tiffCompression;
         for (std::size_t i = 0; i < request.pages.size(); ++i) {
             const int page = request.pages[i];
-            spec.dpiX = spec.dpiY = request.resolutions[i];
-            interpreter.display().beginRequest(sink.get(), spec);
+            shape.dpiX = shape.dpiY = request.resolutions[i];
+            interpreter.display().beginRequest(sink.get(), shape);
             const int rendered = interpreter.drawPage(page, request.resolutions[i]);
             interpreter.display().endRequest();
             damaged = reportsBrokenContent(interpreter.takeOutput()) || damaged;

@@ -192,16 +192,16 @@ Outcome renderRequest(Document& document, const PageRequest& request)
         damaged = damaged || gPageErrors > 0;
         if (damaged && request.cleanOnly)
             return {RenderProtocol::kNotClean, 0, number, true};
-        Encoders::ImageSpec spec;
-        spec.width = static_cast<std::uint32_t>(drawn.width());
-        spec.height = static_cast<std::uint32_t>(drawn.height());
-        spec.pixels = request.colour == Colour::Gray   ? Encoders::Pixels::Gray
+        Encoders::RasterShape shape;
+        shape.width = static_cast<std::uint32_t>(drawn.width());
+        shape.height = static_cast<std::uint32_t>(drawn.height());
+        shape.pixels = request.colour == Colour::Gray   ? Encoders::Pixels::Gray
                       : request.colour == Colour::Mono ? Encoders::Pixels::Mono
                                                        : Encoders::Pixels::Rgb;
-        spec.dpiX = spec.dpiY = resolution;
-        spec.jpegQuality = request.quality;
-        spec.tiffCompression = request.tiffCompression;
-        if (!sink->beginPage(spec) || !writeImage(*sink, drawn, request.colour) || !sink->endPage())
+        shape.dpiX = shape.dpiY = resolution;
+        shape.jpegQuality = request.quality;
+        shape.tiffCompression = request.tiffCompression;
+        if (!sink->beginPage(shape) || !writeImage(*sink, drawn, request.colour) || !sink->endPage())
             return {RenderProtocol::kImageNotWritten, sink->error(), number};
     }
     if (!sink->finish())

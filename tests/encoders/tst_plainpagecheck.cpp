@@ -51,9 +51,9 @@ std::vector<std::uint8_t> page(Pixels pixels, std::size_t stride, int inkX = -1,
     return rows;
 }
 
-Encoders::ImageSpec spec(Pixels pixels)
+Encoders::RasterShape shape(Pixels pixels)
 {
-    Encoders::ImageSpec s;
+    Encoders::RasterShape s;
     s.width = kWidth;
     s.height = kHeight;
     s.pixels = pixels;
@@ -92,7 +92,7 @@ void TestPlainPageCheck::pages()
     QTemporaryFile file;
     QVERIFY(file.open());
     Encoders::PlainPageCheck check(Encoders::makeRasterSink(Encoders::Format::Png, file.handle()));
-    QVERIFY(check.beginPage(spec(layout)));
+    QVERIFY(check.beginPage(shape(layout)));
     for (std::uint32_t y = 0; y < kHeight; y += static_cast<std::uint32_t>(band))
         QVERIFY(check.writeRows(rows.data() + y * stride, stride,
                                 std::min(static_cast<std::uint32_t>(band), kHeight - y)));
@@ -109,7 +109,7 @@ void TestPlainPageCheck::oneBlankPageOfMany()
     Encoders::PlainPageCheck check(Encoders::makeRasterSink(Encoders::Format::Tiff, file.handle()));
     for (const bool ink : {true, false, true}) {
         const std::vector<std::uint8_t> rows = page(Pixels::Gray, stride, ink ? 3 : -1, ink ? 4 : -1);
-        QVERIFY(check.beginPage(spec(Pixels::Gray)));
+        QVERIFY(check.beginPage(shape(Pixels::Gray)));
         QVERIFY(check.writeRows(rows.data(), stride, kHeight));
         QVERIFY(check.endPage());
         if (ink)
@@ -130,7 +130,7 @@ void TestPlainPageCheck::writeFailureIsPassedOn()
     Encoders::PlainPageCheck check(Encoders::makeRasterSink(Encoders::Format::Bmp, reading.handle()));
     const std::size_t stride = Encoders::rowBytes(Pixels::Rgb, kWidth);
     const std::vector<std::uint8_t> rows = page(Pixels::Rgb, stride);
-    const bool written = check.beginPage(spec(Pixels::Rgb)) && check.writeRows(rows.data(), stride, kHeight) &&
+    const bool written = check.beginPage(shape(Pixels::Rgb)) && check.writeRows(rows.data(), stride, kHeight) &&
                          check.endPage() && check.finish();
     QVERIFY(!written);
     QVERIFY(check.failed());

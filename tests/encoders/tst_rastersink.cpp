@@ -64,14 +64,14 @@ struct Written
     int error = 0;
 };
 
-Written writeImage(Encoders::RasterSink& sink, const Encoders::ImageSpec& spec, std::uint32_t bands = 1)
+Written writeImage(Encoders::RasterSink& sink, const Encoders::RasterShape& shape, std::uint32_t bands = 1)
 {
-    const std::size_t stride = Encoders::rowBytes(spec.pixels, spec.width) + 5; // padded rows
-    const std::vector<std::uint8_t> rows = page(spec.pixels, spec.width, spec.height, stride);
-    bool ok = sink.beginPage(spec);
-    const std::uint32_t band = (spec.height + bands - 1) / bands;
-    for (std::uint32_t y = 0; ok && y < spec.height; y += band)
-        ok = sink.writeRows(rows.data() + y * stride, stride, std::min(band, spec.height - y));
+    const std::size_t stride = Encoders::rowBytes(shape.pixels, shape.width) + 5; // padded rows
+    const std::vector<std::uint8_t> rows = page(shape.pixels, shape.width, shape.height, stride);
+    bool ok = sink.beginPage(shape);
+    const std::uint32_t band = (shape.height + bands - 1) / bands;
+    for (std::uint32_t y = 0; ok && y < shape.height; y += band)
+        ok = sink.writeRows(rows.data() + y * stride, stride, std::min(band, shape.height - y));
     ok = ok && sink.endPage() && sink.finish();
     return {ok, sink.error()};
 }
@@ -147,19 +147,19 @@ void TestRasterSink::images()
                                         u'.' + extension(format));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
-    Encoders::ImageSpec spec;
-    spec.width = 301; // odd: rows of 1-bit and BMP images need padding
-    spec.height = 97;
-    spec.pixels = pixels;
-    spec.dpiX = spec.dpiY = 150;
-    spec.jpegQuality = 90;
+    Encoders::RasterShape shape;
+    shape.width = 301; // odd: rows of 1-bit and BMP images need padding
+    shape.height = 97;
+    shape.pixels = pixels;
+    shape.dpiX = shape.dpiY = 150;
+    shape.jpegQuality = 90;
     Encoders::PngOptions options;
     if (streamed)
         options.wholePageBytes = 1000;
     const std::unique_ptr<Encoders::RasterSink> sink =
         format == Format::Png ? Encoders::makePngSink(file.handle(), options)
                               : Encoders::makeRasterSink(format, file.handle());
-    const Written written = writeImage(*sink, spec, 4);
+    const Written written = writeImage(*sink, shape, 4);
     QVERIFY2(written.ok, sink->errorText().c_str());
     QVERIFY(ImageCheck::isComplete(file.handle()));
     file.close();
@@ -203,12 +203,12 @@ void TestRasterSink::tiffCompressions()
     const QString path = m_dir.filePath(QStringLiteral("compression-%1.tif").arg(tag));
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadWrite | QIODevice::Truncate));
-    Encoders::ImageSpec spec;
-    spec.width = 640;
-    spec.height = 480;
-    spec.tiffCompression = compression;
+    Encoders::RasterShape shape;
+    shape.width = 640;
+    shape.height = 480;
+    shape.tiffCompression = compression;
     const auto sink = Encoders::makeRasterSink(Format::Tiff, file.handle());
-    QVERIFY(writeImage(*sink, spec, 7).ok);
+    QVERIFY(writeImage(*sink, shape, 7).ok);
     file.close();
     const QImage image(path);
     QCOMPARE(image.size(), QSize(640, 480));
@@ -232,14 +232,14 @@ void TestRasterSink::multiPageTiff()
     // Three pages told apart by their widths and kinds, a 1-bit one among them.
     const Pixels kinds[] = {Pixels::Rgb, Pixels::Mono, Pixels::Gray};
     for (int i = 0; i < 3; ++i) {
-        Encoders::ImageSpec spec;
-        spec.width = 100 + 10 * static_cast<std::uint32_t>(i);
-        spec.height = 50;
-        spec.pixels = kinds[i];
-        const std::size_t stride = Encoders::rowBytes(spec.pixels, spec.width);
-        const std::vector<std::uint8_t> rows = page(spec.pixels, spec.width, spec.height, stride);
-        QVERIFY(sink->beginPage(spec));
-        QVERIFY(sink->writeRows(rows.data(), stride, spec.height));
+        Encoders::RasterShape shape;
+        shape.width = 100 + 10 * static_cast<std::uint32_t>(i);
+        shape.height = 50;
+        shape.pixels = kinds[i];
+        const std::size_t stride = Encoders::rowBytes(shape.pixels, shape.width);
+        const std::vector<std::uint8_t> rows = page(shape.pixels, shape.width, shape.height, stride);
+        QVERIFY(sink->beginPage(shape));
+        QVERIFY(sink->writeRows(rows.data(), stride, shape.height));
         QVERIFY(sink->endPage());
     }
     QVERIFY(sink->finish());
@@ -280,12 +280,12 @@ void TestRasterSink::damagedFilesRefused()
     QFETCH(QString, damage);
     QTemporaryFile file(m_dir.filePath(QStringLiteral("damaged-XXXXXX.") + extension(format)));
     QVERIFY(file.open());
-    Encoders::ImageSpec spec;
-    spec.width = 200;
-    spec.height = 300;
-    spec.tiffCompression = TiffCompression::None;
+    Encoders::RasterShape shape;
+    shape.width = 200;
+    shape.height = 300;
+    shape.tiffCompression = TiffCompression::None;
     const auto sink = Encoders::makeRasterSink(format, file.handle());
-    QVERIFY(writeImage(*sink, spec).ok);
+    QVERIFY(writeImage(*sink, shape).ok);
     QVERIFY(ImageCheck::isComplete(file.handle()));
     const qint64 size = file.size();
     QByteArray bytes = file.readAll();
@@ -350,11 +350,11 @@ void TestRasterSink::failedWritesFail()
         fd = ::open(QFile::encodeName(target).constData(), O_WRONLY | O_CLOEXEC);
     }
     QVERIFY(fd >= 0);
-    Encoders::ImageSpec spec;
-    spec.width = 500;
-    spec.height = 400;
+    Encoders::RasterShape shape;
+    shape.width = 500;
+    shape.height = 400;
     const auto sink = Encoders::makeRasterSink(format, fd);
-    const Written written = writeImage(*sink, spec);
+    const Written written = writeImage(*sink, shape);
     ::close(fd);
     QVERIFY(!written.ok);
     QCOMPARE(written.error, error);
@@ -366,11 +366,11 @@ void TestRasterSink::jpegHasNoMono()
     QVERIFY(!Encoders::supports(Format::Jpeg, Pixels::Mono));
     QTemporaryFile file;
     QVERIFY(file.open());
-    Encoders::ImageSpec spec;
-    spec.width = spec.height = 10;
-    spec.pixels = Pixels::Mono;
+    Encoders::RasterShape shape;
+    shape.width = shape.height = 10;
+    shape.pixels = Pixels::Mono;
     const auto sink = Encoders::makeRasterSink(Format::Jpeg, file.handle());
-    QVERIFY(!sink->beginPage(spec));
+    QVERIFY(!sink->beginPage(shape));
     QCOMPARE(sink->error(), EINVAL);
     QVERIFY(!sink->finish());
 }
