@@ -110,6 +110,16 @@ struct ReplyFields
     std::int32_t notes = 0;
 };
 
+// What a helper found out about one request, before it becomes a reply.
+struct Outcome
+{
+    std::int32_t result = 0;
+    std::int32_t systemError = 0;
+    std::int32_t page = 0;
+    bool damaged = false;
+    bool plain = false; // a page is one colour all over
+};
+
 constexpr std::int32_t kDamaged = 0x10;
 constexpr std::int32_t kPlain = 0x20;
 // A page drawn with errors where only a clean one was asked for (CleanOnly): nothing was written.

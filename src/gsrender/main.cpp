@@ -275,14 +275,7 @@ bool reportsBrokenContent(const std::string& output)
     return false;
 }
 
-struct Outcome
-{
-    std::int32_t result = 0;
-    std::int32_t systemError = 0;
-    std::int32_t page = 0;
-    bool damaged = false;
-    bool plain = false; // a page is one colour all over
-};
+using RenderProtocol::Outcome;
 
 // One interpreter instance with its output device set up, and the document it has open.
 class Interpreter

@@ -46,14 +46,7 @@ void countError(const std::string& message, void*)
 // Poppler's own error for a page it cannot give (a page tree promising more pages than it holds).
 constexpr std::int32_t kPageMissing = -1;
 
-struct Outcome
-{
-    std::int32_t result = 0;
-    std::int32_t systemError = 0;
-    std::int32_t page = 0;
-    bool damaged = false;
-    bool plain = false; // a page is one colour all over
-};
+using RenderProtocol::Outcome;
 
 class Document
 {
