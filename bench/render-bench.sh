@@ -167,7 +167,7 @@ wait "$CLI_PID" || true
 echo "  (one A4 page at $DPI dpi in 24-bit colour is $(echo "$DPI" | awk '{ printf "%.0f", (8.27 * $1) * (11.69 * $1) * 3 / 1048576 }') MiB)"
 
 # A 2400 dpi A0 page (79,000 x 112,000 pixels) is rendered in bands: each helper's memory stays
-# bounded. 1-bit PNG keeps the file and the run short; the bands are the same for every format.
+# bounded, in 1-bit and in colour. (JPEG ends at 65,500 pixels a side.)
 if [ "${BIG:-1}" = 1 ]; then
     python3 - "$WORK/a0.pdf" <<'PY'
 import sys
@@ -189,13 +189,17 @@ for off in offsets:
 out += b"trailer\n<< /Size %d /Root 1 0 R >>\nstartxref\n%d\n%%%%EOF\n" % (len(objs) + 1, xref)
 open(sys.argv[1], "wb").write(out)
 PY
-    echo
-    echo "A0 page at 2400 dpi, 1-bit PNG: peak memory of the helper (VmHWM) and time:"
-    rm -rf "$WORK/out" && mkdir -p "$WORK/out"
-    start=$(now)
-    "$CLI" --format png --mono --dpi 2400 --output "$WORK/out" "$WORK/a0.pdf" >/dev/null 2>&1 &
-    CLI_PID=$!
-    python3 - "$CLI_PID" <<'PY'
+    # Prints the helper's peak memory (VmHWM), the time and the image size of one run of the A0
+    # page with the given options.
+    big_page() {
+        local label="$1"; shift
+        rm -rf "$WORK/out" && mkdir -p "$WORK/out"
+        local start status
+        start=$(now)
+        "$CLI" "$@" --dpi 2400 --output "$WORK/out" "$WORK/a0.pdf" >/dev/null 2>&1 &
+        CLI_PID=$!
+        local peak
+        peak=$(python3 - "$CLI_PID" <<'PY'
 import os, sys, time
 parent = sys.argv[1]
 peak = 0
@@ -211,8 +215,16 @@ while os.path.exists('/proc/%s' % parent):
         if fields.get('Name', '').strip().startswith('orvane-gs-rende') and fields.get('PPid', '').strip() == parent:
             peak = max(peak, int(fields.get('VmHWM', '0 kB').split()[0]))
     time.sleep(0.2)
-print('  helper peak: %.0f MiB' % (peak / 1024))
+print('%.0f MiB' % (peak / 1024))
 PY
-    wait "$CLI_PID" && status=ok || status=failed
-    echo "  $status in $(echo "$start $(now)" | awk '{ printf "%.1f", $2 - $1 }') s; $(ls -l "$WORK"/out/*.png 2>/dev/null | awk '{ printf "%.1f MB", $5 / 1e6 }')"
+)
+        wait "$CLI_PID" && status=ok || status=failed
+        echo "  $label: helper peak $peak, $status in $(echo "$start $(now)" | awk '{ printf "%.1f", $2 - $1 }') s," \
+            "$(ls -l "$WORK"/out/* 2>/dev/null | awk '{ printf "%.1f MB", $5 / 1e6 }')"
+    }
+    echo
+    echo "A0 page at 2400 dpi (79,000 x 112,000 pixels): peak memory of the helper, time, image size"
+    big_page "1-bit PNG" --format png --mono
+    big_page "colour PNG (25 GB of pixels)" --format png
+    big_page "colour TIFF" --format tif
 fi
