@@ -92,6 +92,24 @@ inline QByteArray EndlessPdf(int depth = 30)
     return pdf;
 }
 
+// A PDF of `objects` (numbered from 1, the first the catalog) with a correct cross-reference table.
+inline QByteArray PdfOfObjects(const QList<QByteArray>& objects)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<int> offsets;
+    for (int i = 0; i < objects.size(); ++i) {
+        offsets << static_cast<int>(pdf.size());
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    const int xref = static_cast<int>(pdf.size());
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (int offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
+           QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
 // A PDF with one page per entry of `pageFonts`, each drawing a word in each of its fonts (base font
 // names, none embedded, each page with font objects of its own), with a correct cross-reference table.
 inline QByteArray PdfWithPageFonts(const QList<QStringList>& pageFonts)
@@ -118,19 +136,24 @@ inline QByteArray PdfWithPageFonts(const QList<QStringList>& pageFonts)
                            " /Encoding /WinAnsiEncoding >>";
     }
     objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageCount) + " >>";
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<int> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << static_cast<int>(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    return PdfOfObjects(objects);
+}
+
+// A PDF of one page per entry of `pageEntries` (MediaBox, Rotate and such), each drawing one black
+// rectangle at 15,25 in default user space, 30 by 20 points.
+inline QByteArray PdfWithPages(const QList<QByteArray>& pageEntries)
+{
+    const QByteArray content = "0 g 15 25 30 20 re f";
+    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", QByteArray(),
+                              "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
+                                  "\nendstream"};
+    QByteArray kids;
+    for (const QByteArray& entries : pageEntries) {
+        kids += QByteArray::number(objects.size() + 1) + " 0 R ";
+        objects << "<< /Type /Page /Parent 2 0 R /Contents 3 0 R " + entries + " >>";
     }
-    const int xref = static_cast<int>(pdf.size());
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (int offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
+    objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(pageEntries.size()) + " >>";
+    return PdfOfObjects(objects);
 }
 
 // A PDF of a few KB that keeps poppler busy for minutes while it is opened: its catalog, compressed in

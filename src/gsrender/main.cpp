@@ -58,6 +58,17 @@ public:
         m_sink = nullptr;
     }
 
+    // Whether the device changed its size after the last page drawn: the interpreter draws each
+    // page inside a save of the page device and goes back to the size before it once the page is
+    // out, so the next page allocates and clears a new raster again.
+    bool takeResizedAfterPage()
+    {
+        const bool resized = m_resizedAfterPage;
+        m_resizedAfterPage = false;
+        m_pageOut = false;
+        return resized;
+    }
+
     static display_callback* callbacks()
     {
         static display_callback callbacks = [] {
@@ -92,6 +103,8 @@ private:
     static int presize(void* handle, void*, int width, int height, int, unsigned int)
     {
         DisplayTarget* t = self(handle);
+        if (t->m_pageOut)
+            t->m_resizedAfterPage = true;
         t->m_width = width;
         t->m_height = height;
         t->m_image = nullptr; // until the device says where the next page's raster is
@@ -119,6 +132,7 @@ private:
 
     bool beginPage()
     {
+        m_pageOut = true;
         if (!m_sink)
             return false;
         Encoders::RasterShape shape = m_shape;
@@ -195,6 +209,8 @@ private:
     int m_bandRows = 0;
     int m_bandCapacity = 0;
     std::vector<unsigned char> m_band;
+    bool m_pageOut = false;
+    bool m_resizedAfterPage = false;
 };
 
 int callout(void*, void* handle, const char* deviceName, int id, int size, void* data)
@@ -332,12 +348,24 @@ public:
         return 0;
     }
 
-    // Draws `page` at `resolution` dpi into the display device.
+    // Draws `page` at `resolution` dpi into the display device. A new raster for every page was a
+    // tenth of a JPEG page's time, so the device keeps its size between pages where it can: the
+    // resolution is set only when it changes, and when the last page's size was undone after it,
+    // this page's size is set outside the page's save as well, where it stays for the pages after.
     int drawPage(int page, double resolution)
     {
-        const std::string r = psNumber(resolution);
-        return run("<< /HWResolution [" + r + ' ' + r + "] >> setpagedevice " + std::to_string(page) +
-                   " pdfgetpage pdfshowpage");
+        std::string code;
+        if (resolution != m_resolution) {
+            const std::string r = psNumber(resolution);
+            code = "<< /HWResolution [" + r + ' ' + r + "] >> setpagedevice ";
+        }
+        code += std::to_string(page) + " pdfgetpage ";
+        if (m_display.takeResizedAfterPage())
+            code += "dup pdfshowpage_setpage pop ";
+        code += "pdfshowpage";
+        const int result = run(code);
+        m_resolution = result < 0 ? 0 : resolution; // after a failure the device's is not known
+        return result;
     }
 
     // Renders `page` into the file `outputName` names through a file device; the device has closed
@@ -365,6 +393,7 @@ public:
         gsapi_delete_instance(m_instance);
         m_instance = nullptr;
         m_documentOpen = false;
+        m_resolution = 0;
     }
 
 private:
@@ -435,6 +464,7 @@ private:
     std::string m_path;
     std::string m_password;
     bool m_documentOpen = false;
+    double m_resolution = 0; // the display device's, set by the last page drawn
     DisplayTarget m_display;
 };
 
@@ -556,10 +586,12 @@ int main(int argc, char** argv)
 {
     if (!HelperIo::tieToParent("ORVANE_RENDER_PARENT"))
         return 5;
-    // A page raster and the encoder's buffers (tens of MB) come and go with every page. Kept in the
-    // heap rather than mapped and unmapped each time, the next page reuses them without page faults
-    // and without the kernel zeroing them again (a fifth of a PNG page's time went there).
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    // A page raster, the interpreter's blending buffers and the encoder's buffers (tens of MB) come
+    // and go with every page. Kept in the heap rather than mapped and unmapped each time, the next
+    // page reuses them without page faults and without the kernel zeroing them again (a fifth of a
+    // PNG page's time went there). No size is mapped: a see-through page's 4-byte raster is beyond
+    // the largest mapping threshold the allocator takes.
+    mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, 512 << 20);
     if (argc == 2 && std::string(argv[1]) == "--count")
         return countPagesMode(STDIN_FILENO, STDOUT_FILENO);

@@ -99,6 +99,7 @@ private slots:
     void malformedRequestsRefused();
     void multiPageTiffInOrder();
     void bandedPage();
+    void pagesOfChangingSizes();
     void replyForAnotherRequestKillsHelper_data();
     void replyForAnotherRequestKillsHelper();
     void staleParts();
@@ -249,6 +250,46 @@ void TestRenderHelper::bandedPage()
     for (int y = 5000; y < 10000; y += 7)
         ink += qGray(image.pixel(5787, y)) < 128 ? 1 : 0;
     QVERIFY(ink > 10);
+}
+
+void TestRenderHelper::pagesOfChangingSizes()
+{
+    // The helper keeps the device's page size from one page to the next: each page of a run whose
+    // sizes change back and forth still comes out as a helper that has drawn nothing before draws it.
+    const QString pdf = m_dir.filePath(QStringLiteral("sizes.pdf"));
+    testsupport::WriteFile(pdf, testsupport::PdfWithPages({"/MediaBox [0 0 200 100]", "/MediaBox [0 0 100 150]",
+                                                           "/MediaBox [0 0 200 100] /Rotate 90",
+                                                           "/MediaBox [10 20 130 80]"}));
+    const QList<QPair<int, QSize>> run = {{1, {200, 100}}, {2, {100, 150}}, {2, {100, 150}}, {3, {100, 200}},
+                                          {3, {100, 200}}, {1, {200, 100}}, {4, {120, 60}},  {1, {200, 100}}};
+    const auto fieldsFor = [&](int page, const QString& output) {
+        std::vector<std::string> fields = request(output);
+        fields[RenderProtocol::PdfPath] = QFile::encodeName(pdf).toStdString();
+        fields[RenderProtocol::Pages] = std::to_string(page);
+        fields[RenderProtocol::Resolution] = "72";
+        fields[RenderProtocol::Replace] = "1";
+        return fields;
+    };
+    Helper helper;
+    RenderProtocol::ReplyFields reply;
+    for (int i = 0; i < run.size(); ++i) {
+        const auto [page, size] = run.at(i);
+        QVERIFY(helper.send(fieldsFor(page, QStringLiteral("run.png")), reply));
+        QCOMPARE(reply.result, 0);
+        const QImage inRun(m_dir.filePath(QStringLiteral("run.png")));
+        QCOMPARE(inRun.size(), size);
+        Helper fresh;
+        QVERIFY(fresh.send(fieldsFor(page, QStringLiteral("fresh.png")), reply));
+        QCOMPARE(reply.result, 0);
+        const QImage alone(m_dir.filePath(QStringLiteral("fresh.png")));
+        QVERIFY2(inRun == alone, qPrintable(QStringLiteral("page %1, %2th of the run").arg(page).arg(i + 1)));
+        // The rectangle is whole on the page: 30 by 20 dark pixels.
+        int ink = 0;
+        for (int y = 0; y < inRun.height(); ++y)
+            for (int x = 0; x < inRun.width(); ++x)
+                ink += qGray(inRun.pixel(x, y)) < 128 ? 1 : 0;
+        QCOMPARE(ink, 600);
+    }
 }
 
 void TestRenderHelper::replyForAnotherRequestKillsHelper_data()
