@@ -39,17 +39,31 @@ trap 'rm -rf "$WORK"' EXIT
 
 now() { date +%s.%N; }
 
-# Runs "$@" REPEATS times in a clean folder; prints the median wall time in seconds.
+# One run of "$@" in a clean folder: prints its wall time in seconds and the MB of images it left, or
+# "n/a n/a" when it left none (a tool without the format).
+run_once() {
+    rm -rf "$WORK/out" && mkdir -p "$WORK/out"
+    local start end
+    start=$(now)
+    "$@" >/dev/null 2>&1 || true
+    end=$(now)
+    if [ -z "$(ls -A "$WORK/out")" ]; then
+        echo "n/a n/a"
+    else
+        echo "$(echo "$start $end" | awk '{ printf "%.3f", $2 - $1 }') $(out_mb)"
+    fi
+}
+
+# The median of the numbers on stdin ("n/a" when there are none).
+median() {
+    { grep -v '^n/a$' || true; } | sort -g | awk '{ v[NR] = $1 } END { if (NR == 0) print "n/a"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
+
+# Runs "$@" REPEATS times; prints the median wall time in seconds.
 median_time() {
-    local times=() start end
     for ((r = 0; r < REPEATS; r++)); do
-        rm -rf "$WORK/out" && mkdir -p "$WORK/out"
-        start=$(now)
-        "$@" >/dev/null 2>&1
-        end=$(now)
-        times+=("$(echo "$start $end" | awk '{ printf "%.3f", $2 - $1 }')")
-    done
-    printf '%s\n' "${times[@]}" | sort -g | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+        run_once "$@" | cut -d' ' -f1
+    done | median
 }
 
 # The engine with its defaults (smooth text and lines, one helper per core) unless told otherwise.
@@ -93,12 +107,6 @@ mupdf() {
 ratio() { [ "$1" = n/a ] || [ "$2" = n/a ] && echo n/a || echo "$1 $2" | awk '{ printf "%.2f", $1 / $2 }'; }
 # Bytes of the images the last run left, in MB.
 out_mb() { du -sb "$WORK/out" | awk '{ printf "%.1f", $1 / 1e6 }'; }
-# "time size" of a tool that may not have the format.
-timed() {
-    local t
-    t=$(median_time "$@")
-    if [ -z "$(ls -A "$WORK/out")" ]; then echo "n/a n/a"; else echo "$t $(out_mb)"; fi
-}
 engine_mode() {
     local mode="$1"; shift
     case "$mode" in
@@ -108,19 +116,43 @@ engine_mode() {
     esac
 }
 
-echo "GeoTopo-komprimiert.pdf, pages 1-$PAGES, $DPI dpi, median of $REPEATS runs, $(nproc) cores;"
+# The tools a format is compared over, each as the command that runs it.
+tool_command() {
+    local tool="$1" fmt="$2"
+    case "$tool" in
+    engine) echo "engine_mode $fmt" ;;
+    jobs1) echo "engine_mode $fmt --jobs 1" ;;
+    gs) echo "gs_once $fmt $PDF $PAGES" ;;
+    pdftoppm) echo "poppler $fmt" ;;
+    mutool) echo "mupdf $fmt" ;;
+    esac
+}
+TOOLS="engine jobs1 gs pdftoppm mutool"
+
+echo "GeoTopo-komprimiert.pdf, pages 1-$PAGES, $DPI dpi, $(nproc) cores; median of $REPEATS rounds, each round"
+echo "running every tool once in turn, so a machine that speeds up or slows down weighs on all of them alike;"
 echo "seconds and MB of images (tif: the engine's default compression; gs tiff24nc is uncompressed)"
 printf '%-9s %-14s %-14s %-14s %-14s %-14s  %-9s %-9s %-10s %-10s\n' format engine jobs1 gs pdftoppm mutool \
     engine/gs jobs1/gs engine/pp engine/mu
 for fmt in ${FORMATS:-png jpg tif bmp png-mono tif-mono}; do
-    read -r e es <<<"$(timed engine_mode "$fmt")"
-    read -r e1 e1s <<<"$(timed engine_mode "$fmt" --jobs 1)"
-    read -r g gs_ <<<"$(timed gs_once "$fmt" "$PDF" "$PAGES")"
-    read -r p ps <<<"$(timed poppler "$fmt")"
-    read -r m ms <<<"$(timed mupdf "$fmt")"
-    printf '%-9s %-14s %-14s %-14s %-14s %-14s  %-9s %-9s %-10s %-10s\n' "$fmt" "$e/${es}MB" "$e1" \
-        "$g/${gs_}MB" "$p/${ps}MB" "$m/${ms}MB" "$(ratio "$e" "$g")" "$(ratio "$e1" "$g")" \
-        "$(ratio "$e" "$p")" "$(ratio "$e" "$m")"
+    declare -A times=() sizes=()
+    for ((r = 0; r < REPEATS; r++)); do
+        for tool in $TOOLS; do
+            # The command's words are this script's own (the corpus path has no spaces).
+            read -r t size <<<"$(run_once $(tool_command "$tool" "$fmt"))"
+            times[$tool]+="$t "
+            sizes[$tool]="$size"
+        done
+    done
+    declare -A med=()
+    for tool in $TOOLS; do
+        med[$tool]=$(printf '%s\n' ${times[$tool]} | median)
+    done
+    printf '%-9s %-14s %-14s %-14s %-14s %-14s  %-9s %-9s %-10s %-10s\n' "$fmt" "${med[engine]}/${sizes[engine]}MB" \
+        "${med[jobs1]}" "${med[gs]}/${sizes[gs]}MB" "${med[pdftoppm]}/${sizes[pdftoppm]}MB" \
+        "${med[mutool]}/${sizes[mutool]}MB" "$(ratio "${med[engine]}" "${med[gs]}")" \
+        "$(ratio "${med[jobs1]}" "${med[gs]}")" "$(ratio "${med[engine]}" "${med[pdftoppm]}")" \
+        "$(ratio "${med[engine]}" "${med[mutool]}")"
 done
 echo "(mutool 1.21 writes no JPEG, TIFF or BMP, and 1-bit only as PBM; pdftoppm no BMP, 1-bit only as PBM or TIFF)"
 
