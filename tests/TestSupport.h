@@ -59,6 +59,41 @@ inline bool ProcessIsAlive(qint64 pid)
     return state > 1 && state < line.size() && line.at(state) != 'Z';
 }
 
+// How a written PDF ends: a correct cross-reference table and trailer, or, as damaged files do, a
+// broken table without a trailer (poppler cannot open it; the interpreter repairs it).
+enum class Xref
+{
+    Correct,
+    Broken
+};
+
+// A PDF of `objects` (numbered from 1, the first the catalog), `trailerExtra` added to its trailer.
+inline QByteArray PdfOfObjects(const QList<QByteArray>& objects, const QByteArray& trailerExtra = QByteArray(),
+                               Xref xref = Xref::Correct)
+{
+    QByteArray pdf = "%PDF-1.4\n";
+    QList<qsizetype> offsets;
+    for (qsizetype i = 0; i < objects.size(); ++i) {
+        offsets << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
+    }
+    if (xref == Xref::Broken)
+        return pdf + "xref\n0 3\n0000000000 65535 f \n0000099999 00000 n \nstartxref\n12345\n%%EOF\n";
+    const qsizetype start = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype offset : offsets)
+        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
+    return pdf + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R " + trailerExtra +
+           ">>\nstartxref\n" + QByteArray::number(start) + "\n%%EOF\n";
+}
+
+// A stream object holding `data`, marked as deflated when it is.
+inline QByteArray PdfStream(const QByteArray& data, bool flate = false)
+{
+    return "<< /Length " + QByteArray::number(data.size()) + (flate ? " /Filter /FlateDecode" : "") +
+           " >>\nstream\n" + data + "\nendstream";
+}
+
 // A PDF whose one page draws a form that draws the next form twice, `depth` levels deep: 2^depth
 // drawings, a page that never ends in practice (a few KB).
 inline QByteArray EndlessPdf(int depth = 30)
@@ -77,37 +112,7 @@ inline QByteArray EndlessPdf(int depth = 30)
         objects << "<< /Type /XObject /Subtype /Form /BBox [0 0 200 200] " + resources + "/Length " +
                        QByteArray::number(content.size()) + " >>\nstream\n" + content + "\nendstream";
     }
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
-}
-
-// A PDF of `objects` (numbered from 1, the first the catalog) with a correct cross-reference table.
-inline QByteArray PdfOfObjects(const QList<QByteArray>& objects)
-{
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<int> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << static_cast<int>(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const int xref = static_cast<int>(pdf.size());
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (int offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
-    return pdf;
+    return PdfOfObjects(objects);
 }
 
 // A PDF with one page per entry of `pageFonts`, each drawing a word in each of its fonts (base font
@@ -130,7 +135,7 @@ inline QByteArray PdfWithPageFonts(const QList<QStringList>& pageFonts)
         }
         objects << "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 120] /Resources << /Font << " + resources +
                        ">> >> /Contents " + QByteArray::number(pageNumber + 1) + " 0 R >>"
-                << "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content + "endstream";
+                << PdfStream(content);
         for (const QString& font : fonts)
             objects << "<< /Type /Font /Subtype /TrueType /BaseFont /" + font.toLatin1() +
                            " /Encoding /WinAnsiEncoding >>";
@@ -143,10 +148,7 @@ inline QByteArray PdfWithPageFonts(const QList<QStringList>& pageFonts)
 // rectangle at 15,25 in default user space, 30 by 20 points.
 inline QByteArray PdfWithPages(const QList<QByteArray>& pageEntries)
 {
-    const QByteArray content = "0 g 15 25 30 20 re f";
-    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", QByteArray(),
-                              "<< /Length " + QByteArray::number(content.size()) + " >>\nstream\n" + content +
-                                  "\nendstream"};
+    QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", QByteArray(), PdfStream("0 g 15 25 30 20 re f")};
     QByteArray kids;
     for (const QByteArray& entries : pageEntries) {
         kids += QByteArray::number(objects.size() + 1) + " 0 R ";

@@ -14,17 +14,14 @@
 #include <QtTest>
 
 using clitest::RunCli;
+using testsupport::PdfOfObjects;
+using testsupport::PdfStream;
 
 namespace
 {
 const QByteArray kText = "BT /F1 24 Tf 72 700 Td (Hello world) Tj ET\n"
                          "BT /F1 12 Tf 72 660 Td (A second line of text) Tj ET\n";
 
-QByteArray stream(const QByteArray& data, bool flate = false)
-{
-    return "<< /Length " + QByteArray::number(data.size()) + (flate ? " /Filter /FlateDecode" : "") +
-           " >>\nstream\n" + data + "\nendstream";
-}
 
 // A zlib stream, as FlateDecode reads it (qCompress puts the length in front).
 QByteArray deflated(const QByteArray& data)
@@ -32,25 +29,6 @@ QByteArray deflated(const QByteArray& data)
     return qCompress(data).mid(4);
 }
 
-// A PDF of `objects` (object 1 first); with `trailer` false it ends in a broken cross-reference
-// table without a trailer, as damaged files do.
-QByteArray pdf(const QList<QByteArray>& objects, const QByteArray& trailerExtra = QByteArray(), bool trailer = true)
-{
-    QByteArray out = "%PDF-1.4\n";
-    QList<int> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << static_cast<int>(out.size());
-        out += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    if (!trailer)
-        return out + "xref\n0 3\n0000000000 65535 f \n0000099999 00000 n \nstartxref\n12345\n%%EOF\n";
-    const int xref = static_cast<int>(out.size());
-    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (int offset : offsets)
-        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    return out + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R " + trailerExtra +
-           ">>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-}
 
 QByteArray page(const QByteArray& extra = QByteArray(), const QByteArray& contents = "4 0 R")
 {
@@ -65,14 +43,14 @@ const QByteArray kFont = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>
 // One page of text with a correct structure.
 QByteArray plainPdf(const QByteArray& pageExtra = QByteArray())
 {
-    return pdf({kCatalog, kOnePage, page(pageExtra), stream(kText), kFont});
+    return PdfOfObjects({kCatalog, kOnePage, page(pageExtra), PdfStream(kText), kFont});
 }
 
 // A red square annotation over (100,100)-(300,300) with flags `flags` (4: Print).
 QByteArray annotatedPdf(int flags)
 {
     const QByteArray look = "1 0 0 rg 0 0 200 200 re f\n";
-    return pdf({kCatalog, kOnePage, page("/Annots [6 0 R] "), stream(kText), kFont,
+    return PdfOfObjects({kCatalog, kOnePage, page("/Annots [6 0 R] "), PdfStream(kText), kFont,
                 "<< /Type /Annot /Subtype /Square /Rect [100 100 300 300] /C [1 0 0] /F " +
                     QByteArray::number(flags) + " /AP << /N 7 0 R >> >>",
                 "<< /Type /XObject /Subtype /Form /BBox [0 0 200 200] /Length " + QByteArray::number(look.size()) +
@@ -125,20 +103,20 @@ void TestCliRenderers::rescued_data()
     QByteArray damagedStream = deflated(kText);
     damagedStream[0] = 'h'; // the zlib header no longer checks
     QTest::newRow("damaged xref, no trailer: Ghostscript counts and draws it")
-        << pdf({kCatalog, kOnePage, page(), stream(kText), kFont}, QByteArray(), false) << 1 << QString();
+        << PdfOfObjects({kCatalog, kOnePage, page(), PdfStream(kText), kFont}, QByteArray(), testsupport::Xref::Broken) << 1 << QString();
     // Plain gs runs such a file as PostScript and fails; the helper always reads a PDF as PDF. The
     // first line keeps its length, so the table still points at the objects.
     QTest::newRow("header fault: a PostScript first line, no PDF header")
-        << "%!PS-3.0\n" + pdf({kCatalog, kOnePage, page(), stream(kText), kFont}).mid(9) << 1 << QString();
+        << "%!PS-3.0\n" + PdfOfObjects({kCatalog, kOnePage, page(), PdfStream(kText), kFont}).mid(9) << 1 << QString();
     QTest::newRow("catalog fault: the older reader draws it")
-        << pdf({kCatalog, kOnePage, page(), stream(kText), kFont}, "/Info 2 0 R ") << 1
+        << PdfOfObjects({kCatalog, kOnePage, page(), PdfStream(kText), kFont}, "/Info 2 0 R ") << 1
         << QStringLiteral("drawn by Ghostscript's older PDF reader: page 1");
     QTest::newRow("wrong /Count: the pages that exist")
-        << pdf({kCatalog, "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 5 >>", page(), stream(kText), kFont,
+        << PdfOfObjects({kCatalog, "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 5 >>", page(), PdfStream(kText), kFont,
                 page(QByteArray(), "4 0 R")})
         << 2 << QStringLiteral("its page tree states a wrong page count; pages it holds: 2");
     QTest::newRow("damaged content stream: kept with a warning")
-        << pdf({kCatalog, kOnePage, page(), stream(damagedStream, true), kFont}) << 1
+        << PdfOfObjects({kCatalog, kOnePage, page(), PdfStream(damagedStream, true), kFont}) << 1
         << QStringLiteral("the PDF is damaged; page 1 may be incomplete");
     // Rings of a radial shading whose first function reads outside its domain: Ghostscript draws
     // the page white without a word, poppler draws the rings.
@@ -148,13 +126,13 @@ void TestCliRenderers::rescued_data()
                              "<< /FunctionType 2 /Domain [0 1] /C0 [0 0 1] /C1 [1 1 1] /N 1 >> "
                              "<< /FunctionType 2 /Domain [0 1] /C0 [1 1 1] /C1 [1 0 0] /N 1 >>] >> >> >>";
     QTest::newRow("page drawn blank without a word: poppler's image with ink")
-        << pdf({kCatalog, kOnePage,
+        << PdfOfObjects({kCatalog, kOnePage,
                 "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 100 100] /Contents 4 0 R "
                 "/Resources << /Pattern << /P 5 0 R >> >> >>",
-                stream("/Pattern cs /P scn 0 0 100 100 re f"), rings})
+                PdfStream("/Pattern cs /P scn 0 0 100 100 re f"), rings})
         << 1 << QStringLiteral("drawn by poppler, the fallback renderer: page 1");
     QTest::newRow("blank page: blank, nothing to say")
-        << pdf({kCatalog, kOnePage, page(), stream(QByteArray()), kFont}) << 1 << QString();
+        << PdfOfObjects({kCatalog, kOnePage, page(), PdfStream(QByteArray()), kFont}) << 1 << QString();
 }
 
 void TestCliRenderers::rescued()

@@ -3,7 +3,7 @@
 #include "PdfDocument.h"
 #include "RenderClient.h"
 #include "PasswordPrompt.h"
-#include "PdfDocument.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -309,20 +309,7 @@ QByteArray writtenPdf(int pages, int count, bool trailer = true)
                        "\nendstream";
     }
     objects[1] = "<< /Type /Pages /Kids [" + kids + "] /Count " + QByteArray::number(count) + " >>";
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<int> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << static_cast<int>(pdf.size());
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    if (!trailer)
-        return pdf + "xref\n0 3\n0000000000 65535 f \n0000099999 00000 n \nstartxref\n12345\n%%EOF\n";
-    const int xref = static_cast<int>(pdf.size());
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (int offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    return pdf + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
+    return testsupport::PdfOfObjects(objects, QByteArray(), trailer ? testsupport::Xref::Correct : testsupport::Xref::Broken);
 }
 } // namespace
 

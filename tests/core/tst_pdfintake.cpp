@@ -199,21 +199,10 @@ void TestPdfIntake::stopWhileAFileIsOpened()
 void TestPdfIntake::pagesThatExistAreCounted()
 {
     // A page tree that states 5 pages (/Count) but holds 2: the 2 are what can be converted.
-    QByteArray pdf = "%PDF-1.4\n";
-    const QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>",
-                                    "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 5 >>",
-                                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
-                                    "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>"};
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 5\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    const QByteArray pdf = testsupport::PdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>",
+                                                      "<< /Type /Pages /Kids [3 0 R 4 0 R] /Count 5 >>",
+                                                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>",
+                                                      "<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] >>"});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("overstated.pdf"));
     testsupport::WriteFile(path, pdf);
@@ -283,18 +272,7 @@ void TestPdfIntake::fileWithoutPagesIsRejected()
 {
     // Opens, but nothing to render: not listed, reported as such.
     QFETCH(QByteArray, pageTree);
-    QByteArray pdf = "%PDF-1.4\n";
-    const QList<QByteArray> objects{"<< /Type /Catalog /Pages 2 0 R >>", pageTree};
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 3\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    pdf += "trailer\n<< /Size 3 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    const QByteArray pdf = testsupport::PdfOfObjects({"<< /Type /Catalog /Pages 2 0 R >>", pageTree});
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("no pages.pdf"));
     testsupport::WriteFile(path, pdf);

@@ -27,18 +27,7 @@ QByteArray croppedAnnotatedPdf()
         "<< /Type /XObject /Subtype /Form /BBox [60 60 140 240] /Length 22 >>\nstream\n"
         "1 0 0 rg 60 60 80 180 re f\nendstream",
     };
-    QByteArray pdf = "%PDF-1.4\n";
-    QList<qsizetype> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << pdf.size();
-        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const qsizetype xref = pdf.size();
-    pdf += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (const qsizetype offset : offsets)
-        pdf += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    return pdf + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R >>\nstartxref\n" +
-           QByteArray::number(xref) + "\n%%EOF\n";
+    return testsupport::PdfOfObjects(objects);
 }
 
 void choose(const TWindow& w, const char* combo, const QString& name)

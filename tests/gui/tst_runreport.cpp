@@ -8,6 +8,8 @@
 #include <QProcess>
 
 using namespace convtest;
+using testsupport::PdfOfObjects;
+using testsupport::PdfStream;
 
 namespace
 {
@@ -17,27 +19,7 @@ const QByteArray kCatalog = "<< /Type /Catalog /Pages 2 0 R >>";
 const QByteArray kOnePage = "<< /Type /Pages /Kids [3 0 R] /Count 1 >>";
 const QByteArray kFont = "<< /Type /Font /Subtype /Type1 /BaseFont /Helvetica >>";
 
-QByteArray stream(const QByteArray& data, bool flate = false)
-{
-    return "<< /Length " + QByteArray::number(data.size()) + (flate ? " /Filter /FlateDecode" : "") +
-           " >>\nstream\n" + data + "\nendstream";
-}
 
-QByteArray pdf(const QList<QByteArray>& objects, const QByteArray& trailerExtra = QByteArray())
-{
-    QByteArray out = "%PDF-1.4\n";
-    QList<int> offsets;
-    for (int i = 0; i < objects.size(); ++i) {
-        offsets << static_cast<int>(out.size());
-        out += QByteArray::number(i + 1) + " 0 obj\n" + objects.at(i) + "\nendobj\n";
-    }
-    const int xref = static_cast<int>(out.size());
-    out += "xref\n0 " + QByteArray::number(objects.size() + 1) + "\n0000000000 65535 f \n";
-    for (int offset : offsets)
-        out += QByteArray::number(offset).rightJustified(10, '0') + " 00000 n \n";
-    return out + "trailer\n<< /Size " + QByteArray::number(objects.size() + 1) + " /Root 1 0 R " + trailerExtra +
-           ">>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
-}
 
 // Stand-in for a desktop's notification server, registered on the test's own session bus.
 class FakeNotifications : public QObject
@@ -130,16 +112,16 @@ private slots:
         QByteArray damagedStream = qCompress(kText).mid(4);
         damagedStream[0] = 'h'; // the zlib header no longer checks
         QTest::newRow("catalog fault: the older reader draws it")
-            << pdf({kCatalog, kOnePage, page(), stream(kText), kFont}, "/Info 2 0 R ")
+            << PdfOfObjects({kCatalog, kOnePage, page(), PdfStream(kText), kFont}, "/Info 2 0 R ")
             << QStringList{QStringLiteral("drawn by Ghostscript's older PDF reader: page 1")};
         QTest::newRow("wrong /Count: the pages that exist")
-            << pdf({kCatalog, "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 5 >>", page(), stream(kText), kFont, page()})
+            << PdfOfObjects({kCatalog, "<< /Type /Pages /Kids [3 0 R 6 0 R] /Count 5 >>", page(), PdfStream(kText), kFont, page()})
             << QStringList{QStringLiteral("its page tree states a wrong page count; pages it holds: 2")};
         QTest::newRow("damaged content stream: kept with a warning")
-            << pdf({kCatalog, kOnePage, page(), stream(damagedStream, true), kFont})
+            << PdfOfObjects({kCatalog, kOnePage, page(), PdfStream(damagedStream, true), kFont})
             << QStringList{QStringLiteral("the PDF is damaged; page 1 may be incomplete")};
         QTest::newRow("sound file: nothing to say")
-            << pdf({kCatalog, kOnePage, page(), stream(kText), kFont}) << QStringList();
+            << PdfOfObjects({kCatalog, kOnePage, page(), PdfStream(kText), kFont}) << QStringList();
     }
 
     void reportSaysWhatTheCommandLineSays()
@@ -235,7 +217,7 @@ private slots:
         QByteArray damagedStream = qCompress(kText).mid(4);
         damagedStream[0] = 'h';
         const QString path = Tmp("damaged.pdf");
-        testsupport::WriteFile(path, pdf({kCatalog, kOnePage, page(), stream(damagedStream, true), kFont}));
+        testsupport::WriteFile(path, PdfOfObjects({kCatalog, kOnePage, page(), PdfStream(damagedStream, true), kFont}));
         QDir().mkpath(Tmp("out"));
         TWindow w;
         QVERIFY(w.add(path) > 0);
