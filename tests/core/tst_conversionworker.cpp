@@ -11,6 +11,7 @@
 #include "tst_conversionworker_run.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QSignalSpy>
@@ -243,7 +244,24 @@ private:
     {
         return m_dir->filePath(name);
     }
+    void badFileThenAGoodOne(ConversionJob job, const QString& bad, FileFailure failure, const QString& text);
 };
+
+// Runs `job` with page 1 of `bad` first and the corpus's one-page document second: the first fails
+// with `failure` (`text`) and leaves no image, the second is converted.
+void TestConversionWorker::badFileThenAGoodOne(ConversionJob job, const QString& bad, FileFailure failure,
+                                               const QString& text)
+{
+    const QString base = out(QFileInfo(bad).completeBaseName());
+    addFile(job, bad, base, {{1, 1}}, 1);
+    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
+    WorkerRun run;
+    const ConversionSummary summary = run.run(job);
+    QCOMPARE(run.files, (QList<QPair<int, bool>>{{0, false}, {1, true}}));
+    QCOMPARE(summary.files.at(0).failure, failure);
+    QCOMPARE(summary.files.at(0).failureText(), text);
+    QVERIFY(!QFile::exists(base + QStringLiteral("_1.png")));
+}
 
 void TestConversionWorker::initTestCase()
 {
@@ -1001,14 +1019,7 @@ void TestConversionWorker::endlessPageEndsAtTheTimeLimit()
     WriteFile(endless, EndlessPdf());
     ConversionJob job = newJob();
     job.options.pageTimeoutSeconds = 1;
-    addFile(job, endless, out(QStringLiteral("endless")), {{1, 1}}, 1);
-    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
-    WorkerRun run;
-    const ConversionSummary summary = run.run(job);
-    QCOMPARE(run.files, (QList<QPair<int, bool>>{{0, false}, {1, true}}));
-    QCOMPARE(summary.files.at(0).failure, FileFailure::TimedOut);
-    QCOMPARE(summary.files.at(0).failureText(), QStringLiteral("page 1 timed out"));
-    QVERIFY(!QFile::exists(out(QStringLiteral("endless_1.png"))));
+    badFileThenAGoodOne(job, endless, FileFailure::TimedOut, QStringLiteral("page 1 timed out"));
 }
 
 void TestConversionWorker::endlessPageEndsOnStop()
@@ -1229,14 +1240,10 @@ void TestConversionWorker::sizeInPixelsFailsAFileItCannotMeasure()
     ConversionJob job = newJob();
     job.options.sizeInPixels = true;
     job.options.widthPx = 120;
-    addFile(job, pdf, out(QStringLiteral("broken")), {{1, 1}}, 1);
-    addFile(job, Corpus(QStringLiteral("minimal-document.pdf")), out(QStringLiteral("minimal")), {{1, 1}}, 1);
-    WorkerRun run;
-    const ConversionSummary summary = run.run(job);
-    QCOMPARE(run.files, (QList<QPair<int, bool>>{{0, false}, {1, true}}));
-    QCOMPARE(summary.files.at(0).failure, FileFailure::PageSizeUnknown);
-    QCOMPARE(summary.files.at(0).failureText(), QStringLiteral("the size of its pages could not be read"));
-    QVERIFY(!QFile::exists(out(QStringLiteral("broken_1.png"))));
+    badFileThenAGoodOne(job, pdf, FileFailure::PageSizeUnknown,
+                        QStringLiteral("the size of its pages could not be read"));
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(imageSize(out(QStringLiteral("minimal_1.png"))).width(), 120);
 }
 
