@@ -148,9 +148,10 @@ for fmt in ${FORMATS:-png jpg tif bmp png-mono tif-mono}; do
     for tool in $TOOLS; do
         med[$tool]=$(printf '%s\n' ${times[$tool]} | median)
     done
-    printf '%-9s %-14s %-14s %-14s %-14s %-14s  %-9s %-9s %-10s %-10s\n' "$fmt" "${med[engine]}/${sizes[engine]}MB" \
-        "${med[jobs1]}" "${med[gs]}/${sizes[gs]}MB" "${med[pdftoppm]}/${sizes[pdftoppm]}MB" \
-        "${med[mutool]}/${sizes[mutool]}MB" "$(ratio "${med[engine]}" "${med[gs]}")" \
+    # "seconds/MB", or n/a for a tool without the format.
+    cell() { [ "${med[$1]}" = n/a ] && echo n/a || echo "${med[$1]}/${sizes[$1]}MB"; }
+    printf '%-9s %-14s %-14s %-14s %-14s %-14s  %-9s %-9s %-10s %-10s\n' "$fmt" "$(cell engine)" \
+        "${med[jobs1]}" "$(cell gs)" "$(cell pdftoppm)" "$(cell mutool)" "$(ratio "${med[engine]}" "${med[gs]}")" \
         "$(ratio "${med[jobs1]}" "${med[gs]}")" "$(ratio "${med[engine]}" "${med[pdftoppm]}")" \
         "$(ratio "${med[engine]}" "${med[mutool]}")"
 done
