@@ -429,6 +429,8 @@ private:
 
     void closeDocument()
     {
+        // Closing restores the state from before the document was opened, the resolution with it.
+        m_resolution = 0;
         if (m_documentOpen)
             run("runpdfend end");
         if (!m_path.empty())

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QProcess>
@@ -254,18 +255,29 @@ void TestRenderHelper::bandedPage()
 
 void TestRenderHelper::pagesOfChangingSizes()
 {
-    // The helper keeps the device's page size from one page to the next: each page of a run whose
-    // sizes change back and forth still comes out as a helper that has drawn nothing before draws it.
-    const QString pdf = m_dir.filePath(QStringLiteral("sizes.pdf"));
-    testsupport::WriteFile(pdf, testsupport::PdfWithPages({"/MediaBox [0 0 200 100]", "/MediaBox [0 0 100 150]",
-                                                           "/MediaBox [0 0 200 100] /Rotate 90",
-                                                           "/MediaBox [10 20 130 80]"}));
-    const QList<QPair<int, QSize>> run = {{1, {200, 100}}, {2, {100, 150}}, {2, {100, 150}}, {3, {100, 200}},
-                                          {3, {100, 200}}, {1, {200, 100}}, {4, {120, 60}},  {1, {200, 100}}};
-    const auto fieldsFor = [&](int page, const QString& output) {
+    // The helper keeps the device's page size and resolution from one page to the next: each page of a
+    // run whose sizes and documents change back and forth still comes out as a helper that has drawn
+    // nothing before draws it.
+    const QString sizes = m_dir.filePath(QStringLiteral("sizes.pdf"));
+    testsupport::WriteFile(
+        sizes, testsupport::PdfWithPages({"/MediaBox [0 0 200 100]", "/MediaBox [0 0 100 150]",
+                                          "/MediaBox [0 0 200 100] /Rotate 90", "/MediaBox [10 20 130 80]"}));
+    const QString square = m_dir.filePath(QStringLiteral("square.pdf"));
+    testsupport::WriteFile(square, testsupport::PdfWithPages({"/MediaBox [0 0 150 150]"}));
+    struct Step
+    {
+        QString pdf;
+        int page;
+        QSize size;
+    };
+    const QList<Step> run = {{sizes, 1, {200, 100}},  {sizes, 2, {100, 150}},  {sizes, 2, {100, 150}},
+                             {sizes, 3, {100, 200}},  {sizes, 3, {100, 200}},  {sizes, 1, {200, 100}},
+                             {square, 1, {150, 150}}, {sizes, 4, {120, 60}},   {sizes, 4, {120, 60}},
+                             {square, 1, {150, 150}}, {square, 1, {150, 150}}, {sizes, 1, {200, 100}}};
+    const auto fieldsFor = [&](const Step& step, const QString& output) {
         std::vector<std::string> fields = request(output);
-        fields[RenderProtocol::PdfPath] = QFile::encodeName(pdf).toStdString();
-        fields[RenderProtocol::Pages] = std::to_string(page);
+        fields[RenderProtocol::PdfPath] = QFile::encodeName(step.pdf).toStdString();
+        fields[RenderProtocol::Pages] = std::to_string(step.page);
         fields[RenderProtocol::Resolution] = "72";
         fields[RenderProtocol::Replace] = "1";
         return fields;
@@ -273,16 +285,20 @@ void TestRenderHelper::pagesOfChangingSizes()
     Helper helper;
     RenderProtocol::ReplyFields reply;
     for (int i = 0; i < run.size(); ++i) {
-        const auto [page, size] = run.at(i);
-        QVERIFY(helper.send(fieldsFor(page, QStringLiteral("run.png")), reply));
+        const Step& step = run.at(i);
+        const QString what = QStringLiteral("%1 page %2, step %3")
+                                 .arg(QFileInfo(step.pdf).fileName())
+                                 .arg(step.page)
+                                 .arg(i + 1);
+        QVERIFY(helper.send(fieldsFor(step, QStringLiteral("run.png")), reply));
         QCOMPARE(reply.result, 0);
         const QImage inRun(m_dir.filePath(QStringLiteral("run.png")));
-        QCOMPARE(inRun.size(), size);
+        QVERIFY2(inRun.size() == step.size, qPrintable(what));
         Helper fresh;
-        QVERIFY(fresh.send(fieldsFor(page, QStringLiteral("fresh.png")), reply));
+        QVERIFY(fresh.send(fieldsFor(step, QStringLiteral("fresh.png")), reply));
         QCOMPARE(reply.result, 0);
         const QImage alone(m_dir.filePath(QStringLiteral("fresh.png")));
-        QVERIFY2(inRun == alone, qPrintable(QStringLiteral("page %1, %2th of the run").arg(page).arg(i + 1)));
+        QVERIFY2(inRun == alone, qPrintable(what));
         // The rectangle is whole on the page: 30 by 20 dark pixels.
         int ink = 0;
         for (int y = 0; y < inRun.height(); ++y)
