@@ -128,6 +128,8 @@ tool_command() {
     esac
 }
 TOOLS="engine jobs1 gs pdftoppm mutool"
+# A tool's "seconds/MB" in the current format's table, or n/a when it lacks the format.
+cell() { [ "${med[$1]}" = n/a ] && echo n/a || echo "${med[$1]}/${sizes[$1]}MB"; }
 
 echo "GeoTopo-komprimiert.pdf, pages 1-$PAGES, $DPI dpi, $(nproc) cores; median of $REPEATS rounds, each round"
 echo "running every tool once in turn, so a machine that speeds up or slows down weighs on all of them alike;"
@@ -148,8 +150,6 @@ for fmt in ${FORMATS:-png jpg tif bmp png-mono tif-mono}; do
     for tool in $TOOLS; do
         med[$tool]=$(printf '%s\n' ${times[$tool]} | median)
     done
-    # "seconds/MB", or n/a for a tool without the format.
-    cell() { [ "${med[$1]}" = n/a ] && echo n/a || echo "${med[$1]}/${sizes[$1]}MB"; }
     printf '%-9s %-14s %-14s %-14s %-14s %-14s  %-9s %-9s %-10s %-10s\n' "$fmt" "$(cell engine)" \
         "${med[jobs1]}" "$(cell gs)" "$(cell pdftoppm)" "$(cell mutool)" "$(ratio "${med[engine]}" "${med[gs]}")" \
         "$(ratio "${med[jobs1]}" "${med[gs]}")" "$(ratio "${med[engine]}" "${med[pdftoppm]}")" \
