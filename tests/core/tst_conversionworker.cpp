@@ -157,19 +157,7 @@ qint64 childPid(const QByteArray& name)
 
 qint64 renderHelperPid()
 {
-    const QString self = QString::number(QCoreApplication::applicationPid());
-    for (const QString& entry : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
-        QFile stat(QStringLiteral("/proc/%1/stat").arg(entry));
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // pid (comm) state ppid ...
-        const QByteArray line = stat.readAll();
-        const qsizetype close = line.lastIndexOf(')');
-        const QList<QByteArray> rest = line.mid(close + 2).split(' ');
-        if (line.contains("(orvane-gs-rende") && rest.size() > 1 && rest.at(1) == self.toLatin1())
-            return entry.toLongLong();
-    }
-    return 0;
+    return childPid("orvane-gs-rende");
 }
 
 } // namespace
