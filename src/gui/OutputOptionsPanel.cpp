@@ -12,6 +12,20 @@ namespace
 {
 const QStringList kFormats = {QStringLiteral("jpg"), QStringLiteral("bmp"), QStringLiteral("png"),
                               QStringLiteral("tif")};
+
+// Fills `combo` with `entries` (stored value, shown text) the first time, and names them again
+// after that, keeping the choice.
+void fillChoices(QComboBox* combo, const QList<std::pair<QString, QString>>& entries)
+{
+    if (combo->count() != entries.size()) {
+        combo->clear();
+        for (const auto& entry : entries)
+            combo->addItem(entry.second, entry.first);
+        return;
+    }
+    for (int i = 0; i < entries.size(); ++i)
+        combo->setItemText(i, entries.at(i).second);
+}
 } // namespace
 
 OutputOptionsPanel::OutputOptionsPanel(QWidget* parent)
@@ -150,47 +164,27 @@ bool OutputOptionsPanel::multipageTiff() const
 void OutputOptionsPanel::nameTiffCompressions()
 {
     // The entries carry the names the job and config.ini use; only "none" is a word to translate.
-    QComboBox* combo = ui->tiffCompressionCombo;
-    const QList<std::pair<QString, QString>> entries = {
-        {QStringLiteral("deflate"), QStringLiteral("Deflate")},
-        {QStringLiteral("lzw"), QStringLiteral("LZW")},
-        {QStringLiteral("packbits"), QStringLiteral("PackBits")},
-        {QStringLiteral("none"), tr("None")},
-    };
-    if (combo->count() != entries.size()) {
-        combo->clear();
-        for (const auto& entry : entries)
-            combo->addItem(entry.second, entry.first);
-        return;
-    }
-    for (int i = 0; i < entries.size(); ++i)
-        combo->setItemText(i, entries.at(i).second);
+    fillChoices(ui->tiffCompressionCombo, {{QStringLiteral("deflate"), QStringLiteral("Deflate")},
+                                           {QStringLiteral("lzw"), QStringLiteral("LZW")},
+                                           {QStringLiteral("packbits"), QStringLiteral("PackBits")},
+                                           {QStringLiteral("none"), tr("None")}});
 }
 
 void OutputOptionsPanel::nameRenderingChoices()
 {
     // The defaults come first: what a viewer shows, drawn by the renderer chain.
-    const auto fill = [](QComboBox* combo, const QList<std::pair<QString, QString>>& entries) {
-        if (combo->count() != entries.size()) {
-            combo->clear();
-            for (const auto& entry : entries)
-                combo->addItem(entry.second, entry.first);
-            return;
-        }
-        for (int i = 0; i < entries.size(); ++i)
-            combo->setItemText(i, entries.at(i).second);
-    };
-    fill(ui->pageBoxCombo, {{PageRendering::name(PageBox::Crop), tr("Crop box")},
-                            {PageRendering::name(PageBox::Media), tr("Media box")},
-                            {PageRendering::name(PageBox::Trim), tr("Trim box")},
-                            {PageRendering::name(PageBox::Bleed), tr("Bleed box")},
-                            {PageRendering::name(PageBox::Art), tr("Art box")}});
-    fill(ui->annotationsCombo, {{PageRendering::name(AnnotationMode::Screen), tr("As on screen")},
-                                {PageRendering::name(AnnotationMode::Print), tr("For printing")},
-                                {PageRendering::name(AnnotationMode::None), tr("None", "annotations")}});
-    fill(ui->rendererCombo, {{PageRendering::name(RendererChoice::Auto), tr("Automatic")},
-                             {PageRendering::name(RendererChoice::Ghostscript), tr("Ghostscript")},
-                             {PageRendering::name(RendererChoice::Poppler), tr("Poppler")}});
+    fillChoices(ui->pageBoxCombo, {{PageRendering::name(PageBox::Crop), tr("Crop box")},
+                                   {PageRendering::name(PageBox::Media), tr("Media box")},
+                                   {PageRendering::name(PageBox::Trim), tr("Trim box")},
+                                   {PageRendering::name(PageBox::Bleed), tr("Bleed box")},
+                                   {PageRendering::name(PageBox::Art), tr("Art box")}});
+    fillChoices(ui->annotationsCombo,
+                {{PageRendering::name(AnnotationMode::Screen), tr("As on screen")},
+                 {PageRendering::name(AnnotationMode::Print), tr("For printing")},
+                 {PageRendering::name(AnnotationMode::None), tr("None", "annotations")}});
+    fillChoices(ui->rendererCombo, {{PageRendering::name(RendererChoice::Auto), tr("Automatic")},
+                                    {PageRendering::name(RendererChoice::Ghostscript), tr("Ghostscript")},
+                                    {PageRendering::name(RendererChoice::Poppler), tr("Poppler")}});
 }
 
 OutputOptionsPanel::Problem OutputOptionsPanel::firstProblem() const
