@@ -1207,8 +1207,10 @@ void TestConversionWorker::stopEndsAFontCheckAtOnce()
     QVERIFY(controller.start());
     // The font check starts with the run, while the endless page keeps the run going; it is stopped
     // as soon as poppler is seen at work (waiting for the render helper first let a loaded machine
-    // finish the check before the stop came).
-    QTRY_VERIFY_WITH_TIMEOUT(childPid("orvane-thumbnai") != 0, 30000);
+    // finish the check before the stop came). Once seen it counts as seen: the check of one file can
+    // end between two looks, and the wait looks more than once.
+    bool seen = false;
+    QTRY_VERIFY_WITH_TIMEOUT(seen = seen || childPid("orvane-thumbnai") != 0, 30000);
     controller.stop();
     // Well within the helper's time limit of a minute.
     QVERIFY(finished.wait(20000));
