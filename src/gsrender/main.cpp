@@ -69,6 +69,23 @@ public:
         return resized;
     }
 
+    // Whether the last page came in bands. Ghostscript's display device does not come back from
+    // bands: a later page held whole is drawn into the band list it left behind, and the raster it
+    // hands over stays blank.
+    bool takeDrewInBands()
+    {
+        const bool bands = m_drewInBands;
+        m_drewInBands = false;
+        return bands;
+    }
+
+    void forget()
+    {
+        m_pageOut = false;
+        m_resizedAfterPage = false;
+        m_drewInBands = false;
+    }
+
     static display_callback* callbacks()
     {
         static display_callback callbacks = [] {
@@ -162,6 +179,7 @@ private:
         const std::size_t rowStride = (stride + 7) & ~std::size_t(7);
         if (!t->m_banded) {
             t->m_banded = true;
+            t->m_drewInBands = true;
             t->m_nextBandRow = 0;
             t->m_bandRows = 0;
             const std::size_t rows = std::max<std::size_t>(1, kBandBytes / rowStride);
@@ -211,6 +229,7 @@ private:
     std::vector<unsigned char> m_band;
     bool m_pageOut = false;
     bool m_resizedAfterPage = false;
+    bool m_drewInBands = false;
 };
 
 int callout(void*, void* handle, const char* deviceName, int id, int size, void* data)
@@ -354,6 +373,17 @@ public:
     // this page's size is set outside the page's save as well, where it stays for the pages after.
     int drawPage(int page, double resolution)
     {
+        if (!m_instance) {
+            // The last page came in bands and took the instance with it: the same device and
+            // document again, in a new one.
+            const std::vector<std::string> deviceArgs = m_deviceArgs;
+            const std::string path = m_path;
+            const std::string password = m_password;
+            const int reopened = prepare(deviceArgs, path, password);
+            takeOutput();
+            if (reopened < 0)
+                return reopened;
+        }
         std::string code;
         if (resolution != m_resolution) {
             const std::string r = psNumber(resolution);
@@ -365,6 +395,8 @@ public:
         code += "pdfshowpage";
         const int result = run(code);
         m_resolution = result < 0 ? 0 : resolution; // after a failure the device's is not known
+        if (m_display.takeDrewInBands())
+            shutDown();
         return result;
     }
 
@@ -394,6 +426,7 @@ public:
         m_instance = nullptr;
         m_documentOpen = false;
         m_resolution = 0;
+        m_display.forget();
     }
 
 private:

@@ -101,6 +101,8 @@ private slots:
     void multiPageTiffInOrder();
     void bandedPage();
     void pagesOfChangingSizes();
+    void pageAfterOneInBands_data();
+    void pageAfterOneInBands();
     void replyForAnotherRequestKillsHelper_data();
     void replyForAnotherRequestKillsHelper();
     void staleParts();
@@ -306,6 +308,62 @@ void TestRenderHelper::pagesOfChangingSizes()
                 ink += qGray(inRun.pixel(x, y)) < 128 ? 1 : 0;
         QCOMPARE(ink, 600);
     }
+}
+
+void TestRenderHelper::pageAfterOneInBands_data()
+{
+    QTest::addColumn<bool>("sameRequest");
+    QTest::newRow("next request") << false;
+    QTest::newRow("same multi-page request") << true;
+}
+
+void TestRenderHelper::pageAfterOneInBands()
+{
+    // Page 1 is 12000 points square: 144 MB of gray raster at 72 dpi, too large to hold, so it is
+    // drawn in bands. Page 2 is small and held whole; after page 1 it once came out blank.
+    QFETCH(bool, sameRequest);
+    const QString pdf = m_dir.filePath(QStringLiteral("bands.pdf"));
+    testsupport::WriteFile(pdf, testsupport::PdfWithPages({"/MediaBox [0 0 12000 12000]", "/MediaBox [0 0 200 100]"}));
+    const auto fieldsFor = [&](const std::string& pages, const QString& output) {
+        std::vector<std::string> fields = request(output, QStringLiteral("tif"));
+        fields[RenderProtocol::PdfPath] = QFile::encodeName(pdf).toStdString();
+        fields[RenderProtocol::Pages] = pages;
+        fields[RenderProtocol::Resolution] = "72";
+        fields[RenderProtocol::ColourMode] = "gray";
+        fields[RenderProtocol::Replace] = "1";
+        return fields;
+    };
+    Helper helper;
+    RenderProtocol::ReplyFields reply;
+    const QString path = m_dir.filePath(QStringLiteral("after.tif"));
+    QImage after;
+    if (sameRequest) {
+        QVERIFY(helper.send(fieldsFor("1,2", QStringLiteral("after.tif")), reply));
+        QCOMPARE(reply.result, 0);
+        QImageReader reader(path);
+        QCOMPARE(reader.imageCount(), 2);
+        QCOMPARE(reader.size(), QSize(12000, 12000));
+        QVERIFY(reader.jumpToImage(1));
+        after = reader.read();
+    } else {
+        QVERIFY(helper.send(fieldsFor("1", QStringLiteral("big.tif")), reply));
+        QCOMPARE(reply.result, 0);
+        QCOMPARE(QImageReader(m_dir.filePath(QStringLiteral("big.tif"))).size(), QSize(12000, 12000));
+        QVERIFY(helper.send(fieldsFor("2", QStringLiteral("after.tif")), reply));
+        QCOMPARE(reply.result, 0);
+        after = QImage(path);
+    }
+    QCOMPARE(after.size(), QSize(200, 100));
+    Helper fresh;
+    QVERIFY(fresh.send(fieldsFor("2", QStringLiteral("fresh.tif")), reply));
+    QCOMPARE(reply.result, 0);
+    const QImage alone(m_dir.filePath(QStringLiteral("fresh.tif")));
+    QCOMPARE(after.convertToFormat(QImage::Format_Grayscale8), alone.convertToFormat(QImage::Format_Grayscale8));
+    int ink = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            ink += qGray(after.pixel(x, y)) < 128 ? 1 : 0;
+    QCOMPARE(ink, 600);
 }
 
 void TestRenderHelper::replyForAnotherRequestKillsHelper_data()
