@@ -88,6 +88,15 @@ QString replyText(quint32 id)
     return text;
 }
 
+int darkPixels(const QImage& image)
+{
+    int dark = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            dark += qGray(image.pixel(x, y)) < 128 ? 1 : 0;
+    return dark;
+}
+
 } // namespace
 
 class TestRenderHelper : public QObject
@@ -302,11 +311,7 @@ void TestRenderHelper::pagesOfChangingSizes()
         const QImage alone(m_dir.filePath(QStringLiteral("fresh.png")));
         QVERIFY2(inRun == alone, qPrintable(what));
         // The rectangle is whole on the page: 30 by 20 dark pixels.
-        int ink = 0;
-        for (int y = 0; y < inRun.height(); ++y)
-            for (int x = 0; x < inRun.width(); ++x)
-                ink += qGray(inRun.pixel(x, y)) < 128 ? 1 : 0;
-        QCOMPARE(ink, 600);
+        QCOMPARE(darkPixels(inRun), 600);
     }
 }
 
@@ -359,11 +364,7 @@ void TestRenderHelper::pageAfterOneInBands()
     QCOMPARE(reply.result, 0);
     const QImage alone(m_dir.filePath(QStringLiteral("fresh.tif")));
     QCOMPARE(after.convertToFormat(QImage::Format_Grayscale8), alone.convertToFormat(QImage::Format_Grayscale8));
-    int ink = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            ink += qGray(after.pixel(x, y)) < 128 ? 1 : 0;
-    QCOMPARE(ink, 600);
+    QCOMPARE(darkPixels(after), 600);
 }
 
 void TestRenderHelper::replyForAnotherRequestKillsHelper_data()
