@@ -373,17 +373,6 @@ public:
     // this page's size is set outside the page's save as well, where it stays for the pages after.
     int drawPage(int page, double resolution)
     {
-        if (!m_instance) {
-            // The last page came in bands and took the instance with it: the same device and
-            // document again, in a new one.
-            const std::vector<std::string> deviceArgs = m_deviceArgs;
-            const std::string path = m_path;
-            const std::string password = m_password;
-            const int reopened = prepare(deviceArgs, path, password);
-            takeOutput();
-            if (reopened < 0)
-                return reopened;
-        }
         std::string code;
         if (resolution != m_resolution) {
             const std::string r = psNumber(resolution);
@@ -395,6 +384,8 @@ public:
         code += "pdfshowpage";
         const int result = run(code);
         m_resolution = result < 0 ? 0 : resolution; // after a failure the device's is not known
+        // The device cannot hold a page whole again once it has drawn one in bands: the next page
+        // starts a new instance.
         if (m_display.takeDrewInBands())
             shutDown();
         return result;
@@ -524,14 +515,19 @@ Outcome drawRequest(Interpreter& interpreter, const PageRequest& request, Encode
     std::vector<std::string> deviceArgs = deviceArguments(request);
     const std::vector<std::string> look = pageLookArguments(request);
     deviceArgs.insert(deviceArgs.end(), look.begin(), look.end());
-    const int prepared = interpreter.prepare(deviceArgs, request.pdfPath, request.password);
-    // What opening (or closing the last document) said is no sign of a broken page: a repaired
-    // cross-reference table is normal.
-    interpreter.takeOutput();
-    if (prepared < 0) {
-        interpreter.shutDown();
+    // Before every page: after a page drawn in bands the interpreter is gone, and this opens the
+    // document again in a new one; otherwise it finds it open.
+    const auto open = [&]() {
+        const int prepared = interpreter.prepare(deviceArgs, request.pdfPath, request.password);
+        // What opening (or closing the last document) said is no sign of a broken page: a repaired
+        // cross-reference table is normal.
+        interpreter.takeOutput();
+        if (prepared < 0)
+            interpreter.shutDown();
+        return prepared;
+    };
+    if (const int prepared = open(); prepared < 0)
         return {RenderProtocol::kDocumentNotOpened, prepared, request.pages.front()};
-    }
 
     bool damaged = false;
     bool plain = false;
@@ -551,6 +547,8 @@ Outcome drawRequest(Interpreter& interpreter, const PageRequest& request, Encode
         shape.tiffCompression = request.tiffCompression;
         for (std::size_t i = 0; i < request.pages.size(); ++i) {
             const int page = request.pages[i];
+            if (const int prepared = i > 0 ? open() : 0; prepared < 0)
+                return {RenderProtocol::kDocumentNotOpened, prepared, page};
             shape.dpiX = shape.dpiY = request.resolutions[i];
             interpreter.display().beginRequest(sink.get(), shape);
             const int rendered = interpreter.drawPage(page, request.resolutions[i]);
